@@ -1,0 +1,55 @@
+// TListContents: the result list's core. It holds the result set as an
+// ordered list of persons (not owned; insertion order, which the scout list
+// is written in) and defines what each of the 76 columns shows for a person
+// and how two persons compare under a column. The Qt model and the CLI wrap
+// it; it knows no view.
+//
+// Persons without playing data (a team search can list them) show empty
+// player cells, sort as 0 in number columns and below everyone in "Scout
+// Rating".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/database.h"
+#include "text/number_format.h"
+
+namespace talvoran {
+
+class TListContents {
+public:
+  // database supplies CurrentDate for "Age"; format the rating's separator.
+  explicit TListContents(const TXelDatabase &database, TNumberFormat format = {});
+
+  std::int32_t Add(const TStaffRecord *person);
+  void Delete(std::int32_t index);
+  const TStaffRecord *Items(std::int32_t index) const;
+  std::int32_t Count() const;
+  void Clear();
+  const std::vector<const TStaffRecord *> &List() const { return Entries; }
+
+  const TXelDatabase &Database() const { return *Db; }
+  const TNumberFormat &NumberFormat() const { return Format; }
+  void SetNumberFormat(TNumberFormat format) { Format = std::move(format); }
+
+  std::string CellText(int column, const TStaffRecord &person) const;
+  // The sort key of a number column (0 for other kinds).
+  std::int32_t CellValue(int column, const TStaffRecord &person) const;
+  // Row comparison under column: negative, zero or positive. "Ascending"
+  // order is this comparison unchanged, so number and scout-rating columns
+  // list the largest first on a first header click.
+  int Compare(int column, const TStaffRecord &a, const TStaffRecord &b) const;
+  // Incremental search: true when the first n characters of the "Name" cell
+  // equal the typed n characters, ASCII case-insensitively.
+  bool MatchesIncremental(const TStaffRecord &person, std::string_view typed) const;
+
+private:
+  const TXelDatabase *Db;
+  TNumberFormat Format;
+  std::vector<const TStaffRecord *> Entries;
+};
+
+} // namespace talvoran
