@@ -1,0 +1,48 @@
+// The layout of the two attribute pages of the player details window as data:
+// for every cell its page, column (1..3), row (1..12), caption text, the
+// names of its caption and value labels and the value label's placement. The
+// window builds its grids from this table, and the details texts fill the
+// value labels named here, so the two can never disagree.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace talvoran {
+
+enum class TDetailsPage { Profile, Hidden };
+
+enum class TDetailsCellKind {
+  Attribute,   // a whole number from the person or his playing data
+  ScoutRating, // one of the seven cached class ratings, "87.45 %"
+  Heading,     // the "Scout Ratings:" heading; no value label
+};
+
+enum class TDetailsValueAlignment { Center, Right };
+
+struct TDetailsGridCell {
+  TDetailsPage Page;
+  int Column; // 1..3
+  int Row;    // 1..12
+  TDetailsCellKind Kind;
+  std::string_view Caption;      // "Long Shots:"
+  std::string_view CaptionLabel; // "FlblLongShotsLabel"
+  std::string_view ValueLabel;   // "FlblLongShots"; empty for the heading
+  int ValueLeft;                 // pixels from the page's left edge
+  int ValueWidth;                // pixels
+  TDetailsValueAlignment ValueAlignment;
+};
+
+// Every cell of both pages in page, column, row order. Empty rows have no
+// entry.
+std::span<const TDetailsGridCell> DetailsGrid();
+
+// Placement shared by all cells of a row or column.
+constexpr int DetailsRowTop(int row) {
+  return 8 + 16 * (row - 1);
+}
+constexpr int DetailsCaptionLeft(int column) {
+  return 8 + 152 * (column - 1);
+}
+
+} // namespace talvoran

@@ -1,0 +1,89 @@
+#include "player_details.h"
+
+#include "details_cell_values.h"
+#include "details_grid.h"
+#include "details_pages.h"
+#include "text/scout_rating.h"
+#include "text/value_text.h"
+
+namespace talvoran {
+
+namespace {
+
+std::string_view NameText(const TNameRecord *name) {
+  return name != nullptr ? name->Name.View() : std::string_view();
+}
+
+std::string FullName(const TStaffRecord &person) {
+  return std::string(NameText(person.FirstName)) + " " + std::string(NameText(person.SecondName));
+}
+
+std::string DisplayName(const TStaffRecord &person) {
+  if (person.CommonName != nullptr && !person.CommonName->Name.Empty())
+    return std::string(person.CommonName->Name.View());
+  return FullName(person);
+}
+
+std::string Counted(int count, const char *one, const char *many) {
+  return std::to_string(count) + (count == 1 ? one : many);
+}
+
+// "Born 12.3.1980 (Age 21). English (5 caps/1 goal)."
+std::string BornText(const TStaffRecord &person, const TGameDate &currentDate) {
+  std::string text = "Born " + GameDateToStr(person.DateOfBirth) + " (Age " +
+                     std::to_string(GetAge(currentDate, person.DateOfBirth)) + "). ";
+  if (person.Nation != nullptr)
+    text += person.Nation->Nationality.View();
+  if (person.InternationalApps != 0) {
+    text += " (" + Counted(person.InternationalApps, " cap", " caps");
+    if (person.InternationalGoals != 0)
+      text += "/" + Counted(person.InternationalGoals, " goal", " goals");
+    text += ")";
+  }
+  return text + ".";
+}
+
+} // namespace
+
+const std::string &TPlayerDetails::Text(std::string_view control) const {
+  static const std::string none;
+  for (const TDetailsText &text : Texts)
+    if (text.Control == control)
+      return text.Text;
+  return none;
+}
+
+TPlayerDetails BuildPlayerDetails(const TStaffRecord &person, const TGameDate &currentDate,
+                                  const TNumberFormat &format) {
+  TPlayerDetails details;
+  details.Caption = FullName(person);
+  std::string panel = DisplayName(person);
+  if (person.Club != nullptr) {
+    panel += " (" + std::string(person.Club->ShortName.View()) + ")";
+    details.Caption += " (" + std::string(person.Club->Name.View()) + ")";
+  }
+
+  if (person.Player != nullptr && !person.Player->ScoutRatingsValid)
+    CalculateScoutRatings(person);
+
+  auto &texts = details.Texts;
+  texts.push_back({details_control::PanelCaption, std::move(panel)});
+  texts.push_back({details_control::PanelBorn, BornText(person, currentDate)});
+  texts.push_back({details_control::PanelPosition,
+                   person.Player != nullptr ? PositionToLongStr(*person.Player) : std::string()});
+
+  const auto grid = DetailsGrid();
+  for (std::size_t i = 0; i < grid.size(); ++i)
+    if (!grid[i].ValueLabel.empty())
+      texts.push_back({grid[i].ValueLabel, DetailsCellText(i, person, format)});
+
+  TPageTexts contract = BuildContractPage(person, currentDate, format);
+  texts.push_back({details_control::ContractLabels, std::move(contract.Labels)});
+  texts.push_back({details_control::ContractInformation, std::move(contract.Information)});
+  TPageTexts transfer = BuildTransferPage(person, format);
+  texts.push_back({details_control::TransferLabels, std::move(transfer.Labels)});
+  texts.push_back({details_control::TransferInformation, std::move(transfer.Information)});
+  return details;
+}
+
+} // namespace talvoran
