@@ -30,6 +30,19 @@ public:
   std::int32_t Count() const;
   void Clear();
   const std::vector<const TStaffRecord *> &List() const { return Entries; }
+  // Keeps the entries for which keep(person) is true, in their order, and
+  // deletes the rest in place: one pass, keep called once per entry from the
+  // last entry to the first. The same survivors as Delete on each failing
+  // entry from the end, without its quadratic cost on a long list.
+  template <typename Keep> void Retain(Keep keep) {
+    auto kept = Entries.end();
+    for (auto entry = Entries.end(); entry != Entries.begin();) {
+      --entry;
+      if (keep(*entry))
+        *--kept = *entry;
+    }
+    Entries.erase(Entries.begin(), kept);
+  }
 
   const TXelDatabase &Database() const { return *Db; }
   const TNumberFormat &NumberFormat() const { return Format; }
