@@ -1,0 +1,56 @@
+#include "number_format.h"
+
+#include <array>
+#include <charconv>
+
+namespace talvoran {
+
+std::string FormatRating(double value, const TNumberFormat &format) {
+  std::array<char, 64> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, 2);
+  if (error != std::errc{})
+    return {}; // only a value beyond 10^60 gets here; ratings stay within 0..100
+  std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // A tiny negative value rounds to zero; show it without a sign.
+  if (digits == "-0.00")
+    digits.remove_prefix(1);
+  std::string text;
+  text.reserve(digits.size() + format.DecimalSeparator.size());
+  for (const char c : digits) {
+    if (c == '.')
+      text += format.DecimalSeparator;
+    else
+      text += c;
+  }
+  return text;
+}
+
+std::string FormatGrouped(std::int64_t amount, const TNumberFormat &format) {
+  // Work on the magnitude as unsigned so the most negative amount has one too.
+  const bool negative = amount < 0;
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  std::array<char, 24> digits{};
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+
+  std::string text;
+  if (negative)
+    text += '-';
+  for (std::size_t i = count; i-- > 0;) {
+    text += digits[i];
+    if (i != 0 && i % 3 == 0)
+      text += format.ThousandsSeparator;
+  }
+  return text;
+}
+
+std::string FormatMoney(std::int64_t amount, const TNumberFormat &format) {
+  return "\xA3" + FormatGrouped(amount, format);
+}
+
+} // namespace talvoran

@@ -1,0 +1,221 @@
+#include "scout_rating.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace talvoran {
+
+namespace {
+
+enum TClass { G, D, DM, M, AM, W, A, ClassCount };
+
+// Every term of a rating is scaled to an integer so that the rating is one
+// exact division: an attribute term (v / 20) * w is 10 * v * w / 200 and the
+// ability term (CA / 200) * w is CA * w / 200. A row's Points is the factor
+// in front of its weight (10 * v, 10 * (21 - v) or CA).
+using TPoints = std::int32_t (*)(const TStaffRecord &, const TPlayerRecord &);
+
+template <auto Field> std::int32_t StaffPoints(const TStaffRecord &s, const TPlayerRecord &) {
+  return 10 * static_cast<std::int32_t>(s.*Field);
+}
+template <auto Field> std::int32_t PlayerPoints(const TStaffRecord &, const TPlayerRecord &p) {
+  return 10 * static_cast<std::int32_t>(p.*Field);
+}
+// Attributes where a low value is the good one.
+template <auto Field> std::int32_t InvertedPoints(const TStaffRecord &, const TPlayerRecord &p) {
+  return 10 * (21 - static_cast<std::int32_t>(p.*Field));
+}
+std::int32_t AbilityPoints(const TStaffRecord &, const TPlayerRecord &p) {
+  return p.CurrentAbility;
+}
+
+struct TWeightRow {
+  TPoints Points;
+  std::array<std::int32_t, ClassCount> Weights; // G, D, DM, M, AM, W, A
+};
+
+using S = TStaffRecord;
+using P = TPlayerRecord;
+
+constexpr std::array<TWeightRow, 48> WeightTable = {{
+    {StaffPoints<&S::Adaptability>, {3, 3, 3, 3, 3, 3, 3}},
+    {StaffPoints<&S::Ambition>, {5, 5, 5, 5, 5, 5, 5}},
+    {StaffPoints<&S::Determination>, {6, 6, 6, 6, 6, 6, 6}},
+    {StaffPoints<&S::Loyality>, {4, 4, 4, 4, 4, 4, 4}},
+    {StaffPoints<&S::Pressure>, {6, 6, 6, 6, 6, 6, 6}},
+    {StaffPoints<&S::Professionalism>, {3, 3, 3, 3, 3, 3, 3}},
+    {StaffPoints<&S::Sportsmanship>, {2, 2, 2, 2, 2, 2, 2}},
+    {StaffPoints<&S::Temperament>, {1, 5, 5, 5, 5, 5, 5}},
+    {AbilityPoints, {25, 25, 25, 25, 25, 25, 25}},
+    {PlayerPoints<&P::Acceleration>, {4, 9, 4, 7, 7, 12, 14}},
+    {PlayerPoints<&P::Aggression>, {3, 5, 8, 3, 5, 7, 7}},
+    {PlayerPoints<&P::Agility>, {12, 0, 0, 0, 0, 0, 0}},
+    {PlayerPoints<&P::Anticipation>, {6, 10, 6, 8, 8, 6, 15}},
+    {PlayerPoints<&P::Balance>, {8, 2, 2, 2, 2, 2, 2}},
+    {PlayerPoints<&P::Bravery>, {6, 5, 7, 3, 3, 3, 3}},
+    {PlayerPoints<&P::Consistency>, {7, 6, 6, 6, 6, 6, 5}},
+    {PlayerPoints<&P::Crossing>, {0, 4, 2, 5, 7, 15, 0}},
+    {PlayerPoints<&P::Decisions>, {6, 6, 9, 7, 9, 10, 5}},
+    {InvertedPoints<&P::Dirtiness>, {0, 4, 4, 2, 1, 1, 0}},
+    {PlayerPoints<&P::Dribbling>, {0, 0, 0, 6, 15, 20, 8}},
+    {PlayerPoints<&P::Finishing>, {0, 0, 0, 2, 10, 7, 20}},
+    {PlayerPoints<&P::Flair>, {0, 0, 0, 5, 7, 10, 9}},
+    {PlayerPoints<&P::Handling>, {20, 0, 0, 0, 0, 0, 0}},
+    {PlayerPoints<&P::Heading>, {1, 9, 8, 5, 5, 8, 5}},
+    {PlayerPoints<&P::ImportantMatches>, {4, 6, 6, 6, 6, 6, 6}},
+    {InvertedPoints<&P::InjuryProneness>, {3, 4, 4, 4, 4, 4, 4}},
+    {PlayerPoints<&P::Jumping>, {6, 6, 5, 3, 3, 5, 3}},
+    {PlayerPoints<&P::Leadership>, {8, 6, 6, 5, 5, 3, 1}},
+    {PlayerPoints<&P::LeftFoot>, {3, 5, 5, 5, 5, 5, 5}},
+    {PlayerPoints<&P::LongShots>, {0, 0, 0, 0, 11, 0, 7}},
+    {PlayerPoints<&P::Marking>, {0, 20, 8, 7, 0, 0, 0}},
+    {PlayerPoints<&P::Movement>, {0, 0, 0, 5, 10, 13, 10}},
+    {PlayerPoints<&P::NaturalFitness>, {3, 5, 5, 5, 5, 6, 4}},
+    {PlayerPoints<&P::OneOnOnes>, {8, 0, 0, 0, 0, 0, 0}},
+    {PlayerPoints<&P::PlayerPace>, {0, 10, 6, 6, 9, 9, 13}},
+    {PlayerPoints<&P::Passing>, {1, 7, 12, 18, 15, 10, 10}},
+    {PlayerPoints<&P::Positioning>, {20, 20, 18, 6, 0, 0, 0}},
+    {PlayerPoints<&P::Reflexes>, {20, 0, 0, 0, 0, 0, 0}},
+    {PlayerPoints<&P::RightFoot>, {3, 5, 5, 5, 5, 5, 5}},
+    {PlayerPoints<&P::Stamina>, {1, 7, 7, 7, 11, 11, 7}},
+    {PlayerPoints<&P::Strength>, {4, 6, 6, 6, 6, 8, 6}},
+    {PlayerPoints<&P::Tackling>, {6, 20, 13, 4, 0, 0, 0}},
+    {PlayerPoints<&P::Teamwork>, {4, 6, 11, 10, 10, 7, 2}},
+    {PlayerPoints<&P::Technique>, {0, 0, 0, 6, 7, 9, 4}},
+    {PlayerPoints<&P::Versatility>, {0, 3, 4, 3, 3, 3, 3}},
+    {PlayerPoints<&P::Vision>, {0, 0, 0, 12, 15, 15, 3}},
+    {PlayerPoints<&P::WorkRate>, {0, 6, 15, 15, 2, 10, 2}},
+}};
+
+constexpr std::int32_t WeightSum(TClass c) {
+  std::int32_t sum = 0;
+  for (const auto &row : WeightTable)
+    sum += row.Weights[c];
+  return sum;
+}
+
+// The divisors the ratings are known by; a slip in the table shows here.
+static_assert(WeightSum(G) == 222 && WeightSum(D) == 261 && WeightSum(DM) == 251 &&
+              WeightSum(M) == 258 && WeightSum(AM) == 276 && WeightSum(W) == 295 &&
+              WeightSum(A) == 247);
+
+double Rate(const TStaffRecord &person, TClass c) {
+  if (!person.Player)
+    return 0;
+  std::int64_t points = 0;
+  for (const auto &row : WeightTable) {
+    if (row.Weights[c] != 0)
+      points += std::int64_t{row.Points(person, *person.Player)} * row.Weights[c];
+  }
+  // One rounding only: a player with every counted value 14 rates exactly 70.
+  return static_cast<double>(points) / static_cast<double>(2 * WeightSum(c));
+}
+
+bool Applies(const TPlayerRecord &p, TClass c) {
+  switch (c) {
+  case G:
+    return Plays(p.Goalkeeper);
+  case D:
+    return Plays(p.Defender) || Plays(p.Sweeper);
+  case DM:
+    return Plays(p.DefensiveMidfielder);
+  case M:
+    return Plays(p.Midfielder);
+  case AM:
+    return Plays(p.AttackingMidfielder);
+  case W:
+    return (Plays(p.Midfielder) || Plays(p.AttackingMidfielder) || Plays(p.WingBack)) &&
+           (Plays(p.LeftSide) || Plays(p.RightSide));
+  case A:
+    return Plays(p.Attacker);
+  default:
+    return false;
+  }
+}
+
+double Cached(const TPlayerRecord &p, TClass c) {
+  constexpr std::array<double TPlayerRecord::*, ClassCount> fields = {
+      &P::ScoutRatingGoalkeeper,
+      &P::ScoutRatingDefender,
+      &P::ScoutRatingDefensiveMidfielder,
+      &P::ScoutRatingMidfielder,
+      &P::ScoutRatingAttackingMidfielder,
+      &P::ScoutRatingWing,
+      &P::ScoutRatingAttacker};
+  return p.*fields[c];
+}
+
+constexpr std::array<std::string_view, ClassCount> ClassSuffix = {
+    " % (G)", " % (D)", " % (DM)", " % (M)", " % (AM)", " % (W)", " % (A)"};
+
+struct TBest {
+  double Rating = 0;
+  std::string_view Suffix = " % (?)";
+};
+
+// The best rating among the classes the player plays; on a tie the earlier
+// class keeps it.
+TBest BestClass(const TStaffRecord &person) {
+  TBest best;
+  if (!person.Player)
+    return best;
+  const TPlayerRecord &p = *person.Player;
+  if (!p.ScoutRatingsValid)
+    CalculateScoutRatings(person);
+  for (int c = G; c < ClassCount; ++c) {
+    const auto cls = static_cast<TClass>(c);
+    if (Applies(p, cls) && Cached(p, cls) > best.Rating)
+      best = {Cached(p, cls), ClassSuffix[c]};
+  }
+  return best;
+}
+
+} // namespace
+
+double RateGoalkeeper(const TStaffRecord &person) {
+  return Rate(person, G);
+}
+double RateDefender(const TStaffRecord &person) {
+  return Rate(person, D);
+}
+double RateDefensiveMidfielder(const TStaffRecord &person) {
+  return Rate(person, DM);
+}
+double RateMidfielder(const TStaffRecord &person) {
+  return Rate(person, M);
+}
+double RateAttackingMidfielder(const TStaffRecord &person) {
+  return Rate(person, AM);
+}
+double RateWing(const TStaffRecord &person) {
+  return Rate(person, W);
+}
+double RateAttacker(const TStaffRecord &person) {
+  return Rate(person, A);
+}
+
+void CalculateScoutRatings(const TStaffRecord &person) {
+  if (!person.Player)
+    return;
+  const TPlayerRecord &p = *person.Player;
+  p.ScoutRatingGoalkeeper = RateGoalkeeper(person);
+  p.ScoutRatingDefender = RateDefender(person);
+  p.ScoutRatingDefensiveMidfielder = RateDefensiveMidfielder(person);
+  p.ScoutRatingMidfielder = RateMidfielder(person);
+  p.ScoutRatingAttackingMidfielder = RateAttackingMidfielder(person);
+  p.ScoutRatingWing = RateWing(person);
+  p.ScoutRatingAttacker = RateAttacker(person);
+  p.ScoutRatingsValid = true;
+}
+
+double GetScoutRating(const TStaffRecord &person) {
+  return BestClass(person).Rating;
+}
+
+std::string ScoutRatingToStr(const TStaffRecord &person, const TNumberFormat &format) {
+  const TBest best = BestClass(person);
+  return FormatRating(best.Rating, format) + std::string(best.Suffix);
+}
+
+} // namespace talvoran
