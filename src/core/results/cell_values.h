@@ -1,0 +1,47 @@
+// Inside the results layer: what the columns read from a person, shared by
+// the list's cells and comparisons and by the sort, so both order rows by
+// the same keys.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/records.h"
+
+namespace talvoran::cells {
+
+// The columns whose cells are not a plain number.
+enum TTextColumn : int {
+  ClubColumn = 11,
+  ContractExpColumn = 14,
+  ContractTypeColumn = 15,
+  DateOfBirthColumn = 20,
+  NameColumnIndex = 41,
+  NationColumn = 43,
+  PositionColumn = 51,
+  ScoutRatingColumn = 59,
+  SquadStatusColumn = 62,
+  TransferStatusColumn = 70,
+};
+
+// The number a number column shows for person; nullopt for a player column
+// of a person without playing data (an empty cell) and for every column that
+// is not a number column. today is the saved game's date, for "Age".
+std::optional<std::int32_t> NumberCell(int column, const TStaffRecord &person,
+                                       const TGameDate &today);
+
+// A date column's date as one integer that orders like the date (Year, then
+// Day; LeapYear takes no part). "Contract Exp" reads the expiry only when
+// the person has a club, else Year 0 Day 0.
+std::uint32_t DateKey(int column, const TStaffRecord &person);
+
+// The scout rating; below every real rating (0.00 included) for a person
+// without playing data.
+double RatingKey(const TStaffRecord &person);
+
+// Maps a-z to A-Z only: byte order of the results is the list's text order.
+std::string UpperAscii(std::string_view text);
+
+} // namespace talvoran::cells
