@@ -1,0 +1,45 @@
+// The saved game's header and block directory: reading them from the file's
+// bytes, finding a block by name and checking that a block lies within what
+// the file can hold.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "containers.h"
+#include "records.h"
+
+namespace talvoran {
+
+struct TFileHeader {
+  bool Compressed = false;     // the format word is 4: blocks are run-length encoded
+  std::int32_t EntryCount = 0; // directory entries directly after the header
+};
+
+// Throws TLoadError when the file is shorter than the header.
+TFileHeader ReadFileHeader(std::span<const std::byte> file);
+
+// Throws TLoadError unless 0 <= count and all count entries lie in the file.
+void CheckDirectoryFits(std::int32_t count, std::size_t fileSize);
+
+// The directory entry at index (0-based); the caller has checked the fit.
+TBlockRecord ReadDirectoryEntry(std::span<const std::byte> file, std::int32_t index);
+
+// The first entry whose name equals name exactly (case distinguished).
+// Throws TLoadError ("block \"club.dat\" not found") when there is none.
+const TBlockRecord &FindBlock(const TBlocks &blocks, std::string_view name);
+
+// Throws TLoadError when the block's offset or size is negative, its offset
+// lies past the end of the file, or its size is more than the file can hold:
+// the bytes from the offset to the end when stored plainly, 63.5 times that
+// when encoded (a two-byte run yields at most 127 bytes).
+void CheckBlockFits(const TBlockRecord &block, std::size_t fileSize, bool compressed);
+
+// The most decoded bytes count encoded bytes can yield.
+constexpr std::int64_t MaxDecodedSize(std::int64_t encoded) {
+  return encoded * 127 / 2;
+}
+
+} // namespace talvoran

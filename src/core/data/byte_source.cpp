@@ -1,0 +1,66 @@
+#include "byte_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace talvoran {
+
+TByteSource::TByteSource(const std::filesystem::path &path) : File(std::fopen(path.c_str(), "rb")) {
+  if (!File)
+    throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+}
+
+TByteSource::TByteSource(std::span<const std::byte> bytes) : Memory(bytes) {}
+
+std::int32_t TByteSource::Read(void *buffer, std::int32_t count) {
+  if (count <= 0)
+    return 0;
+  std::size_t delivered = 0;
+  if (File) {
+    delivered = std::fread(buffer, 1, static_cast<std::size_t>(count), File.get());
+    if (delivered < static_cast<std::size_t>(count) && std::ferror(File.get()))
+      throw std::system_error(errno, std::generic_category(), "read error");
+  } else {
+    const auto pos = static_cast<std::size_t>(Pos);
+    if (pos < Memory.size()) {
+      delivered = std::min(static_cast<std::size_t>(count), Memory.size() - pos);
+      std::memcpy(buffer, Memory.data() + pos, delivered);
+    }
+  }
+  Pos += static_cast<std::int32_t>(delivered);
+  return static_cast<std::int32_t>(delivered);
+}
+
+std::int32_t TByteSource::Seek(std::int32_t offset, int origin) {
+  std::int64_t base = 0;
+  switch (origin) {
+  case 0:
+    break;
+  case 1:
+    base = Pos;
+    break;
+  case 2:
+    if (File) {
+      if (std::fseek(File.get(), 0, SEEK_END) != 0)
+        throw std::system_error(errno, std::generic_category(), "seek error");
+      base = std::ftell(File.get());
+    } else {
+      base = static_cast<std::int64_t>(Memory.size());
+    }
+    break;
+  default:
+    throw std::invalid_argument("seek origin " + std::to_string(origin));
+  }
+  const std::int64_t target = base + offset;
+  if (target < 0 || target > std::numeric_limits<std::int32_t>::max())
+    throw std::invalid_argument("seek to position " + std::to_string(target));
+  if (File && std::fseek(File.get(), static_cast<long>(target), SEEK_SET) != 0)
+    throw std::system_error(errno, std::generic_category(), "seek error");
+  Pos = static_cast<std::int32_t>(target);
+  return Pos;
+}
+
+} // namespace talvoran

@@ -1,0 +1,298 @@
+#include "database_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+#include "attribute_conversion.h"
+#include "block_directory.h"
+#include "byte_reader.h"
+#include "format.h"
+#include "load_error.h"
+#include "load_progress.h"
+
+namespace talvoran {
+
+namespace {
+
+template <typename T> T &Append(TXelContainer<T> &container) {
+  return container.Items(container.Add(T{}));
+}
+
+template <typename T, std::size_t N>
+void ResolveAll(std::array<const T *, N> &links, const std::array<std::int32_t, N> &indices,
+                const TXelContainer<T> &targets) {
+  for (std::size_t i = 0; i < N; ++i)
+    links[i] = targets.Resolve(indices[i]);
+}
+
+void ResolveClubStaff(TClubRecord &club, const TClubStaffIndices &indices, const TStaffs &staffs) {
+  const TStaffRecord **const links[] = {&club.StaffLink1, &club.StaffLink2, &club.StaffLink3,
+                                        &club.StaffLink4, &club.StaffLink5, &club.StaffLink6,
+                                        &club.StaffLink7, &club.StaffLink8, &club.StaffLink9};
+  for (std::size_t i = 0; i < std::size(links); ++i)
+    *links[i] = staffs.Resolve(indices.Links[i]);
+  ResolveAll(club.StaffGroup1, indices.Group1, staffs);
+  ResolveAll(club.Squad, indices.Squad, staffs);
+  ResolveAll(club.StaffGroup2, indices.Group2, staffs);
+  ResolveAll(club.StaffGroup3, indices.Group3, staffs);
+  ResolveAll(club.StaffGroup4, indices.Group4, staffs);
+  ResolveAll(club.StaffGroup5, indices.Group5, staffs);
+}
+
+} // namespace
+
+TDatabaseLoader::TDatabaseLoader(TXelDatabase &database, std::span<const std::byte> file)
+    : Db(database), Data(database.Data), File(file) {}
+
+bool TDatabaseLoader::Run() {
+  const bool ok = RunStage("Loading Blocks", &TDatabaseLoader::LoadDirectory) &&
+                  RunStage("Reading the current date", &TDatabaseLoader::LoadCurrentDate) &&
+                  RunStage("Loading Nations", &TDatabaseLoader::LoadNations) &&
+                  RunStage("Loading Divisions", &TDatabaseLoader::LoadDivisions) &&
+                  RunStage("Loading Clubs", &TDatabaseLoader::LoadClubs) &&
+                  RunStage("Loading First Names", &TDatabaseLoader::LoadNames) &&
+                  RunStage("Loading Players", &TDatabaseLoader::LoadPlayers) &&
+                  RunStage("Loading Non Players", &TDatabaseLoader::LoadNonPlayers) &&
+                  RunStage("Loading Staff", &TDatabaseLoader::LoadStaff) &&
+                  RunStage("Loading Contracts", &TDatabaseLoader::LoadContracts);
+  Stream.reset();
+  return ok;
+}
+
+bool TDatabaseLoader::RunStage(std::string_view stage, TStep step) {
+  Stage = stage;
+  try {
+    (this->*step)();
+    return true;
+  } catch (const std::exception &e) {
+    Db.Reason = std::string(Stage) + ": " + e.what();
+  } catch (...) {
+    Db.Reason = std::string(Stage) + ": unexpected failure";
+  }
+  return false;
+}
+
+void TDatabaseLoader::Announce(std::string_view status) {
+  Stage = status;
+  Db.DoStatus(status);
+}
+
+const TBlockRecord &TDatabaseLoader::OpenBlock(std::string_view name) {
+  const TBlockRecord &block = FindBlock(Data.Blocks, name);
+  CheckBlockFits(block, File.size(), Db.IsCompressed);
+  Stream->Seek(block.Offset, 0);
+  return block;
+}
+
+template <std::size_t Size> void TDatabaseLoader::ReadInto(std::array<std::byte, Size> &buffer) {
+  const std::int32_t got = Stream->Read(buffer.data(), static_cast<std::int32_t>(Size));
+  // Only encoded data that ends with the file can come up short; what is
+  // missing reads as zero bytes.
+  std::fill(buffer.begin() + std::max(got, 0), buffer.end(), std::byte{0});
+}
+
+template <std::size_t Size, typename THandle>
+void TDatabaseLoader::ReadRecords(std::int32_t count, THandle &&handle) {
+  std::array<std::byte, Size> buffer;
+  for (std::int32_t i = 0; i < count; ++i) {
+    ReadInto(buffer);
+    handle(TByteReader(buffer));
+    Db.DoProgress(LoadProgress(i, count));
+  }
+}
+
+void TDatabaseLoader::LoadDirectory() {
+  if (File.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw TLoadError("the file is larger than 2 GiB");
+  const TFileHeader header = ReadFileHeader(File);
+  Db.IsCompressed = header.Compressed;
+  Announce("Loading Blocks");
+  CheckDirectoryFits(header.EntryCount, File.size());
+  for (std::int32_t i = 0; i < header.EntryCount; ++i) {
+    Data.Blocks.Add(ReadDirectoryEntry(File, i));
+    Db.DoProgress(LoadProgress(i, header.EntryCount));
+  }
+  Stream.emplace(File, Db.IsCompressed);
+}
+
+void TDatabaseLoader::LoadCurrentDate() {
+  const TBlockRecord &block = OpenBlock(format::GeneralBlock);
+  constexpr std::size_t end = format::GeneralDateOffset + format::GameDateSize;
+  if (block.Size < static_cast<std::int32_t>(end))
+    throw TLoadError("block \"general.dat\" of " + std::to_string(block.Size) +
+                     " bytes is too short to hold the current date");
+  std::array<std::byte, format::GeneralDateOffset> skipped;
+  ReadInto(skipped);
+  std::array<std::byte, format::GameDateSize> date;
+  ReadInto(date);
+  Db.Date = TByteReader(date).Date(0);
+}
+
+void TDatabaseLoader::LoadNations() {
+  Announce("Loading Nations");
+  const std::int32_t count = OpenBlock(format::NationBlock).Size / format::NationSize;
+  // Nations link to nations: resolved once all of them are read.
+  std::vector<TNationLinks> links;
+  ReadRecords<format::NationSize>(count, [&](const TByteReader &r) {
+    DecodeNation(r, Append(Data.Nations), links.emplace_back());
+  });
+  for (std::int32_t i = 0; i < Data.Nations.Count(); ++i) {
+    TNationRecord &nation = Data.Nations.Items(i);
+    const auto &indices = links[static_cast<std::size_t>(i)].Nations;
+    nation.NationLink1 = Data.Nations.Resolve(indices[0]);
+    nation.NationLink2 = Data.Nations.Resolve(indices[1]);
+    nation.NationLink3 = Data.Nations.Resolve(indices[2]);
+  }
+}
+
+void TDatabaseLoader::LoadDivisions() {
+  Announce("Loading Divisions");
+  const std::int32_t count = OpenBlock(format::DivisionBlock).Size / format::DivisionSize;
+  ReadRecords<format::DivisionSize>(count, [&](const TByteReader &r) {
+    TDivisionRecord &division = Append(Data.Divisions);
+    TDivisionLinks links;
+    DecodeDivision(r, division, links);
+    division.Nation = Data.Nations.Resolve(links.Nation);
+  });
+}
+
+void TDatabaseLoader::LoadClubs() {
+  Announce("Loading Clubs");
+  const std::int32_t count = OpenBlock(format::ClubBlock).Size / format::ClubSize;
+  // Clubs link to clubs (resolved after this block) and to people (resolved
+  // after the staff block).
+  std::vector<std::array<std::int32_t, 3>> clubLinks;
+  ReadRecords<format::ClubSize>(count, [&](const TByteReader &r) {
+    TClubRecord &club = Append(Data.Clubs);
+    TClubLinks links;
+    DecodeClub(r, club, links);
+    club.Nation = Data.Nations.Resolve(links.Nation);
+    club.Division = Data.Divisions.Resolve(links.Division);
+    club.DivisionLink1 = Data.Divisions.Resolve(links.DivisionLink1);
+    club.DivisionLink2 = Data.Divisions.Resolve(links.DivisionLink2);
+    clubLinks.push_back(links.Clubs);
+    ClubStaff.push_back(links.Staff);
+  });
+  for (std::int32_t i = 0; i < Data.Clubs.Count(); ++i) {
+    TClubRecord &club = Data.Clubs.Items(i);
+    const auto &indices = clubLinks[static_cast<std::size_t>(i)];
+    club.ClubLink1 = Data.Clubs.Resolve(indices[0]);
+    club.ClubLink2 = Data.Clubs.Resolve(indices[1]);
+    club.ClubLink3 = Data.Clubs.Resolve(indices[2]);
+  }
+}
+
+void TDatabaseLoader::LoadNames() {
+  LoadNameBlock("Loading First Names", format::FirstNameBlock, Data.FirstNames);
+  LoadNameBlock("Loading Second Names", format::SecondNameBlock, Data.SecondNames);
+  LoadNameBlock("Loading Common Names", format::CommonNameBlock, Data.CommonNames);
+}
+
+void TDatabaseLoader::LoadNameBlock(std::string_view status, std::string_view block,
+                                    TNames &names) {
+  Announce(status);
+  const std::int32_t count = OpenBlock(block).Size / format::NameSize;
+  ReadRecords<format::NameSize>(count, [&](const TByteReader &r) {
+    TNameRecord &name = Append(names);
+    TNameLinks links;
+    DecodeName(r, name, links);
+    name.Nation = Data.Nations.Resolve(links.Nation);
+  });
+}
+
+void TDatabaseLoader::LoadPlayers() {
+  Announce("Loading Players");
+  const std::int32_t count = OpenBlock(format::PlayerBlock).Size / format::PlayerSize;
+  ReadRecords<format::PlayerSize>(count, [&](const TByteReader &r) {
+    TPlayerRecord &player = Append(Data.Players);
+    DecodePlayer(r, player);
+    ConvertPlayerAttributes(player);
+  });
+}
+
+void TDatabaseLoader::LoadNonPlayers() {
+  Announce("Loading Non Players");
+  const std::int32_t count = OpenBlock(format::NonPlayerBlock).Size / format::NonPlayerSize;
+  ReadRecords<format::NonPlayerSize>(count, [&](const TByteReader &) { Append(Data.NonPlayers); });
+}
+
+void TDatabaseLoader::LoadStaff() {
+  Announce("Loading Staff");
+  const std::int32_t count = OpenBlock(format::StaffBlock).Size / format::StaffSize;
+  ReadRecords<format::StaffSize>(count, [&](const TByteReader &r) {
+    TStaffRecord &staff = Append(Data.Staffs);
+    TStaffLinks links;
+    DecodeStaff(r, staff, links);
+    staff.FirstName = Data.FirstNames.Resolve(links.FirstName);
+    staff.SecondName = Data.SecondNames.Resolve(links.SecondName);
+    staff.CommonName = Data.CommonNames.Resolve(links.CommonName);
+    staff.Nation = Data.Nations.Resolve(links.Nation);
+    staff.SecondNation = Data.Nations.Resolve(links.SecondNation);
+    staff.NationLink = Data.Nations.Resolve(links.NationLink);
+    staff.Club = Data.Clubs.Resolve(links.Club);
+    staff.Player = Data.Players.Resolve(links.Player);
+    staff.NonPlayer = Data.NonPlayers.Resolve(links.NonPlayer);
+  });
+  for (std::int32_t i = 0; i < Data.Clubs.Count(); ++i)
+    ResolveClubStaff(Data.Clubs.Items(i), ClubStaff[static_cast<std::size_t>(i)], Data.Staffs);
+}
+
+void TDatabaseLoader::LoadContracts() {
+  Announce("Loading Contracts");
+  const TBlockRecord &block = OpenBlock(format::ContractBlock);
+
+  // Header: A entries of 21 bytes, B records; with A > 0 the record count is
+  // in bytes 17..20 of the last entry instead.
+  std::array<std::byte, 8> head;
+  ReadInto(head);
+  const std::int32_t entries = TByteReader(head).I32(0);
+  std::int32_t count = TByteReader(head).I32(4);
+  std::int64_t headerSize = head.size();
+  if (entries > 0) {
+    headerSize += std::int64_t{entries} * format::ContractHeaderEntrySize;
+    if (headerSize > block.Size)
+      throw TLoadError("a contract header of " + std::to_string(entries) +
+                       " entries does not fit in block \"contract.dat\" of " +
+                       std::to_string(block.Size) + " bytes");
+    std::array<std::byte, format::ContractHeaderEntrySize> entry;
+    for (std::int32_t i = 0; i < entries; ++i)
+      ReadInto(entry);
+    count = TByteReader(entry).I32(17);
+  }
+  if (count < 0)
+    throw TLoadError("negative contract count " + std::to_string(count));
+  if (headerSize + std::int64_t{count} * format::ContractSize > block.Size)
+    throw TLoadError(std::to_string(count) + " contracts do not fit in block \"contract.dat\" of " +
+                     std::to_string(block.Size) + " bytes");
+
+  ReadRecords<format::ContractSize>(count, [&](const TByteReader &r) {
+    TContractRecord &contract = Append(Data.Contracts);
+    TContractLinks links;
+    DecodeContract(r, contract, links);
+    contract.Club = Data.Clubs.Resolve(links.Club);
+    contract.TransferArrangedClub = Data.Clubs.Resolve(links.TransferArrangedClub);
+    AttachContract(contract);
+  });
+}
+
+// A person's first contract is his contract. A second one makes him a loanee:
+// the contract with the club he is at becomes the loan contract, the other
+// one (with the lending club) his contract. Later contracts replace earlier
+// ones by the same rule.
+void TDatabaseLoader::AttachContract(TContractRecord &contract) {
+  TStaffRecord *const person = Data.Staffs.Resolve(contract.Staff);
+  if (!person)
+    return;
+  if (!person->Contract) {
+    person->Contract = &contract;
+  } else if (person->Contract->Club == person->Club) {
+    person->LoanContract = person->Contract;
+    person->Contract = &contract;
+  } else {
+    person->LoanContract = &contract;
+  }
+}
+
+} // namespace talvoran
