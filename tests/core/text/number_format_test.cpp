@@ -1,0 +1,58 @@
+#include "text/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace talvoran {
+namespace {
+
+const TNumberFormat English{".", ","};
+const TNumberFormat German{",", "."};
+
+TEST(FormatRating, TwoDecimalsNoGroupingLocaleSeparator) {
+  const struct {
+    double Value;
+    const TNumberFormat &Format;
+    const char *Text;
+  } cases[] = {
+      {87.45, English, "87.45"},   {87.45, German, "87,45"},     {0.0, English, "0.00"},
+      {100.0, German, "100,00"},   {1234.5, English, "1234.50"}, {70.0 - 1e-12, English, "70.00"},
+      {99.996, English, "100.00"}, {2.675, English, "2.67"}, // 2.675 is stored just below
+      {-0.001, English, "0.00"},   {-12.5, English, "-12.50"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatRating(c.Value, c.Format), c.Text) << c.Value;
+  EXPECT_EQ(FormatRating(5.5, {" dec ", ""}), "5 dec 50");
+}
+
+TEST(FormatGrouped, GroupsThousands) {
+  const struct {
+    std::int64_t Amount;
+    const TNumberFormat &Format;
+    const char *Text;
+  } cases[] = {
+      {0, English, "0"},
+      {999, English, "999"},
+      {1000, English, "1,000"},
+      {-1000, English, "-1,000"},
+      {-999, English, "-999"},
+      {1234567, German, "1.234.567"},
+      {100000, English, "100,000"},
+      {std::numeric_limits<std::int64_t>::min(), English, "-9,223,372,036,854,775,808"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatGrouped(c.Amount, c.Format), c.Text) << c.Amount;
+  EXPECT_EQ(FormatGrouped(1234567, {".", ""}), "1234567");
+}
+
+TEST(FormatMoney, PoundByteThenGroupedAmount) {
+  EXPECT_EQ(FormatMoney(12500, English), "\xA3"
+                                         "12,500");
+  EXPECT_EQ(FormatMoney(-1000, German), "\xA3-1.000");
+  EXPECT_EQ(FormatMoney(0, English), "\xA3"
+                                     "0");
+}
+
+} // namespace
+} // namespace talvoran
