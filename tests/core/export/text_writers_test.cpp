@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+#include "export/csv_writer.h"
+#include "export/export_error.h"
+#include "export/txt_writer.h"
+#include "export_fixture.h"
+#include "results/columns.h"
+#include "results/sorting.h"
+
+namespace talvoran::testing {
+namespace {
+
+constexpr int Ability = 0, Age = 3, Club = 11, Name = 41, Nation = 43, Position = 51,
+              PotAbility = 53, Value = 71, ScoutRating = 59;
+
+enum class TFormat { Csv, Txt };
+
+void PrintTo(TFormat format, std::ostream *os) {
+  *os << (format == TFormat::Csv ? "Csv" : "Txt");
+}
+
+std::unique_ptr<TTextWriter> MakeWriter(TFormat format, const fs::path &path,
+                                        const TListContents &contents, std::vector<int> columns,
+                                        std::vector<std::int32_t> rows,
+                                        TSafeFileOptions options = {}) {
+  if (format == TFormat::Csv)
+    return std::make_unique<TCSVWriter>(path, contents, std::move(columns), std::move(rows),
+                                        options);
+  return std::make_unique<TTXTWriter>(path, contents, std::move(columns), std::move(rows), options);
+}
+
+const std::string Banner = "***This list was automatically written by Talvoran***\r\n\r\n";
+
+// One line of the text table from (text, column width) pairs.
+std::string TableLine(const std::vector<std::pair<std::string, std::size_t>> &cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto &[text, width] = cells[i];
+    line += (i == 0 ? "" : "| ") + text + std::string(width - text.size(), ' ');
+  }
+  return line + "|\r\n";
+}
+
+// Two persons: a common name with a club, and a second-name/first-name
+// display without a club.
+class TwoPersons : public ::testing::Test {
+protected:
+  TwoPersons() {
+    TStaffRecord star;
+    star.FirstName = World.FirstName("Luis");
+    star.SecondName = World.SecondName("Nazario");
+    star.CommonName = World.CommonName("Ronaldo");
+    star.Nation = World.Nation("Brazil");
+    star.Club = World.Club("Inter");
+    star.Value = 30000000;
+    star.DateOfBirth = {.Day = 260, .Year = 1976, .LeapYear = 1};
+    star.Player = World.Player({.CurrentAbility = 190, .PotentialAbility = 195});
+    World.Add(star);
+
+    TStaffRecord free;
+    free.FirstName = World.FirstName("Alan");
+    free.SecondName = World.SecondName("Smith");
+    free.Nation = World.Nation("England");
+    free.Value = 250000;
+    free.DateOfBirth = {.Day = 10, .Year = 1982, .LeapYear = 0};
+    free.Player = World.Player({.CurrentAbility = 95, .PotentialAbility = 150});
+    World.Add(free);
+  }
+
+  std::string Save(TFormat format, std::vector<int> columns, std::vector<std::int32_t> rows) {
+    MakeWriter(format, Target, World.Contents, std::move(columns), std::move(rows))->WriteList();
+    return ReadBytes(Target);
+  }
+
+  TExportWorld World;
+  TScratchDir Dir;
+  fs::path Target = Dir.File("list.out");
+};
+
+TEST(TextTable, TwoColumnsOfOnePersonAreTwelveAndEightWide) {
+  TExportWorld world;
+  TStaffRecord person;
+  person.FirstName = world.FirstName("Alan");
+  person.SecondName = world.SecondName("Smith");
+  person.Nation = world.Nation("Germany");
+  world.Add(person);
+  TScratchDir dir;
+  const fs::path target = dir.File("list.txt");
+
+  TTXTWriter(target, world.Contents, {Name, Nation}, {0}).WriteList();
+
+  EXPECT_EQ(ReadBytes(target), "***This list was automatically written by Talvoran***\r\n"
+                               "\r\n"
+                               "Name        | Nation  |\r\n"
+                               "            |         |\r\n"
+                               "Smith, Alan | Germany |\r\n");
+}
+
+TEST_F(TwoPersons, CsvWithTheNineDefaultColumns) {
+  const std::vector<int> columns(DefaultColumns.begin(), DefaultColumns.end());
+  auto computed = [&](int column, int row) {
+    return World.Contents.CellText(column, *World.Contents.Items(row));
+  };
+
+  const std::string expected =
+      "Name;Nation;Club;Position;Ability;Pot Ability;Age;Value;Scout Rating\r\n"
+      "Ronaldo;Brazil;Inter;" +
+      computed(Position, 0) + ";190;195;" + computed(Age, 0) + ";30000000;" +
+      computed(ScoutRating, 0) + "\r\n" + "Smith, Alan;England;;" + computed(Position, 1) +
+      ";95;150;" + computed(Age, 1) + ";250000;" + computed(ScoutRating, 1) + "\r\n";
+
+  EXPECT_EQ(Save(TFormat::Csv, columns, {0, 1}), expected);
+}
+
+// Hidden columns are not passed and moved ones come in their new place; both
+// files follow. Widths: Name 12, Nation 8, Club 6, Ability 8 (its caption).
+struct TColumnCase {
+  std::string Name;
+  std::vector<int> Columns;
+  std::string Csv;
+  std::string Txt;
+};
+
+void PrintTo(const TColumnCase &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+class TextColumns : public TwoPersons, public ::testing::WithParamInterface<TColumnCase> {};
+
+TEST_P(TextColumns, CsvAndTableShowTheGivenColumnsInTheirOrder) {
+  const TColumnCase &c = GetParam();
+  EXPECT_EQ(Save(TFormat::Csv, c.Columns, {0, 1}), c.Csv);
+  EXPECT_EQ(Save(TFormat::Txt, c.Columns, {0, 1}), c.Txt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, TextColumns,
+    ::testing::Values(
+        TColumnCase{"DefaultOrder",
+                    {Name, Nation, Club, Ability},
+                    "Name;Nation;Club;Ability\r\n"
+                    "Ronaldo;Brazil;Inter;190\r\n"
+                    "Smith, Alan;England;;95\r\n",
+                    Banner + TableLine({{"Name", 12}, {"Nation", 8}, {"Club", 6}, {"Ability", 8}}) +
+                        TableLine({{"", 12}, {"", 8}, {"", 6}, {"", 8}}) +
+                        TableLine({{"Ronaldo", 12}, {"Brazil", 8}, {"Inter", 6}, {"190", 8}}) +
+                        TableLine({{"Smith, Alan", 12}, {"England", 8}, {"", 6}, {"95", 8}})},
+        TColumnCase{"ClubMovedFirstNationHidden",
+                    {Club, Ability, Name},
+                    "Club;Ability;Name\r\n"
+                    "Inter;190;Ronaldo\r\n"
+                    ";95;Smith, Alan\r\n",
+                    Banner + TableLine({{"Club", 6}, {"Ability", 8}, {"Name", 12}}) +
+                        TableLine({{"", 6}, {"", 8}, {"", 12}}) +
+                        TableLine({{"Inter", 6}, {"190", 8}, {"Ronaldo", 12}}) +
+                        TableLine({{"", 6}, {"95", 8}, {"Smith, Alan", 12}})},
+        TColumnCase{"OneColumn",
+                    {Nation},
+                    "Nation\r\nBrazil\r\nEngland\r\n",
+                    Banner + TableLine({{"Nation", 8}}) + TableLine({{"", 8}}) +
+                        TableLine({{"Brazil", 8}}) + TableLine({{"England", 8}})}),
+    [](const auto &info) { return info.param.Name; });
+
+// Rows come in the order the caller shows them; the table's widths still
+// come from every person of the list, written or not.
+TEST_F(TwoPersons, RowsFollowTheDisplayOrderAndWidthsTheWholeList) {
+  const std::vector<std::int32_t> descending =
+      SortedRows(World.Contents, Name, TSortDirection::Descending);
+  ASSERT_EQ(descending, (std::vector<std::int32_t>{1, 0}));
+
+  EXPECT_EQ(Save(TFormat::Csv, {Name, Value}, descending),
+            "Name;Value\r\nSmith, Alan;250000\r\nRonaldo;30000000\r\n");
+  EXPECT_EQ(Save(TFormat::Txt, {Name, Value}, descending),
+            Banner + TableLine({{"Name", 12}, {"Value", 9}}) + TableLine({{"", 12}, {"", 9}}) +
+                TableLine({{"Smith, Alan", 12}, {"250000", 9}}) +
+                TableLine({{"Ronaldo", 12}, {"30000000", 9}}));
+  EXPECT_EQ(Save(TFormat::Txt, {Name}, {0}), Banner + TableLine({{"Name", 12}}) +
+                                                 TableLine({{"", 12}}) +
+                                                 TableLine({{"Ronaldo", 12}}));
+}
+
+// Texts are single-byte and go out as they are; the table counts bytes.
+TEST(TextWriters, WriteTheTextsBytesUnconverted) {
+  TExportWorld world;
+  TStaffRecord person;
+  person.CommonName = world.CommonName("M\xFCller");
+  person.Club = world.Club("K\xF6ln");
+  world.Add(person);
+  TScratchDir dir;
+
+  TCSVWriter(dir.File("list.csv"), world.Contents, {Name, Club}, {0}).WriteList();
+  TTXTWriter(dir.File("list.txt"), world.Contents, {Name, Club}, {0}).WriteList();
+
+  EXPECT_EQ(ReadBytes(dir.File("list.csv")), "Name;Club\r\nM\xFCller;K\xF6ln\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("list.txt")),
+            Banner + "Name   | Club |\r\n" + "       |      |\r\n" + "M\xFCller | K\xF6ln |\r\n");
+}
+
+// A field holding the separator, a quote or a line break is quoted with its
+// quotes doubled; everything else goes out exactly as it is.
+struct TQuoteCase {
+  std::string Name;
+  std::string Club;
+  std::string Field;
+};
+
+void PrintTo(const TQuoteCase &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+class CsvQuoting : public ::testing::TestWithParam<TQuoteCase> {};
+
+TEST_P(CsvQuoting, KeepsAFieldOneField) {
+  const TQuoteCase &c = GetParam();
+  TExportWorld world;
+  TStaffRecord person;
+  person.CommonName = world.CommonName("Kaka");
+  person.Club = world.Club(c.Club);
+  world.Add(person);
+  TScratchDir dir;
+  const fs::path target = dir.File("list.csv");
+
+  TCSVWriter(target, world.Contents, {Name, Club, Value}, {0}).WriteList();
+
+  EXPECT_EQ(ReadBytes(target), "Name;Club;Value\r\nKaka;" + c.Field + ";0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvQuoting,
+    ::testing::Values(TQuoteCase{"Semicolon", "Inter;Milan", "\"Inter;Milan\""},
+                      TQuoteCase{"Quote", "The \"Reds\"", "\"The \"\"Reds\"\"\""},
+                      TQuoteCase{"LineBreak", "Up\r\nDown", "\"Up\r\nDown\""},
+                      TQuoteCase{"Comma", "Athletic, Bilbao", "Athletic, Bilbao"},
+                      TQuoteCase{"Empty", "", ""}),
+    [](const auto &info) { return info.param.Name; });
+
+class TextWriterFailure : public TwoPersons, public ::testing::WithParamInterface<TFormat> {};
+
+TEST_P(TextWriterFailure, AFailureMidwayKeepsTheOldFileAndReachesTheCaller) {
+  WriteBytes(Target, "the list saved yesterday");
+  const auto writer = MakeWriter(GetParam(), Target, World.Contents, {Name, Nation, Club}, {0, 1},
+                                 TSafeFileOptions{.FailAfterBytes = 40});
+
+  try {
+    writer->WriteList();
+    FAIL() << "the save succeeded";
+  } catch (const TExportError &error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot write file " + Target.string() + ": " +
+                  std::error_code(ENOSPC, std::generic_category()).message());
+  }
+  EXPECT_EQ(ReadBytes(Target), "the list saved yesterday");
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"list.out"});
+}
+
+TEST_P(TextWriterFailure, AColumnOrRowThatDoesNotExistIsRefusedBeforeAnythingIsWritten) {
+  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name, ColumnCount}, {0}),
+               std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {-1}, {0}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name}, {0, 2}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name}, {-1}), std::out_of_range);
+  EXPECT_TRUE(Dir.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TextWriterFailure, ::testing::Values(TFormat::Csv, TFormat::Txt),
+                         [](const auto &info) {
+                           return info.param == TFormat::Csv ? std::string("Csv")
+                                                             : std::string("Txt");
+                         });
+
+} // namespace
+} // namespace talvoran::testing
