@@ -1,0 +1,182 @@
+#include "help_text.h"
+
+#include <vector>
+
+#include "search/search_criteria.h"
+#include "search_flags.h"
+
+namespace talvoran::cli {
+
+namespace {
+
+constexpr std::string_view CommonText =
+    "  --trace        print every status and progress notification of the load (and\n"
+    "                 the search) to stderr as \"status: TEXT\" and \"progress: N\"\n"
+    "  --help         show this text\n";
+
+constexpr std::string_view ExitText =
+    "Exit status: 0 success; 1 the saved game could not be loaded or the output\n"
+    "could not be written; 2 a usage error.\n";
+
+constexpr std::string_view OutputText =
+    "Output options:\n"
+    "  --columns LIST  comma-separated column captions in the order to show, or\n"
+    "                  \"all\" (the 76 columns); default:\n"
+    "                  Name,Nation,Club,Position,Ability,Pot Ability,Age,Value,Scout Rating\n"
+    "  --sort CAPTION[:asc|:desc]  sort like a header click (asc is the first click,\n"
+    "                  so --sort Age lists the oldest first); default Name:asc\n"
+    "  --format table|csv|txt|pls|json  default table; csv, txt and pls are the\n"
+    "                  files the desktop program saves (pls keeps the list order)\n"
+    "  --out PATH      write to PATH (replaced only once complete) instead of stdout\n"
+    "  --interested    write the scout list's \"interested\" variant\n";
+
+// Appends items after text, separated by sep, broken into lines of at most
+// 78 characters that start with four blanks.
+void AppendWrapped(std::string &text, const std::vector<std::string> &items, std::string_view sep) {
+  std::size_t column = 80;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? std::string(sep) : "");
+    if (column + item.size() + 1 > 78) {
+      text += "\n   ";
+      column = 3;
+    }
+    text += " " + item;
+    column += item.size() + 1;
+  }
+  text += "\n";
+}
+
+std::string SearchHelp() {
+  std::string text =
+      "Usage: talvoran-cli search SAVE [criteria] [output options]\n"
+      "\n"
+      "Lists every person with playing data who meets all the criteria given. A\n"
+      "criterion left out, or given its default, is not applied.\n"
+      "\n"
+      "General:\n"
+      "  --name TEXT                 part of the common name or of \"first second\"\n"
+      "  --min-age N, --max-age N    any whole number\n"
+      "  --nation SHORTNAME          nationality (first or second)\n"
+      "  --eu-national\n"
+      "  --based SHORTNAME           nation of the club (or own nation without a club)\n"
+      "  --division NAME\n"
+      "Positions (each one given must be played):";
+  std::vector<std::string> items;
+  for (const TPositionCriterion &position : PositionCriteria)
+    items.push_back("--" + KebabCase(position.FieldName));
+  AppendWrapped(text, items, ",");
+  text += "Ability and reputation:\n"
+          "  --min-ability N, --max-ability N                          0..200\n"
+          "  --min-potential-ability N, --max-potential-ability N      0..200\n"
+          "  --min-scout-rating N, --max-scout-rating N                0..100\n"
+          "  --min-home-reputation N, --max-home-reputation N          0..10000\n"
+          "  --min-current-reputation N, --max-current-reputation N    0..10000\n"
+          "  --min-world-reputation N, --max-world-reputation N        0..10000\n"
+          "  --min-club-reputation N, --max-club-reputation N          0..10000\n"
+          "Contract:\n"
+          "  --contract free-transfer|expired|expiring|unprotected\n"
+          "  --bosman, --not-transfer-arranged\n"
+          "  --non-promotion, --non-promotion-active, --relegation, --relegation-active,\n"
+          "  --non-playing, --non-playing-active, --minimum-fee\n"
+          "  --min-release-fee N, --max-release-fee N    any whole number\n"
+          "  --transfer-status listed-by-club|listed-by-request|listed-for-loan\n"
+          "  --squad-status INDEX    0..8:";
+  items.clear();
+  for (std::size_t i = 0; i < SquadStatusItems.size(); ++i)
+    items.push_back(std::to_string(i) + " " + std::string(SquadStatusItems[i]));
+  AppendWrapped(text, items, ",");
+  text += "  --contract-type INDEX   0..7:";
+  items.clear();
+  for (std::size_t i = 0; i < ContractTypeItems.size(); ++i)
+    items.push_back(std::to_string(i) + " " + std::string(ContractTypeItems[i]));
+  AppendWrapped(text, items, ",");
+  text += "  --min-value N, --max-value N, --min-wage N, --max-wage N    any whole number\n"
+          "Attributes: --min-FIELD N, --max-FIELD N (0..20), FIELD one of:";
+  items.clear();
+  for (const TAttributeCriterion &attribute : AttributeCriteria)
+    items.push_back(KebabCase(attribute.FieldName));
+  AppendWrapped(text, items, "");
+  text += "\n";
+  text += OutputText;
+  text += "Other options:\n";
+  text += CommonText;
+  text += "\n";
+  text += ExitText;
+  return text;
+}
+
+std::string TeamHelp() {
+  std::string text = "Usage: talvoran-cli team SAVE (--club SHORTNAME | --club-index N) [output "
+                     "options]\n"
+                     "\n"
+                     "Lists the squad of one club in slot order.\n"
+                     "  --club SHORTNAME  the first club with that short name\n"
+                     "  --club-index N    the club at that index of the saved game (from 0)\n"
+                     "\n";
+  text += OutputText;
+  text += "Other options:\n";
+  text += CommonText;
+  text += "\n";
+  text += ExitText;
+  return text;
+}
+
+std::string InfoHelp() {
+  std::string text = "Usage: talvoran-cli info SAVE [--json]\n"
+                     "\n"
+                     "Loads the saved game and prints whether it is compressed, its current\n"
+                     "date and the number of records of each kind.\n"
+                     "  --json         one JSON object instead of \"Key: value\" lines\n";
+  text += CommonText;
+  text += "\n";
+  text += ExitText;
+  return text;
+}
+
+std::string PlayerHelp() {
+  std::string text = "Usage: talvoran-cli player SAVE --staff-index N [--json]\n"
+                     "\n"
+                     "Prints every text of the player details window for the person at\n"
+                     "index N of the saved game's staff (from 0).\n"
+                     "  --staff-index N  the person\n"
+                     "  --json           one JSON object: \"Caption\" and each control's text\n";
+  text += CommonText;
+  text += "\n";
+  text += ExitText;
+  return text;
+}
+
+} // namespace
+
+std::string ToolHelp() {
+  std::string text = "Usage: talvoran-cli COMMAND SAVE [options]\n"
+                     "\n"
+                     "Reads a saved game of the football-management game and shows what it holds.\n"
+                     "\n"
+                     "Commands:\n"
+                     "  info SAVE [--json]                          counts and current date\n"
+                     "  search SAVE [criteria] [output options]     search for players\n"
+                     "  team SAVE (--club SHORTNAME | --club-index N) [output options]\n"
+                     "                                              the squad of one club\n"
+                     "  player SAVE --staff-index N [--json]        the details of one person\n"
+                     "\n"
+                     "\"talvoran-cli COMMAND --help\" describes a command. Every command takes\n"
+                     "--trace. Texts on the command line are UTF-8.\n"
+                     "\n";
+  text += ExitText;
+  return text;
+}
+
+std::string CommandHelp(std::string_view command) {
+  if (command == "info")
+    return InfoHelp();
+  if (command == "search")
+    return SearchHelp();
+  if (command == "team")
+    return TeamHelp();
+  if (command == "player")
+    return PlayerHelp();
+  return {};
+}
+
+} // namespace talvoran::cli

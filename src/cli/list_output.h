@@ -1,0 +1,18 @@
+// Writes a result list the way the output options ask: csv and txt through
+// the desktop program's export writers (the same bytes it saves), pls through
+// the scout list writer in list order, json and table as UTF-8 text. With
+// --out the file is replaced safely; otherwise the bytes go to out.
+#pragma once
+
+#include <ostream>
+
+#include "output_options.h"
+#include "results/list_contents.h"
+
+namespace talvoran::cli {
+
+// Throws TExportError when the file cannot be written, TRunFailure when out
+// cannot.
+void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out);
+
+} // namespace talvoran::cli

@@ -1,0 +1,34 @@
+// The output options of "search" and "team": which columns, in which order,
+// sorted by which column, in which format and where to.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "command_line.h"
+#include "results/columns.h"
+#include "results/sorting.h"
+
+namespace talvoran::cli {
+
+enum class TListFormat { Table, Csv, Txt, Pls, Json };
+
+struct TOutputOptions {
+  std::vector<int> Columns{DefaultColumns.begin(), DefaultColumns.end()};
+  int SortColumn = NameColumn;
+  TSortDirection Direction = TSortDirection::Ascending;
+  TListFormat Format = TListFormat::Table;
+  std::optional<std::filesystem::path> Out;
+  bool Interested = false;
+};
+
+// Registers --columns, --sort, --format, --out and --interested. Column
+// captions are matched exactly (after conversion to windows-1252); an
+// unknown caption or format is a TUsageError at parse time.
+void AddOutputFlags(TCommandLine &line, TOutputOptions &options);
+
+// "Name,Age" -> {41, 3}; "all" -> 0..75.
+std::vector<int> ParseColumns(std::string_view list);
+
+} // namespace talvoran::cli

@@ -1,0 +1,110 @@
+#include "player_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "details/details_grid.h"
+#include "json_text.h"
+#include "text/ansi.h"
+#include "text_width.h"
+
+namespace talvoran::cli {
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos)
+      return lines;
+    start = end + 2;
+  }
+}
+
+void TrimRight(std::string &line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+}
+
+std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
+  struct TCell {
+    std::string Caption, Value;
+  };
+  std::array<std::array<std::optional<TCell>, 3>, 12> cells{};
+  std::array<std::size_t, 3> captionWidth{}, valueWidth{};
+  for (const TDetailsGridCell &cell : DetailsGrid()) {
+    if (cell.Page != page)
+      continue;
+    const std::size_t c = static_cast<std::size_t>(cell.Column - 1);
+    TCell text{Windows1252ToUtf8(cell.Caption),
+               cell.ValueLabel.empty() ? std::string()
+                                       : Windows1252ToUtf8(details.Text(cell.ValueLabel))};
+    captionWidth[c] = std::max(captionWidth[c], DisplayWidth(text.Caption));
+    valueWidth[c] = std::max(valueWidth[c], DisplayWidth(text.Value));
+    cells[static_cast<std::size_t>(cell.Row - 1)][c] = std::move(text);
+  }
+  std::string grid;
+  for (const auto &row : cells) {
+    std::string line = " ";
+    for (std::size_t c = 0; c < 3; ++c) {
+      const std::size_t width = captionWidth[c] + 1 + valueWidth[c];
+      line += "  ";
+      if (row[c])
+        line += PadRight(row[c]->Caption, captionWidth[c]) + " " +
+                PadLeft(row[c]->Value, valueWidth[c]);
+      else
+        line += std::string(width, ' ');
+    }
+    TrimRight(line);
+    grid += line + "\n";
+  }
+  return grid;
+}
+
+std::string Page(const std::string &labels, const std::string &information) {
+  const std::vector<std::string> captions = SplitLines(Windows1252ToUtf8(labels));
+  const std::vector<std::string> values = SplitLines(Windows1252ToUtf8(information));
+  std::size_t width = 0;
+  for (const std::string &caption : captions)
+    width = std::max(width, DisplayWidth(caption));
+  std::string page;
+  for (std::size_t i = 0; i < std::max(captions.size(), values.size()); ++i) {
+    std::string line = "  " + PadRight(i < captions.size() ? captions[i] : "", width) + "  " +
+                       (i < values.size() ? values[i] : "");
+    TrimRight(line);
+    page += line + "\n";
+  }
+  return page;
+}
+
+} // namespace
+
+std::string PlayerLayout(const TPlayerDetails &details) {
+  namespace control = details_control;
+  std::string text;
+  text += Windows1252ToUtf8(details.Caption) + "\n";
+  text += Windows1252ToUtf8(details.Text(control::PanelCaption)) + "\n";
+  text += Windows1252ToUtf8(details.Text(control::PanelBorn)) + "\n";
+  text += Windows1252ToUtf8(details.Text(control::PanelPosition)) + "\n";
+  text += "\nProfile\n" + Grid(details, TDetailsPage::Profile);
+  text += "\nHidden\n" + Grid(details, TDetailsPage::Hidden);
+  text += "\nContract\n" +
+          Page(details.Text(control::ContractLabels), details.Text(control::ContractInformation));
+  text += "\nTransfer\n" +
+          Page(details.Text(control::TransferLabels), details.Text(control::TransferInformation));
+  return text;
+}
+
+std::string PlayerJson(const TPlayerDetails &details) {
+  std::string json = "{\n  \"Caption\": " + JsonString(Windows1252ToUtf8(details.Caption));
+  for (const TDetailsText &text : details.Texts)
+    json += ",\n  " + JsonString(Windows1252ToUtf8(text.Control)) + ": " +
+            JsonString(Windows1252ToUtf8(text.Text));
+  return json + "\n}\n";
+}
+
+} // namespace talvoran::cli

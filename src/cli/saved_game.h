@@ -1,0 +1,17 @@
+// Loading the saved game a command names, with --trace's notifications.
+#pragma once
+
+#include <string>
+
+#include "cli_context.h"
+#include "data/database.h"
+#include "trace.h"
+
+namespace talvoran::cli {
+
+// Loads path into database. Throws TRunFailure with the loader's reason when
+// the load fails.
+void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace &trace,
+                   const TCliContext &context);
+
+} // namespace talvoran::cli

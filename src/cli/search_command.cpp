@@ -1,0 +1,39 @@
+// talvoran-cli search SAVE [criteria] [output options]: the player search.
+#include "commands.h"
+
+#include "cli_errors.h"
+#include "command_line.h"
+#include "list_output.h"
+#include "output_options.h"
+#include "saved_game.h"
+#include "search/player_search.h"
+#include "search_flags.h"
+
+namespace talvoran::cli {
+
+int RunSearch(std::span<const std::string> args, const TCliContext &context) {
+  TSearchCriteria criteria;
+  TCriteriaNames names;
+  TOutputOptions output;
+  TTrace trace;
+  TCommandLine line;
+  AddCriteriaFlags(line, criteria, names);
+  AddOutputFlags(line, output);
+  line.AddFlag("trace", [&] { trace.Enabled = true; });
+  const std::string path = SavePath(line.Parse(args));
+
+  TXelDatabase database;
+  LoadSavedGame(database, path, trace, context);
+  ResolveCriteriaNames(database, names, criteria);
+
+  TListContents contents(database, context.Format);
+  TPlayerSearch search(database, contents);
+  search.OnStatus = trace.Status(context.Err);
+  search.OnProgress = trace.Progress(context.Err);
+  search.Execute(criteria);
+
+  WriteList(contents, output, context.Out);
+  return ExitSuccess;
+}
+
+} // namespace talvoran::cli

@@ -1,0 +1,23 @@
+#include "text_width.h"
+
+namespace talvoran::cli {
+
+std::size_t DisplayWidth(std::string_view utf8) {
+  std::size_t width = 0;
+  for (const char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) // not a continuation byte
+      ++width;
+  return width;
+}
+
+std::string PadRight(std::string_view utf8, std::size_t width) {
+  const std::size_t used = DisplayWidth(utf8);
+  return std::string(utf8) + std::string(used < width ? width - used : 0, ' ');
+}
+
+std::string PadLeft(std::string_view utf8, std::size_t width) {
+  const std::size_t used = DisplayWidth(utf8);
+  return std::string(used < width ? width - used : 0, ' ') + std::string(utf8);
+}
+
+} // namespace talvoran::cli
