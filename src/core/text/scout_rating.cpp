@@ -38,7 +38,7 @@ struct TWeightRow {
 using S = TStaffRecord;
 using P = TPlayerRecord;
 
-constexpr std::array<TWeightRow, 48> WeightTable = {{
+constexpr auto WeightTable = std::to_array<TWeightRow>({
     {StaffPoints<&S::Adaptability>, {3, 3, 3, 3, 3, 3, 3}},
     {StaffPoints<&S::Ambition>, {5, 5, 5, 5, 5, 5, 5}},
     {StaffPoints<&S::Determination>, {6, 6, 6, 6, 6, 6, 6}},
@@ -86,7 +86,7 @@ constexpr std::array<TWeightRow, 48> WeightTable = {{
     {PlayerPoints<&P::Versatility>, {0, 3, 4, 3, 3, 3, 3}},
     {PlayerPoints<&P::Vision>, {0, 0, 0, 12, 15, 15, 3}},
     {PlayerPoints<&P::WorkRate>, {0, 6, 15, 15, 2, 10, 2}},
-}};
+});
 
 constexpr std::int32_t WeightSum(TClass c) {
   std::int32_t sum = 0;
@@ -100,16 +100,26 @@ static_assert(WeightSum(G) == 222 && WeightSum(D) == 261 && WeightSum(DM) == 251
               WeightSum(M) == 258 && WeightSum(AM) == 276 && WeightSum(W) == 295 &&
               WeightSum(A) == 247);
 
-double Rate(const TStaffRecord &person, TClass c) {
+// All seven class ratings in one pass over the table. One rounding only: a
+// player with every counted value 14 rates exactly 70.
+std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
+  std::array<double, ClassCount> ratings{};
   if (!person.Player)
-    return 0;
-  std::int64_t points = 0;
+    return ratings;
+  std::array<std::int64_t, ClassCount> points{};
   for (const auto &row : WeightTable) {
-    if (row.Weights[c] != 0)
-      points += std::int64_t{row.Points(person, *person.Player)} * row.Weights[c];
+    const std::int64_t value = row.Points(person, *person.Player);
+    for (int c = 0; c < ClassCount; ++c)
+      points[c] += value * row.Weights[c];
   }
-  // One rounding only: a player with every counted value 14 rates exactly 70.
-  return static_cast<double>(points) / static_cast<double>(2 * WeightSum(c));
+  for (int c = 0; c < ClassCount; ++c)
+    ratings[c] =
+        static_cast<double>(points[c]) / static_cast<double>(2 * WeightSum(static_cast<TClass>(c)));
+  return ratings;
+}
+
+double Rate(const TStaffRecord &person, TClass c) {
+  return RateAll(person)[c];
 }
 
 bool Applies(const TPlayerRecord &p, TClass c) {
@@ -199,13 +209,14 @@ void CalculateScoutRatings(const TStaffRecord &person) {
   if (!person.Player)
     return;
   const TPlayerRecord &p = *person.Player;
-  p.ScoutRatingGoalkeeper = RateGoalkeeper(person);
-  p.ScoutRatingDefender = RateDefender(person);
-  p.ScoutRatingDefensiveMidfielder = RateDefensiveMidfielder(person);
-  p.ScoutRatingMidfielder = RateMidfielder(person);
-  p.ScoutRatingAttackingMidfielder = RateAttackingMidfielder(person);
-  p.ScoutRatingWing = RateWing(person);
-  p.ScoutRatingAttacker = RateAttacker(person);
+  const auto ratings = RateAll(person);
+  p.ScoutRatingGoalkeeper = ratings[G];
+  p.ScoutRatingDefender = ratings[D];
+  p.ScoutRatingDefensiveMidfielder = ratings[DM];
+  p.ScoutRatingMidfielder = ratings[M];
+  p.ScoutRatingAttackingMidfielder = ratings[AM];
+  p.ScoutRatingWing = ratings[W];
+  p.ScoutRatingAttacker = ratings[A];
   p.ScoutRatingsValid = true;
 }
 
