@@ -1,0 +1,26 @@
+// TAppWindows: the program's five windows, created in the order the program
+// starts them: the main window, then the preferences dialog, the player
+// search dialog, the club chooser and the player details window. The dialogs
+// are Qt children of the main window (so it owns them and they stand over
+// it); the main window reaches them through the pointers it is given.
+#pragma once
+
+#include <memory>
+
+#include "main_window.h"
+
+namespace talvoran {
+
+class TAppWindows {
+public:
+  TAppWindows();
+  ~TAppWindows();
+
+  TFfrmMain &Main() const { return *MainWindow; }
+  const TFfrmMain::TWindows &Dialogs() const { return MainWindow->OtherWindows(); }
+
+private:
+  std::unique_ptr<TFfrmMain> MainWindow;
+};
+
+} // namespace talvoran

@@ -1,0 +1,36 @@
+// TFfrmClub: the club chooser of the team search ("Choose Club"). An
+// editable, unsorted drop-down FcmbClub lists the clubs of the loaded saved
+// game in their stored order, each entry carrying its club record; OK and
+// Cancel close it. The list is rebuilt after every successful open and keeps
+// its selection between showings until then.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+namespace talvoran {
+
+class TXelDatabase;
+struct TClubRecord;
+
+class TFfrmClub : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFfrmClub(QWidget *parent = nullptr);
+
+  void RebuildClubList(const TXelDatabase &database);
+  // The club of the selected entry; null when nothing is selected or the
+  // typed text names no entry.
+  const TClubRecord *SelectedClub() const;
+
+  QComboBox *ClubList() const { return FcmbClub; }
+
+private:
+  QComboBox *FcmbClub;
+  QPushButton *FbtnOK;
+  QPushButton *FbtnCancel;
+};
+
+} // namespace talvoran

@@ -1,0 +1,66 @@
+// TDialogService: the one place where the windows ask the user through the
+// platform's standard dialogs (open and save file choosers, the folder
+// browser, message boxes).
+//
+// Tests give it the "next answer" instead of a person: a queued answer is
+// taken and no dialog is shown. Every request is recorded, answered or not,
+// so a test can check what the user would have been asked. With
+// SetAnswersOnly(true) a request without a queued answer is answered as
+// cancelled instead of showing a dialog that nobody would close.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace talvoran {
+
+class TDialogService {
+public:
+  enum class TKind { OpenFile, SaveFile, Directory, Message };
+
+  struct TRequest {
+    TKind Kind;
+    QString Caption;   // window title
+    QString Directory; // start folder (file and folder dialogs)
+    QString Filter;    // file dialogs, "Description (*.ext)" entries split by ";;"
+    QString Text;      // message boxes
+    QString DetailedText;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  };
+
+  // A file or folder chooser: the chosen path, empty when cancelled.
+  QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                          const QString &filter);
+  // Asks before replacing an existing file; defaultSuffix (without the dot)
+  // is added to a name typed without one.
+  QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                          const QString &filter, const QString &defaultSuffix);
+  QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
+  // A modal message box owned by parent with one OK button.
+  QMessageBox::StandardButton ShowMessage(QWidget *parent, QMessageBox::Icon icon,
+                                          const QString &caption, const QString &text,
+                                          const QString &detailedText = {});
+
+  // Next answers, taken in the order queued.
+  void QueuePath(const QString &path); // empty: the user cancels
+  void QueueMessageAnswer(QMessageBox::StandardButton answer);
+  void SetAnswersOnly(bool answersOnly) { AnswersOnly = answersOnly; }
+
+  const std::vector<TRequest> &Requests() const { return Asked; }
+  void ClearRequests() { Asked.clear(); }
+
+private:
+  bool TakePath(QString &path);
+
+  bool AnswersOnly = false;
+  std::deque<QString> Paths;
+  std::deque<QMessageBox::StandardButton> MessageAnswers;
+  std::vector<TRequest> Asked;
+};
+
+} // namespace talvoran

@@ -1,0 +1,68 @@
+// TPlayerListModel: the result list as a Qt table model. It owns the core
+// result list (TListContents: the persons in insertion order, their cell texts
+// and comparisons) and adds what the view needs: a row permutation in display
+// order, the sort column and direction, and the cell texts decoded from
+// windows-1252.
+//
+// Like the core list, the model shows rows only when told: searches Clear it,
+// Add to Contents(), then call UpdateRowCount, which shows the list sorted by
+// the current sort. The sort (start: "Name", ascending) is kept across
+// searches.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <vector>
+
+#include "ansi_codec.h"
+#include "results/list_contents.h"
+#include "results/sorting.h"
+
+namespace talvoran {
+
+class TPlayerListModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  TPlayerListModel(const TXelDatabase &database, TNumberFormat format, QObject *parent = nullptr);
+
+  TListContents &Contents() { return List; }
+  const TListContents &Contents() const { return List; }
+
+  // Empties the list and removes every row.
+  void Clear();
+  // Shows one row per list entry, ordered by the current sort.
+  void UpdateRowCount();
+
+  int SortColumn() const { return SortCol; }
+  TSortDirection SortDirection() const { return Direction; }
+  void SetSort(int column, TSortDirection direction);
+  // A header click: the sort column flips its direction (descending becomes
+  // ascending, anything else descending); another column becomes the sort
+  // column, ascending.
+  void HeaderClick(int column);
+
+  // The person shown in row (display order) and its index in Contents().
+  const TStaffRecord *Person(int row) const;
+  std::int32_t ListIndex(int row) const;
+  // The first row from start on (wrapping round) whose "Name" begins with
+  // typed, compared the way the list compares texts; -1 when none.
+  int FindIncremental(const QString &typed, int start) const;
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+private:
+  void Resort();
+
+  TListContents List;
+  std::vector<std::int32_t> Rows; // list indices in display order
+  int SortCol;
+  TSortDirection Direction = TSortDirection::Ascending;
+  TAnsiCodec Codec;
+};
+
+} // namespace talvoran

@@ -1,0 +1,43 @@
+// TPlayerListView: the result list FlvPlayers, a flat tree view over the
+// player list model. Full-row, extended selection with grid lines; every
+// column can be clicked (a left click sorts through the model's header-click
+// rule), dragged, resized and, through the header's pop-up menu FpopHeader,
+// hidden or shown again, except "Name" and the last visible column. Typing
+// jumps to the next row whose "Name" begins with the typed text.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTreeView>
+
+class QMenu;
+
+namespace talvoran {
+
+class TPlayerListModel;
+
+class TPlayerListView : public QTreeView {
+  Q_OBJECT
+public:
+  explicit TPlayerListView(QWidget *parent = nullptr);
+
+  // Sets the model and gives its columns their default positions, widths
+  // and visibility.
+  void SetPlayerModel(TPlayerListModel *model);
+  TPlayerListModel *PlayerModel() const { return Players; }
+  void ApplyDefaultColumns();
+
+  // The header pop-up menu (objectName FpopHeader), one checkable entry per
+  // column in display order. The caller owns it.
+  QMenu *CreateHeaderMenu(QWidget *parent);
+
+  void keyboardSearch(const QString &search) override;
+
+private:
+  void ShowHeaderMenu(const QPoint &position);
+
+  TPlayerListModel *Players = nullptr;
+  QString Typed;
+  QElapsedTimer TypingTimer;
+};
+
+} // namespace talvoran

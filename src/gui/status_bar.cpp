@@ -1,0 +1,117 @@
+#include "status_bar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace talvoran {
+
+namespace {
+
+QLabel *MakePanel(const QString &name, Qt::Alignment alignment, QWidget *parent) {
+  auto *label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setLineWidth(1);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setMinimumWidth(0);
+  return label;
+}
+
+} // namespace
+
+TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
+  setObjectName("FstbStatus");
+
+  Panels[0] = MakePanel("FstbStatusPanel0", Qt::AlignLeft, this);
+  Panels[0]->setFixedWidth(Panel0Width);
+
+  // Panel 1 is centred until the first load, left-aligned from then on.
+  Panel1 = new QStackedWidget(this);
+  Panel1->setObjectName("FstbStatusPanel1Stack");
+  Panels[1] = MakePanel("FstbStatusPanel1", Qt::AlignHCenter, Panel1);
+  Gauge = new QProgressBar(Panel1);
+  Gauge->setObjectName("FstbStatusGauge");
+  Gauge->setRange(0, 100);
+  Gauge->setValue(0);
+  Gauge->setAlignment(Qt::AlignCenter);
+  Panel1->addWidget(Panels[1]);
+  Panel1->addWidget(Gauge);
+  // The width follows the bar (resizeEvent); a minimum of 0 lets the window
+  // shrink below the panel's last width.
+  Panel1->setMinimumWidth(0);
+  Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+  Panels[2] = MakePanel("FstbStatusPanel2", Qt::AlignLeft, this);
+  Panels[2]->setFixedWidth(Panel2Width);
+
+  addWidget(Panels[0]);
+  addWidget(Panel1, 1);
+  addWidget(Panels[2]);
+  addWidget(new QWidget(this)); // takes what the three panels leave
+}
+
+void TStatusBar::SetPanelText(int panel, const QString &text) {
+  QLabel *label = Panels.at(static_cast<std::size_t>(panel));
+  if (label->text() == text)
+    return;
+  label->setText(text);
+  MarkChanged();
+}
+
+QString TStatusBar::PanelText(int panel) const {
+  return Panels.at(static_cast<std::size_t>(panel))->text();
+}
+
+void TStatusBar::ShowGauge() {
+  SetPanelText(1, {});
+  if (Panel1->currentWidget() != Gauge) {
+    Panel1->setCurrentWidget(Gauge);
+    MarkChanged();
+  }
+}
+
+void TStatusBar::ShowGauge(int position) {
+  SetGaugePosition(position);
+  ShowGauge();
+}
+
+void TStatusBar::ShowPanelText() {
+  Panels[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetPanelText(1, {});
+  Panel1->setCurrentWidget(Panels[1]);
+  MarkChanged();
+}
+
+bool TStatusBar::GaugeShown() const {
+  return Panel1->currentWidget() == Gauge;
+}
+
+void TStatusBar::SetGaugePosition(int position) {
+  position = std::clamp(position, 0, 100);
+  if (Gauge->value() == position)
+    return;
+  Gauge->setValue(position);
+  MarkChanged();
+}
+
+int TStatusBar::GaugePosition() const {
+  return Gauge->value();
+}
+
+void TStatusBar::RepaintNow() {
+  if (!Changed)
+    return;
+  Changed = false;
+  repaint();
+}
+
+void TStatusBar::resizeEvent(QResizeEvent *event) {
+  Panel1->setMaximumWidth(std::max(0, event->size().width() - Panel1Margin));
+  QStatusBar::resizeEvent(event);
+}
+
+} // namespace talvoran
