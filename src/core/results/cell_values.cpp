@@ -127,11 +127,13 @@ constexpr std::array<TNumberAccessor, ColumnCount> NumberAccessors = [] {
   return byIndex;
 }();
 
+// Listed in index order, so no column is given two accessors.
 constexpr bool EachColumnOnce() {
-  std::size_t filled = 0;
-  for (const auto accessor : NumberAccessors)
-    filled += accessor != nullptr;
-  return filled == std::size(NumberColumns);
+  for (std::size_t i = 1; i < std::size(NumberColumns); ++i) {
+    if (NumberColumns[i - 1].Index >= NumberColumns[i].Index)
+      return false;
+  }
+  return NumberColumns[0].Index >= 0 && std::end(NumberColumns)[-1].Index < ColumnCount;
 }
 static_assert(EachColumnOnce());
 
