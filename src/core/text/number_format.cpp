@@ -2,15 +2,23 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace talvoran {
 
 std::string FormatRating(double value, const TNumberFormat &format) {
-  std::array<char, 64> buffer{};
+  // A value exactly halfway between two hundredths (an attacking
+  // midfielder's rating can be 70.125 exactly) rounds away from zero, the way
+  // people round; to_chars alone would round it to even.
+  const double twice = value * 200;
+  const bool exact = std::isfinite(twice) && std::fma(value, 200, -twice) == 0;
+  if (exact && twice == std::trunc(twice) && std::fmod(twice, 2) != 0)
+    value += std::copysign(0.001, value);
+  std::array<char, 320> buffer{}; // room for the largest double in fixed notation
   auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::fixed, 2);
   if (error != std::errc{})
-    return {}; // only a value beyond 10^60 gets here; ratings stay within 0..100
+    return {}; // cannot happen with the buffer above
   std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   // A tiny negative value rounds to zero; show it without a sign.
   if (digits == "-0.00")

@@ -18,12 +18,15 @@ TEST(FormatRating, TwoDecimalsNoGroupingLocaleSeparator) {
   } cases[] = {
       {87.45, English, "87.45"},   {87.45, German, "87,45"},     {0.0, English, "0.00"},
       {100.0, German, "100,00"},   {1234.5, English, "1234.50"}, {70.0 - 1e-12, English, "70.00"},
-      {99.996, English, "100.00"}, {2.675, English, "2.67"}, // 2.675 is stored just below
+      {99.996, English, "100.00"}, {2.675, English, "2.67"},   // 2.675 is stored just below
+      {70.125, English, "70.13"},  {70.375, English, "70.38"}, // exact halves: away from zero
+      {-0.125, English, "-0.13"},  {70.115, English, "70.11"}, // 70.115 is stored just below
       {-0.001, English, "0.00"},   {-12.5, English, "-12.50"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(FormatRating(c.Value, c.Format), c.Text) << c.Value;
   EXPECT_EQ(FormatRating(5.5, {" dec ", ""}), "5 dec 50");
+  EXPECT_EQ(FormatRating(1e300, English).size(), 301u + 3u);
 }
 
 TEST(FormatGrouped, GroupsThousands) {
