@@ -139,6 +139,7 @@ void TPlayerListView::ShowHeaderMenu(const QPoint &position) {
 void TPlayerListView::keyboardSearch(const QString &search) {
   if (!Players || search.isEmpty()) {
     Typed.clear();
+    TypingTimer.invalidate();
     return;
   }
   // Keys typed in quick succession extend the text; after a pause a new

@@ -1,0 +1,252 @@
+// The dialog's controls, their bindings to the criteria, and its handlers.
+// The page layouts are in player_search_pages.cpp.
+#include "player_search_dialog.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCollator>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "data/database.h"
+#include "text/ansi.h"
+
+namespace talvoran {
+
+namespace {
+
+QString FromAnsi(std::string_view bytes) {
+  return QString::fromStdString(Windows1252ToUtf8(bytes));
+}
+
+// The selected item, counted only while the combo shows that item's text: a
+// typed text that names an item exactly selects it, any other typed text
+// selects nothing.
+int SelectedIndex(const QComboBox &combo) {
+  const QString text = combo.currentText();
+  const int current = combo.currentIndex();
+  if (current >= 0 && combo.itemText(current) == text)
+    return current;
+  if (text.isEmpty())
+    return NoSelection;
+  return combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void Select(QComboBox &combo, int index) {
+  combo.setCurrentIndex(index);
+  if (index < 0)
+    combo.clearEditText();
+}
+
+template <typename TRecord> const TRecord *RecordAt(const QComboBox &combo, int index) {
+  return index < 0 ? nullptr : combo.itemData(index).value<const TRecord *>();
+}
+
+template <typename TRecord> int IndexOfRecord(const QComboBox &combo, const TRecord *record) {
+  return record ? combo.findData(QVariant::fromValue(record)) : NoSelection;
+}
+
+// Text that is not a whole number (an empty edit, a lone minus sign) reads as
+// 0, the lowest value of every ranged spin edit here.
+std::int32_t ValueOf(const QSpinBox &edit) {
+  return edit.hasAcceptableInput() ? edit.value() : 0;
+}
+
+// Fills a choice combo with one item per record, in alphabetical order of the
+// texts (records with equal texts keep their container order); nothing is
+// selected afterwards and the edit text is empty.
+template <typename TRecord, typename TTextOf>
+void FillChoices(QComboBox &combo, const TXelContainer<TRecord> &records, TTextOf textOf) {
+  struct TChoice {
+    QString Text;
+    const TRecord *Record;
+  };
+  std::vector<TChoice> choices;
+  choices.reserve(static_cast<std::size_t>(records.Count()));
+  for (const TRecord &record : records)
+    choices.push_back({FromAnsi(textOf(record)), &record});
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(choices.begin(), choices.end(), [&](const TChoice &a, const TChoice &b) {
+    return collator.compare(a.Text, b.Text) < 0;
+  });
+
+  combo.clear();
+  for (const TChoice &choice : choices)
+    combo.addItem(choice.Text, QVariant::fromValue(choice.Record));
+  Select(combo, NoSelection);
+  // The drop-down list is as wide as its longest text, even where the edit
+  // field is narrower.
+  QAbstractItemView &view = *combo.view();
+  view.setMinimumWidth(view.sizeHintForColumn(0) + view.verticalScrollBar()->sizeHint().width());
+}
+
+} // namespace
+
+TFfrmPSearch::TFfrmPSearch(QWidget *parent) : QDialog(parent) {
+  setObjectName("FfrmPSearch");
+  setWindowTitle("Player Search");
+  // A fixed dialog border with a title and no system menu or window buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+
+  FpcSearchOptions = new QTabWidget(this);
+  FpcSearchOptions->setObjectName("FpcSearchOptions");
+  AddToTabOrder(FpcSearchOptions);
+  FpcSearchOptions->addTab(BuildGeneralPage(), "&General");
+  FpcSearchOptions->addTab(BuildContractPage(), "&Contract");
+  FpcSearchOptions->addTab(BuildAttributePage(0), "Attributes &1");
+  FpcSearchOptions->addTab(BuildAttributePage(AttributeCriteria.size() / 2), "Attributes &2");
+
+  FbtnOK = new QPushButton("OK", this);
+  FbtnOK->setObjectName("FbtnOK");
+  FbtnOK->setDefault(true);
+  FbtnCancel = new QPushButton("Cancel", this);
+  FbtnCancel->setObjectName("FbtnCancel");
+  FbtnReset = new QPushButton("Reset", this);
+  FbtnReset->setObjectName("FbtnReset");
+  connect(FbtnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(FbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(FbtnReset, &QPushButton::clicked, this, &TFfrmPSearch::FbtnResetClick);
+  for (QPushButton *button : {FbtnOK, FbtnCancel, FbtnReset})
+    AddToTabOrder(button);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(FbtnOK);
+  buttons->addWidget(FbtnCancel);
+  buttons->addWidget(FbtnReset);
+  auto *layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
+  layout->addWidget(FpcSearchOptions);
+  layout->addLayout(buttons);
+
+  for (std::size_t i = 1; i < TabOrder.size(); ++i)
+    setTabOrder(TabOrder[i - 1], TabOrder[i]);
+
+  ShowCriteria(TSearchCriteria{});
+  FpcSearchOptions->setCurrentIndex(0);
+}
+
+void TFfrmPSearch::RebuildChoiceLists(const TXelDatabase &database) {
+  FillChoices(*FcmbNation, database.Nations(),
+              [](const TNationRecord &nation) { return nation.ShortName.View(); });
+  FillChoices(*FcmbBased, database.Nations(),
+              [](const TNationRecord &nation) { return nation.ShortName.View(); });
+  FillChoices(*FcmbDivision, database.Divisions(),
+              [](const TDivisionRecord &division) { return division.Name.View(); });
+}
+
+TSearchCriteria TFfrmPSearch::Criteria() const {
+  TSearchCriteria criteria;
+  criteria.Name = Utf8ToWindows1252(FedName->text().toStdString());
+  for (const TSpinBinding &binding : SpinEdits)
+    criteria.*binding.Field = ValueOf(*binding.Edit);
+  for (const TCheckBinding &binding : CheckBoxes)
+    criteria.*binding.Field = binding.Box->isChecked();
+  for (const TComboBinding &binding : ItemCombos)
+    criteria.*binding.Index = SelectedIndex(*binding.Combo);
+  criteria.NationIndex = SelectedIndex(*FcmbNation);
+  criteria.Nation = RecordAt<TNationRecord>(*FcmbNation, criteria.NationIndex);
+  criteria.BasedIndex = SelectedIndex(*FcmbBased);
+  criteria.Based = RecordAt<TNationRecord>(*FcmbBased, criteria.BasedIndex);
+  criteria.DivisionIndex = SelectedIndex(*FcmbDivision);
+  criteria.Division = RecordAt<TDivisionRecord>(*FcmbDivision, criteria.DivisionIndex);
+  return criteria;
+}
+
+void TFfrmPSearch::ShowCriteria(const TSearchCriteria &criteria) {
+  FedName->setText(FromAnsi(criteria.Name));
+  for (const TSpinBinding &binding : SpinEdits)
+    binding.Edit->setValue(criteria.*binding.Field);
+  for (const TCheckBinding &binding : CheckBoxes)
+    binding.Box->setChecked(criteria.*binding.Field);
+  for (const TComboBinding &binding : ItemCombos)
+    Select(*binding.Combo, criteria.*binding.Index);
+  Select(*FcmbNation, IndexOfRecord(*FcmbNation, criteria.Nation));
+  Select(*FcmbBased, IndexOfRecord(*FcmbBased, criteria.Based));
+  Select(*FcmbDivision, IndexOfRecord(*FcmbDivision, criteria.Division));
+}
+
+void TFfrmPSearch::FbtnResetClick() {
+  ShowCriteria(TSearchCriteria{});
+}
+
+bool TFfrmPSearch::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QSpinBox *>(watched) &&
+      FspeKeyDown(static_cast<const QKeyEvent &>(*event)))
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TFfrmPSearch::FspeKeyDown(const QKeyEvent &event) {
+  switch (event.key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    FbtnOK->click();
+    return true;
+  case Qt::Key_Escape:
+    FbtnCancel->click();
+    return true;
+  default:
+    return false;
+  }
+}
+
+QSpinBox *TFfrmPSearch::NewSpinEdit(const QString &name, TValueRange range,
+                                    std::int32_t TSearchCriteria::*field) {
+  auto *edit = new QSpinBox(this);
+  edit->setObjectName(name);
+  edit->setRange(range.Lowest, range.Highest);
+  edit->installEventFilter(this);
+  SpinEdits.push_back({edit, field});
+  AddToTabOrder(edit);
+  return edit;
+}
+
+QCheckBox *TFfrmPSearch::NewCheckBox(const QString &name, const QString &caption,
+                                     bool TSearchCriteria::*field) {
+  auto *box = new QCheckBox(caption, this);
+  box->setObjectName(name);
+  CheckBoxes.push_back({box, field});
+  AddToTabOrder(box);
+  return box;
+}
+
+QComboBox *TFfrmPSearch::NewItemCombo(const QString &name, std::span<const std::string_view> items,
+                                      int TSearchCriteria::*field) {
+  QComboBox *combo = NewChoiceCombo(name);
+  // These lists are fixed, so the combo can be as wide as its longest item.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const std::string_view item : items)
+    combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  ItemCombos.push_back({combo, field});
+  return combo;
+}
+
+QComboBox *TFfrmPSearch::NewChoiceCombo(const QString &name) {
+  auto *combo = new QComboBox(this);
+  combo->setObjectName(name);
+  // A drop-down list with an edit field; typing never adds an item.
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(16);
+  AddToTabOrder(combo);
+  return combo;
+}
+
+void TFfrmPSearch::AddToTabOrder(QWidget *control) {
+  TabOrder.push_back(control);
+}
+
+} // namespace talvoran

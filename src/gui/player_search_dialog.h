@@ -1,0 +1,114 @@
+// TFfrmPSearch: the modal "Player Search" dialog that holds the criteria of a
+// player search on four pages (General, Contract, Attributes 1 and 2).
+//
+// Contract:
+// - Every control keeps its value from one showing to the next, and the page
+//   last used stays the page shown. Reset puts every control back to its
+//   default, which is exactly what a default-constructed TSearchCriteria holds.
+// - Criteria() takes a snapshot for the search engine: a spin edit whose text
+//   is not a whole number reads as 0, a combo whose text matches none of its
+//   items counts as no selection.
+// - Enter (Return or keypad Enter) in any spin edit presses OK, Escape presses
+//   Cancel; other keys keep their usual effect.
+// - The nation, base nation and division choices point into the database last
+//   given to RebuildChoiceLists; rebuild them after every load of it.
+#pragma once
+
+#include <QDialog>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "search/search_criteria.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+namespace talvoran {
+
+class TXelDatabase;
+
+class TFfrmPSearch : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TFfrmPSearch(QWidget *parent = nullptr);
+
+  // Empties the nation, base nation and division combos (items, selection and
+  // text) and fills them, sorted by text, with one item per nation and per
+  // division of the database, each item carrying its record. Every other
+  // control keeps its value.
+  void RebuildChoiceLists(const TXelDatabase &database);
+
+  TSearchCriteria Criteria() const;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  // Each control is bound to the criteria field it sets; Criteria() reads
+  // through these bindings and Reset writes the defaults back through them.
+  struct TSpinBinding {
+    QSpinBox *Edit;
+    std::int32_t TSearchCriteria::*Field;
+  };
+  struct TCheckBinding {
+    QCheckBox *Box;
+    bool TSearchCriteria::*Field;
+  };
+  struct TComboBinding {
+    QComboBox *Combo;
+    int TSearchCriteria::*Index;
+  };
+
+  QWidget *BuildGeneralPage();
+  QGroupBox *BuildGeneralGroup();
+  QGroupBox *BuildPositionsGroup();
+  QGroupBox *BuildAbilityGroup();
+  QGroupBox *BuildReputationGroup();
+  QWidget *BuildContractPage();
+  QGroupBox *BuildContractGroup();
+  QGroupBox *BuildReleaseClausesGroup();
+  QGroupBox *BuildStatusGroup();
+  QGroupBox *BuildContractDetailsGroup();
+  QWidget *BuildAttributePage(std::size_t firstRow);
+
+  QSpinBox *NewSpinEdit(const QString &name, TValueRange range,
+                        std::int32_t TSearchCriteria::*field);
+  QCheckBox *NewCheckBox(const QString &name, const QString &caption, bool TSearchCriteria::*field);
+  QComboBox *NewItemCombo(const QString &name, std::span<const std::string_view> items,
+                          int TSearchCriteria::*field);
+  QComboBox *NewChoiceCombo(const QString &name);
+  void AddToTabOrder(QWidget *control);
+
+  void ShowCriteria(const TSearchCriteria &criteria);
+  // The key-down handler of every spin edit; true when it used the key.
+  bool FspeKeyDown(const QKeyEvent &event);
+  void FbtnResetClick();
+
+  QTabWidget *FpcSearchOptions = nullptr;
+  QLineEdit *FedName = nullptr;
+  QComboBox *FcmbNation = nullptr;
+  QComboBox *FcmbBased = nullptr;
+  QComboBox *FcmbDivision = nullptr;
+  QPushButton *FbtnOK = nullptr;
+  QPushButton *FbtnCancel = nullptr;
+  QPushButton *FbtnReset = nullptr;
+
+  std::vector<TSpinBinding> SpinEdits;
+  std::vector<TCheckBinding> CheckBoxes;
+  std::vector<TComboBinding> ItemCombos;
+  std::vector<QWidget *> TabOrder;
+};
+
+} // namespace talvoran

@@ -1,0 +1,36 @@
+// Small saved games for the window tests: a world with known clubs, squads and
+// players, written to a file in a temporary folder with the sample writer,
+// and a helper that acts on the next modal dialog once it is shown.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "sample/save_writer.h"
+#include "sample/world.h"
+
+class QDialog;
+class QTemporaryDir;
+
+namespace talvoran::testing {
+
+// Three clubs in this stored order: "Varnholm" (reputation 7500; squad slots
+// 0, 2 and 5 hold players "Berg, Anton", "Adler, Jörg", "Corr, Emil", slot 9
+// a person without playing data "Dane, Ivo"), "Aldergate" (reputation 3000,
+// empty squad) and "Brimley" (reputation 4200, one player "Falk, Otto").
+// Current date: day 180 of 2001.
+sample::TWorld ClubWorld();
+// A world of many players (for progress reporting): count players and
+// persons, each with a contract.
+sample::TWorld LargeWorld(int count);
+
+// Writes the world as fileName inside folder and returns the full path.
+QString WriteSave(const QTemporaryDir &folder, const QString &fileName, const sample::TWorld &world,
+                  const sample::TSaveOptions &options = {});
+
+// Runs action on the next modal dialog as soon as it is shown (the test then
+// opens that dialog with a blocking call).
+void OnNextModal(std::function<void(QDialog &)> action);
+
+} // namespace talvoran::testing

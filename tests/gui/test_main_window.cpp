@@ -1,0 +1,230 @@
+// The main window as the program starts it: its windows, commands, menus,
+// tool bar, status bar panels, dialog placement and About.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app_windows.h"
+#include "club_dialog.h"
+#include "options_dialog.h"
+#include "player_window.h"
+#include "status_bar.h"
+
+using namespace talvoran;
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    Windows = std::make_unique<TAppWindows>();
+    Windows->Main().Dialogs().SetAnswersOnly(true);
+  }
+  void cleanup() { Windows.reset(); }
+
+  void startsWithItsWindows() {
+    TFfrmMain &main = Windows->Main();
+    QCOMPARE(main.objectName(), QString("FfrmMain"));
+    QCOMPARE(main.windowTitle(), QString("Talvoran 2.00"));
+    const auto &dialogs = Windows->Dialogs();
+    const std::vector<std::pair<QDialog *, QString>> expected = {
+        {dialogs.Options, "Preferences"},
+        {dialogs.Club, "Choose Club"},
+        {dialogs.Player, "Player Name (Club)"}};
+    for (const auto &[dialog, caption] : expected) {
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), caption);
+      QCOMPARE(dialog->parent(), &main);
+      QVERIFY(dialog->isModal());
+    }
+    // Created in the program's start order, after the main window.
+    const QObjectList children = main.children();
+    QVERIFY(children.indexOf(dialogs.Options) < children.indexOf(dialogs.Club));
+    QVERIFY(children.indexOf(dialogs.Club) < children.indexOf(dialogs.Player));
+  }
+
+  void actions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("open") << "FacOpen"
+                          << "&Open"
+                          << "Open a saved game"
+                          << "Ctrl+O" << true << "FtbtnOpen";
+    QTest::newRow("save") << "FactSave"
+                          << "&Save"
+                          << ""
+                          << "Ctrl+S" << false << "FtbtnSave";
+    QTest::newRow("player search") << "FactPlayerSearch"
+                                   << "&Player Search"
+                                   << "Search for a player"
+                                   << "Ctrl+P" << false << "FtbtnPlayerSearch";
+    QTest::newRow("team search") << "FactTeamSearch"
+                                 << "&Team Search"
+                                 << "List the players of a team"
+                                 << "Ctrl+T" << false << "FtbtnTeamSearch";
+  }
+  void actions() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, enabled);
+    QFETCH(QString, button);
+    TFfrmMain &main = Windows->Main();
+    auto *action = main.findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->statusTip(), hint);
+    if (!hint.isEmpty())
+      QCOMPARE(action->toolTip(), hint);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->isEnabled(), enabled);
+    QVERIFY(!action->icon().isNull());
+    auto *toolButton = main.findChild<QToolButton *>(button);
+    QVERIFY(toolButton);
+    QCOMPARE(toolButton->defaultAction(), action);
+  }
+
+  void toolBarIsFixed() {
+    auto *bar = Windows->Main().findChild<QToolBar *>("FtbActions");
+    QVERIFY(bar);
+    QVERIFY(!bar->isMovable());
+    QVERIFY(!bar->isFloatable());
+    QStringList order;
+    for (QAction *action : bar->actions())
+      order << (action->isSeparator() ? "-" : action->objectName());
+    QCOMPARE(order,
+             QStringList({"FacOpen", "FactSave", "-", "FactPlayerSearch", "FactTeamSearch"}));
+  }
+
+  void menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("file") << "FmnuiFile"
+                          << "&File" << QStringList{"FacOpen", "FactSave", "-", "FmnuiExit"};
+    QTest::newRow("options") << "FmnuiOptions"
+                             << "&Options" << QStringList{"FmnuiPreferences"};
+    QTest::newRow("search") << "FmnuiSearch"
+                            << "&Search" << QStringList{"FactPlayerSearch", "FactTeamSearch"};
+    QTest::newRow("help") << "FmnuiHelp"
+                          << "&Help" << QStringList{"FmnuiAbout"};
+  }
+  void menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, items);
+    auto *m = Windows->Main().findChild<QMenu *>(menu);
+    QVERIFY(m);
+    QCOMPARE(m->title(), caption);
+    QStringList order;
+    for (QAction *action : m->actions())
+      order << (action->isSeparator() ? "-" : action->objectName());
+    QCOMPARE(order, items);
+  }
+
+  void menuBarOrder() {
+    QStringList order;
+    for (QAction *action : Windows->Main().menuBar()->actions())
+      order << action->text();
+    QCOMPARE(order, QStringList({"&File", "&Options", "&Search", "&Help"}));
+  }
+
+  void menuItemCaptions() {
+    TFfrmMain &main = Windows->Main();
+    QCOMPARE(main.findChild<QAction *>("FmnuiExit")->text(), QString("&Exit"));
+    QCOMPARE(main.findChild<QAction *>("FmnuiPreferences")->text(), QString("&Preferences"));
+    QCOMPARE(main.findChild<QAction *>("FmnuiAbout")->text(), QString("&About"));
+  }
+
+  void statusPanelsFollowTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("default") << 796;
+    QTest::newRow("wide") << 1200;
+    QTest::newRow("narrow") << 600;
+  }
+  void statusPanelsFollowTheWidth() {
+    QFETCH(int, width);
+    TFfrmMain &main = Windows->Main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.resize(width, 425);
+    TStatusBar *bar = main.FstbStatus();
+    auto *panel0 = bar->findChild<QLabel *>("FstbStatusPanel0");
+    auto *panel1 = bar->findChild<QStackedWidget *>("FstbStatusPanel1Stack");
+    auto *panel2 = bar->findChild<QLabel *>("FstbStatusPanel2");
+    QTRY_COMPARE(bar->width(), width);
+    QTRY_COMPARE(panel1->width(), bar->width() - 240);
+    QCOMPARE(panel0->width(), 145);
+    QCOMPARE(panel2->width(), 50);
+    QVERIFY(panel0->geometry().right() < panel1->geometry().left());
+    QVERIFY(panel1->geometry().right() < panel2->geometry().left());
+  }
+
+  void windowShrinksAgain() {
+    TFfrmMain &main = Windows->Main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.resize(1200, 425);
+    QTRY_COMPARE(main.width(), 1200);
+    main.resize(640, 425);
+    QTRY_COMPARE(main.width(), 640);
+    QTRY_COMPARE(main.FstbStatus()->findChild<QStackedWidget *>("FstbStatusPanel1Stack")->width(),
+                 main.FstbStatus()->width() - 240);
+  }
+
+  void panelOneStartsCentred() {
+    auto *panel1 = Windows->Main().FstbStatus()->findChild<QLabel *>("FstbStatusPanel1");
+    QVERIFY(panel1->alignment() & Qt::AlignHCenter);
+    QVERIFY(!Windows->Main().FstbStatus()->GaugeShown());
+  }
+
+  void dialogsAreCentredOverTheWindow() {
+    TFfrmMain &main = Windows->Main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.move(101, 57);
+    QTRY_COMPARE(main.frameGeometry().topLeft(), QPoint(101, 57));
+    TFfrmClub &club = *Windows->Dialogs().Club;
+    main.CentreDialog(club);
+    const QRect outer = main.frameGeometry();
+    const QSize size = club.frameGeometry().size();
+    QCOMPARE(club.pos(), QPoint((outer.width() - size.width()) / 2 + outer.left(),
+                                (outer.height() - size.height()) / 2 + outer.top()));
+  }
+
+  void about() {
+    TFfrmMain &main = Windows->Main();
+    main.findChild<QAction *>("FmnuiAbout")->trigger();
+    const auto &asked = main.Dialogs().Requests();
+    QCOMPARE(asked.size(), std::size_t(1));
+    QCOMPARE(asked[0].Caption, QString("Talvoran 2.00"));
+    QCOMPARE(asked[0].Icon, QMessageBox::NoIcon);
+    QVERIFY(asked[0].Text.startsWith("Talvoran 2.00"));
+    QVERIFY(asked[0].Text.contains("Written by"));
+  }
+
+  void exitClosesTheWindow() {
+    TFfrmMain &main = Windows->Main();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.findChild<QAction *>("FmnuiExit")->trigger();
+    QVERIFY(!main.isVisible());
+  }
+
+private:
+  std::unique_ptr<TAppWindows> Windows;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
