@@ -49,7 +49,7 @@ std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
   }
   std::string grid;
   for (const auto &row : cells) {
-    std::string line = " ";
+    std::string line;
     for (std::size_t c = 0; c < 3; ++c) {
       const std::size_t width = captionWidth[c] + 1 + valueWidth[c];
       line += "  ";

@@ -1,0 +1,21 @@
+#include "in_process.h"
+
+#include <stdexcept>
+
+#include "search/player_search.h"
+
+namespace talvoran::clitest {
+
+TLoadedList SearchInProcess(const std::string &path, const TSearchCriteria &criteria) {
+  TLoadedList list;
+  list.Database = std::make_unique<TXelDatabase>();
+  list.Database->Filename = path;
+  if (!list.Database->Load())
+    throw std::runtime_error("cannot load " + path + ": " + list.Database->ErrorReason());
+  list.Contents = std::make_unique<TListContents>(*list.Database, TNumberFormat{".", ""});
+  TPlayerSearch search(*list.Database, *list.Contents);
+  search.Execute(criteria);
+  return list;
+}
+
+} // namespace talvoran::clitest

@@ -1,0 +1,169 @@
+// The output options of search and team: sorting, the five formats, --out,
+// and the byte-for-byte match with the desktop program's writers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cli_test_support.h"
+#include "export/csv_writer.h"
+#include "export/output.h"
+#include "export/scout_list.h"
+#include "export/txt_writer.h"
+#include "in_process.h"
+#include "results/columns.h"
+#include "results/sorting.h"
+
+namespace talvoran::clitest {
+namespace {
+
+const std::string Jorg = "\u00C5berg, J\u00F6rg";
+const std::string Lars = "\u00D8lsen, Lars";
+
+class ListOutput : public ::testing::Test {
+protected:
+  void SetUp() override { Save = WriteWorld(Dir, "hand.sav", HandWorld()); }
+
+  std::vector<std::string> Names(std::vector<std::string> flags) {
+    std::vector<std::string> args = {"search", Save, "--columns", "Name", "--format", "json"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    return JsonValues(result.Out, "Name");
+  }
+
+  TTempDir Dir;
+  std::string Save;
+};
+
+TEST_F(ListOutput, SortAscendingIsTheFirstHeaderClick) {
+  EXPECT_EQ(Names({"--sort", "Age"}),
+            (std::vector<std::string>{"Kick, Free", Jorg, "One, Rover", "Oley", Lars}));
+  EXPECT_EQ(Names({"--sort", "Age:asc"}), Names({"--sort", "Age"}));
+  EXPECT_EQ(Names({"--sort", "Age:desc"}),
+            (std::vector<std::string>{Lars, "Oley", "One, Rover", Jorg, "Kick, Free"}));
+  EXPECT_EQ(Names({"--sort", "Name:desc"}),
+            (std::vector<std::string>{Lars, Jorg, "One, Rover", "Oley", "Kick, Free"}));
+}
+
+TEST_F(ListOutput, EqualKeysKeepListOrderInBothDirections) {
+  // Three players of clubs named "Varnholm", in staff order Jörg, Ole, Rover.
+  EXPECT_EQ(Names({"--sort", "Club"}),
+            (std::vector<std::string>{"Kick, Free", Lars, Jorg, "Oley", "One, Rover"}));
+  EXPECT_EQ(Names({"--sort", "Club:desc"}),
+            (std::vector<std::string>{Jorg, "Oley", "One, Rover", Lars, "Kick, Free"}));
+}
+
+TEST_F(ListOutput, JsonMapsEachChosenCaptionToItsCell) {
+  const TProcessResult result =
+      RunCli({"search", Save, "--columns", "Name,Club,Age", "--format", "json"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Out, "[\n"
+                        "  {\"Name\": \"Kick, Free\", \"Club\": \"\", \"Age\": \"33\"},\n"
+                        "  {\"Name\": \"Oley\", \"Club\": \"Varnholm\", \"Age\": \"19\"},\n"
+                        "  {\"Name\": \"One, Rover\", \"Club\": \"Varnholm\", \"Age\": \"20\"},\n"
+                        "  {\"Name\": \"\u00C5berg, J\u00F6rg\", \"Club\": \"Varnholm\", "
+                        "\"Age\": \"24\"},\n"
+                        "  {\"Name\": \"\u00D8lsen, Lars\", \"Club\": \"K\u00F8lby\", "
+                        "\"Age\": \"14\"}\n"
+                        "]\n");
+  EXPECT_EQ(RunCli({"search", Save, "--name", "nobody", "--format", "json"}).Out, "[]\n");
+}
+
+TEST_F(ListOutput, TableAlignsCharactersNotBytes) {
+  const TProcessResult result = RunCli({"search", Save, "--columns", "Name,Age", "--sort", "Age"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Out, "Name         Age\n"
+                        "-----------  ---\n"
+                        "Kick, Free    33\n"
+                        "\u00C5berg, J\u00F6rg   24\n"
+                        "One, Rover    20\n"
+                        "Oley          19\n"
+                        "\u00D8lsen, Lars   14\n");
+}
+
+TEST_F(ListOutput, DefaultColumnsAndAllColumns) {
+  const TProcessResult defaults = RunCli({"search", Save, "--format", "csv"});
+  EXPECT_EQ(defaults.Out.substr(0, defaults.Out.find("\r\n")),
+            "Name;Nation;Club;Position;Ability;Pot Ability;Age;Value;Scout Rating");
+  const TProcessResult all = RunCli({"search", Save, "--format", "csv", "--columns", "all"});
+  std::string header;
+  for (const TColumnInfo &column : Columns())
+    header += (header.empty() ? "" : ";") + std::string(column.Caption);
+  EXPECT_EQ(all.Out.substr(0, all.Out.find("\r\n")), header);
+}
+
+struct TWriterCase {
+  const char *Format;
+  bool Csv;
+};
+
+class TextFiles : public ListOutput, public ::testing::WithParamInterface<TWriterCase> {};
+
+TEST_P(TextFiles, SameBytesAsTheDesktopWriterForTheSameColumnsAndRows) {
+  const TProcessResult result =
+      RunCli({"search", Save, "--format", GetParam().Format, "--columns",
+              "Name,Scout Rating,Value,Club,Nation", "--sort", "Scout Rating:desc"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+
+  const TLoadedList list = SearchInProcess(Save);
+  const std::vector<int> columns = {*FindColumn("Name"), *FindColumn("Scout Rating"),
+                                    *FindColumn("Value"), *FindColumn("Club"),
+                                    *FindColumn("Nation")};
+  const auto rows =
+      SortedRows(*list.Contents, *FindColumn("Scout Rating"), TSortDirection::Descending);
+  TStringOutput expected;
+  if (GetParam().Csv)
+    TCSVWriter("unused.csv", *list.Contents, columns, rows).WriteList(expected);
+  else
+    TTXTWriter("unused.txt", *list.Contents, columns, rows).WriteList(expected);
+  EXPECT_EQ(result.Out, expected.Text());
+  // The file's own bytes, not UTF-8.
+  EXPECT_NE(result.Out.find("\xC5"
+                            "berg, J\xF6rg"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, TextFiles,
+                         ::testing::Values(TWriterCase{"csv", true}, TWriterCase{"txt", false}),
+                         [](const auto &info) { return std::string(info.param.Format); });
+
+TEST_F(ListOutput, ScoutListKeepsListOrderWhateverTheSort) {
+  const TLoadedList list = SearchInProcess(Save);
+  for (const bool interested : {false, true}) {
+    TStringOutput expected;
+    TScoutList("unused.pls", *list.Contents).Write(expected, interested);
+    std::vector<std::string> args = {"search", Save, "--format", "pls", "--sort", "Age:desc"};
+    if (interested)
+      args.push_back("--interested");
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, expected.Text()) << "interested " << interested;
+    EXPECT_EQ(result.Out.size(), 557u + 45u * 5u);
+  }
+}
+
+class OutFile : public ListOutput, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(OutFile, WritesTheSameBytesAsStandardOutput) {
+  const std::vector<std::string> args = {"search", Save, "--format", GetParam(), "--sort", "Value"};
+  const TProcessResult toStdout = RunCli(args);
+  ASSERT_EQ(toStdout.Status, 0);
+  ASSERT_FALSE(toStdout.Out.empty());
+
+  const std::filesystem::path path = Dir / "list.out";
+  {
+    std::ofstream old(path);
+    old << "an older, much longer file that must be replaced entirely........................";
+  }
+  std::vector<std::string> withOut = args;
+  withOut.insert(withOut.end(), {"--out", path.string()});
+  const TProcessResult toFile = RunCli(withOut);
+  EXPECT_EQ(toFile.Status, 0) << toFile.Err;
+  EXPECT_EQ(toFile.Out, "");
+  EXPECT_EQ(ReadBytes(path), toStdout.Out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OutFile, ::testing::Values("table", "csv", "txt", "pls", "json"));
+
+} // namespace
+} // namespace talvoran::clitest
