@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -51,7 +52,10 @@ std::optional<TArguments> Parse(const std::vector<std::string_view> &args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--plain") {
+    if (arg == "--help") {
+      std::printf("%.*s", static_cast<int>(Usage.size()), Usage.data());
+      std::exit(0);
+    } else if (arg == "--plain") {
       result.Options.Encoded = false;
     } else if (arg == "--size" || arg == "--seed" || arg == "--contract-header-entries") {
       if (!hasValue)

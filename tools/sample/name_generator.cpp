@@ -218,11 +218,41 @@ std::string_view Pick(TRandom &random, Parts parts) {
   return random.Pick(parts);
 }
 
-std::string Stem(TRandom &random, const TStyle &style, int middles) {
+bool Vowel(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  // The accented letters from 0xC0 up are nearly all vowels; the few that are
+  // not (ç, ñ, ß) read well enough either way.
+  return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos || b >= 0xC0;
+}
+
+// Appends a part, putting a vowel between two clusters that would otherwise
+// make three consonants in a row ("Lj" + "mi" becomes "Ljami").
+void Join(std::string &word, std::string_view part) {
+  int trailing = 0;
+  for (auto it = word.rbegin(); it != word.rend() && !Vowel(*it); ++it)
+    ++trailing;
+  int leading = 0;
+  for (auto it = part.begin(); it != part.end() && !Vowel(*it); ++it)
+    ++leading;
+  if (!word.empty() && trailing > 0 && leading > 0 && trailing + leading >= 3)
+    word += 'a';
+  word += part;
+}
+
+// A word of the style: a start, some middles and an ending.
+std::string Word(TRandom &random, const TStyle &style, int middles, Parts endings) {
   std::string text(Pick(random, style.Starts));
   for (int i = 0; i < middles; ++i)
-    text += Pick(random, style.Middles);
+    Join(text, Pick(random, style.Middles));
+  if (!endings.empty())
+    Join(text, Pick(random, endings));
   return text;
+}
+
+// Most names have one or two syllables between start and end, few have more.
+int Middles(TRandom &random, double none, double one) {
+  const double r = random.Unit();
+  return r < none ? 0 : r < none + one ? 1 : 2;
 }
 
 } // namespace
@@ -261,18 +291,20 @@ std::string TNameGenerator::Unique(std::unordered_set<std::string> &seen, std::s
 std::string TNameGenerator::FirstName(int style) {
   const auto &s = StyleOf(style);
   return Unique(FirstSeen, 24, [&](int extra) {
-    return Stem(Random, s, Random.Range(0, 2) + extra) + std::string(Pick(Random, s.FirstEnds));
+    return Word(Random, s, Middles(Random, 0.35, 0.5) + extra, s.FirstEnds);
   });
 }
 
 std::string TNameGenerator::SecondName(int style) {
   const auto &s = StyleOf(style);
+  bool first = true;
   return Unique(SecondSeen, 30, [&](int extra) {
-    std::string name =
-        Stem(Random, s, Random.Range(0, 3) + extra) + std::string(Pick(Random, s.SecondEnds));
-    // A few double-barrelled names, as some countries have.
-    if (Random.Chance(0.02))
-      name += "-" + Stem(Random, s, 1) + std::string(Pick(Random, s.SecondEnds));
+    std::string name = Word(Random, s, Middles(Random, 0.3, 0.45) + extra, s.SecondEnds);
+    // A few double-barrelled names, as some countries have; only on a first
+    // try, or the names that collide would all come back double-barrelled.
+    if (first && Random.Chance(0.02))
+      name += "-" + Word(Random, s, 1, s.SecondEnds);
+    first = false;
     return name;
   });
 }
@@ -280,14 +312,14 @@ std::string TNameGenerator::SecondName(int style) {
 std::string TNameGenerator::CommonName(int style) {
   const auto &s = StyleOf(style);
   return Unique(CommonSeen, 20, [&](int extra) {
-    return Stem(Random, s, Random.Range(0, 2) + extra) + std::string(Pick(Random, s.FirstEnds));
+    return Word(Random, s, Middles(Random, 0.5, 0.4) + extra, s.FirstEnds);
   });
 }
 
 std::string TNameGenerator::Town(int style) {
   const auto &s = StyleOf(style);
   return Unique(TownSeen, 20, [&](int extra) {
-    return Stem(Random, s, Random.Range(0, 2) + extra) + std::string(Pick(Random, s.TownEnds));
+    return Word(Random, s, Middles(Random, 0.35, 0.5) + extra, s.TownEnds);
   });
 }
 
@@ -296,13 +328,18 @@ TNationName TNameGenerator::Nation(int style) {
   TNationName result;
   result.ShortName = Unique(NationSeen, 26, [&](int extra) {
     const auto &ending = Random.Pick(std::span<const TNationEnding>(NationEndings));
-    std::string stem = Stem(Random, s, Random.Range(0, 1) + extra);
+    std::string stem = Word(Random, s, Random.Range(0, 1) + extra, {});
     std::string prefix =
         Random.Chance(0.08)
             ? std::string(Random.Pick(std::span<const std::string_view>(NationPrefixes)))
             : std::string();
-    result.Nationality = stem + std::string(ending.Nationality);
-    return prefix + stem + std::string(ending.Nation);
+    result.Nationality = stem;
+    Join(result.Nationality, ending.Nationality);
+    std::string name = stem;
+    Join(name, ending.Nation);
+    if (name.size() < 4)
+      return std::string(); // too short to pass for a country
+    return prefix + name;
   });
   return result;
 }

@@ -1,6 +1,7 @@
 #include "sample/save_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -188,26 +189,26 @@ std::vector<std::byte> WriteSave(const TWorld &world, const TSaveOptions &option
 void WriteBytesFile(const std::filesystem::path &path, std::span<const std::byte> bytes) {
   auto partial = path;
   partial += ".part";
+  const auto fail = [&](const std::string &reason) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+  };
   {
+    errno = 0;
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     if (!out)
-      throw std::runtime_error("cannot create " + partial.string());
+      fail(errno != 0 ? std::generic_category().message(errno) : "cannot create the file");
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      throw std::runtime_error("cannot write " + partial.string());
-    }
+    if (!out)
+      fail(errno != 0 ? std::generic_category().message(errno) : "write failed");
   }
   std::error_code error;
   std::filesystem::rename(partial, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
-  }
+  if (error)
+    fail(error.message());
 }
 
 void WriteSaveFile(const std::filesystem::path &path, const TWorld &world,

@@ -118,6 +118,8 @@ void TWorldBuilder::MakeClubPeople() {
         ability -= (19 - age) * 10;
       if (age > 33)
         ability -= (age - 33) * 4;
+      // Even the weakest youngster at a club has learned something.
+      ability = std::max(ability, Random.Bell(8, 30));
       const auto made = PlayerMaker.Make(person.Role, ability, age, reputation);
       person.Player = static_cast<int>(Players.size());
       Players.push_back(made.Player);
