@@ -167,7 +167,11 @@ void TFfrmMain::CentreDialog(QDialog &dialog) const {
   const QRect main = frameGeometry();
   dialog.ensurePolished();
   dialog.adjustSize();
-  const QSize size = dialog.frameGeometry().size();
+  QSize size = dialog.frameGeometry().size();
+  // A dialog never shown has no frame yet; its frame will be like the main
+  // window's, which is what the placement has to account for.
+  if (size == dialog.size())
+    size += frameGeometry().size() - this->size();
   // Integer division truncates toward zero, as the placement rule wants.
   dialog.move((main.width() - size.width()) / 2 + main.left(),
               (main.height() - size.height()) / 2 + main.top());

@@ -239,8 +239,10 @@ QComboBox *TFfrmPSearch::NewChoiceCombo(const QString &name) {
   // A drop-down list with an edit field; typing never adds an item.
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // Wide enough for most nation and division names whatever the list holds,
+  // so that loading a saved game never changes the dialog's size.
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(16);
+  combo->setMinimumContentsLength(22);
   AddToTabOrder(combo);
   return combo;
 }

@@ -165,6 +165,8 @@ QGroupBox *TFfrmPSearch::BuildAbilityGroup() {
     grid->addWidget(NewSpinEdit("Fspe" + name + "Max", row.Range, row.Max), line, 3);
     ++line;
   }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   return box;
 }
 

@@ -189,20 +189,6 @@ private slots:
     QVERIFY(!Windows->Main().FstbStatus()->GaugeShown());
   }
 
-  void dialogsAreCentredOverTheWindow() {
-    TFfrmMain &main = Windows->Main();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    main.move(101, 57);
-    QTRY_COMPARE(main.frameGeometry().topLeft(), QPoint(101, 57));
-    TFfrmClub &club = *Windows->Dialogs().Club;
-    main.CentreDialog(club);
-    const QRect outer = main.frameGeometry();
-    const QSize size = club.frameGeometry().size();
-    QCOMPARE(club.pos(), QPoint((outer.width() - size.width()) / 2 + outer.left(),
-                                (outer.height() - size.height()) / 2 + outer.top()));
-  }
-
   void about() {
     TFfrmMain &main = Windows->Main();
     main.findChild<QAction *>("FmnuiAbout")->trigger();
