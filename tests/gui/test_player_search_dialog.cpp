@@ -671,10 +671,11 @@ namespace {
 // Saves one picture of each page, with choice lists filled, to the folder.
 int SaveScreenshots(const QString &folder) {
   const TWorld world({"Bosnia-Herzegovina", "Trinidad & Tobago", "England"},
-                     {"English Premier Division", "Bosnian Premier League"});
+                     {"Bosnia-Herzegovina Premier Division", "England First Division"});
   TFfrmPSearch dialog;
   dialog.RebuildChoiceLists(world.Database);
   dialog.findChild<QComboBox *>("FcmbNation")->setCurrentIndex(0);
+  dialog.findChild<QComboBox *>("FcmbDivision")->setCurrentIndex(0);
   dialog.findChild<QComboBox *>("FcmbSquadStatus")->setCurrentIndex(3);
   dialog.findChild<QComboBox *>("FcmbContractType")->setCurrentIndex(4);
   dialog.findChild<QSpinBox *>("FspeMaxValue")->setValue(-2147483647);
