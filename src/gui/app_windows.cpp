@@ -4,19 +4,14 @@
 #include "options_dialog.h"
 #include "player_window.h"
 
-#if __has_include("player_search_dialog.h")
 #include "player_search_dialog.h"
-#define TALVORAN_HAVE_PSEARCH 1
-#endif
 
 namespace talvoran {
 
 TAppWindows::TAppWindows() : MainWindow(std::make_unique<TFfrmMain>()) {
   TFfrmMain::TWindows windows;
   windows.Options = new TFfrmOptions(MainWindow.get());
-#ifdef TALVORAN_HAVE_PSEARCH
   windows.PSearch = new TFfrmPSearch(MainWindow.get());
-#endif
   windows.Club = new TFfrmClub(MainWindow.get());
   windows.Player = new TFfrmPlayer(MainWindow.get());
   MainWindow->SetWindows(windows);

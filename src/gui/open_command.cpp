@@ -8,10 +8,7 @@
 #include "status_bar.h"
 #include "text/value_text.h"
 
-#if __has_include("player_search_dialog.h")
 #include "player_search_dialog.h"
-#define TALVORAN_HAVE_PSEARCH 1
-#endif
 
 namespace talvoran {
 
@@ -63,10 +60,8 @@ void TFfrmMain::OpenFile(const QString &path) {
     StatusBar->SetPanelText(2, Codec.ToQString(GameDateToStr(Database.CurrentDate())));
     ActTeamSearch->setEnabled(true);
     ActPlayerSearch->setEnabled(true);
-#ifdef TALVORAN_HAVE_PSEARCH
     if (Windows.PSearch)
       Windows.PSearch->RebuildChoiceLists(Database);
-#endif
     if (Windows.Club)
       Windows.Club->RebuildClubList(Database);
     return;
@@ -81,10 +76,8 @@ void TFfrmMain::OpenFile(const QString &path) {
   StatusBar->SetPanelText(2, {});
   // The choice lists would still hold records of the game just released:
   // rebuilt from the empty database they hold none.
-#ifdef TALVORAN_HAVE_PSEARCH
   if (Windows.PSearch)
     Windows.PSearch->RebuildChoiceLists(Database);
-#endif
   if (Windows.Club)
     Windows.Club->RebuildClubList(Database);
 }

@@ -2,18 +2,14 @@
 // player with live status and progress.
 #include "main_window.h"
 
-#if __has_include("player_search_dialog.h") && __has_include("search/player_search.h")
-#define TALVORAN_HAVE_PSEARCH 1
 #include "player_list_model.h"
 #include "player_search_dialog.h"
 #include "search/player_search.h"
 #include "status_bar.h"
-#endif
 
 namespace talvoran {
 
 void TFfrmMain::FactPlayerSearchExecute() {
-#ifdef TALVORAN_HAVE_PSEARCH
   if (!Windows.PSearch)
     return;
   TFfrmPSearch &dialog = *Windows.PSearch;
@@ -34,7 +30,6 @@ void TFfrmMain::FactPlayerSearchExecute() {
   StatusBar->ShowPanelText();
   StatusBar->SetPanelText(1, QString::number(found) + " Players Found.");
   ActSave->setEnabled(found > 0);
-#endif
 }
 
 } // namespace talvoran
