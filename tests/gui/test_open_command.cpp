@@ -99,6 +99,8 @@ private slots:
     QCOMPARE(clubs->itemText(0), QString("Varnholm"));
     QCOMPARE(clubs->itemText(1), QString("Aldergate"));
     QCOMPARE(clubs->currentIndex(), -1);
+    // So does the player search dialog's nation list.
+    QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 2);
   }
 
   void showsEachStageAndItsProgressAsItLoads() {
@@ -166,6 +168,7 @@ private slots:
     QVERIFY(Main().FacOpen()->isEnabled());
     // No choice list keeps records of the released game.
     QCOMPARE(Windows->Dialogs().Club->ClubList()->count(), 0);
+    QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 0);
   }
 
   void aFileThatIsNotASavedGame() {
