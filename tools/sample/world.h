@@ -75,7 +75,10 @@ struct TWorldName {
   std::int32_t Nation = -1;
 };
 
-// Stored values; the field names are those of TPlayerRecord.
+// Stored values; the field names are those of TPlayerRecord. By default a
+// player plays nowhere (ratings 1), the unconverted attributes are 10 and the
+// eighteen converted ones are stored as 0 (what that shows depends on the
+// ability and on whether he is a goalkeeper).
 struct TWorldPlayer {
   std::uint16_t CurrentAbility = 0;
   std::uint16_t PotentialAbility = 0;
