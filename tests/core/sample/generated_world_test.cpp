@@ -336,7 +336,7 @@ TEST_F(SmallWorldCases, ContractDatesStraddleTheProtectionStartAndToday) {
   const TGameDate today = World->CurrentDate;
   const TGameDate protection = MakeDate(244, 2001);
   bool before = false, onDay = false, dayBefore = false, after = false, endsToday = false,
-       endsInAYear = false, expired = false;
+       endsInAYear = false;
   for (const auto &c : World->Contracts) {
     const int start = CompareDates(c.StartDate, protection);
     before |= start < 0;
@@ -345,11 +345,9 @@ TEST_F(SmallWorldCases, ContractDatesStraddleTheProtectionStartAndToday) {
     dayBefore |= c.StartDate.Year == 2001 && c.StartDate.Day == 243;
     endsToday |= CompareDates(c.EndDate, today) == 0;
     endsInAYear |= CompareDates(c.EndDate, AddYears(today, 1)) == 0;
-    expired |= CompareDates(c.EndDate, today) < 0;
   }
   EXPECT_TRUE(before && onDay && dayBefore && after);
   EXPECT_TRUE(endsToday && endsInAYear);
-  (void)expired; // rare by design; not required in the small world
 }
 
 TEST_F(SmallWorldCases, PeopleIncludeLoansFreeAgentsAndDanglingLinks) {
