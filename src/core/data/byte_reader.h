@@ -49,10 +49,13 @@ public:
 
 private:
   void Check(std::size_t offset, std::size_t width) const {
-    if (offset > Bytes.size() || width > Bytes.size() - offset)
-      throw TLoadError("read of " + std::to_string(width) + " bytes at offset " +
-                       std::to_string(offset) + " of a " + std::to_string(Bytes.size()) +
-                       "-byte record");
+    if (offset > Bytes.size() || width > Bytes.size() - offset) [[unlikely]]
+      Fail(offset, width);
+  }
+  [[noreturn]] [[gnu::cold]] void Fail(std::size_t offset, std::size_t width) const {
+    throw TLoadError("read of " + std::to_string(width) + " bytes at offset " +
+                     std::to_string(offset) + " of a " + std::to_string(Bytes.size()) +
+                     "-byte record");
   }
 
   template <typename T> T Unsigned(std::size_t offset) const {

@@ -4,6 +4,23 @@
 
 namespace talvoran {
 
+namespace {
+
+// Writes length copies of value. Most runs are short: while the request has
+// room, a fixed 16-byte store (whose excess the following tokens overwrite)
+// is much cheaper than a call to memset.
+inline void FillRun(std::uint8_t *out, std::uint8_t value, std::int32_t length, std::int32_t room) {
+  if (length <= 16 && room >= 16) {
+    std::uint8_t pattern[16];
+    std::memset(pattern, value, sizeof pattern);
+    std::memcpy(out, pattern, sizeof pattern);
+  } else {
+    std::memset(out, value, static_cast<std::size_t>(length));
+  }
+}
+
+} // namespace
+
 TXelCompressedFileStream::TXelCompressedFileStream(const std::filesystem::path &path,
                                                    bool compressed)
     : Source(path), Window(std::make_unique_for_overwrite<std::uint8_t[]>(WindowCapacity)),
@@ -63,36 +80,44 @@ std::int32_t TXelCompressedFileStream::Read(void *buffer, std::int32_t count) {
 
 std::int32_t TXelCompressedFileStream::Decode(std::uint8_t *out, std::int32_t count) {
   std::int32_t done = 0;
-  while (done < count) {
-    // A literal needs one loaded byte, a run two; large requests of dense
-    // input can use up the window, which is then topped up from the file.
-    const std::uint8_t *window = Window.get();
-    const std::int32_t available = Loaded() - Pos;
-    if (available == 0 || (window[Pos] > 128 && available == 1)) {
-      if (ShiftAndTopUp() == 0)
-        break; // the encoded data ends here
-      continue;
+  for (;;) {
+    // Locals, not members, in the loop: stores through out may alias
+    // anything, which would force Pos back to memory after every byte.
+    std::uint8_t *const window = Window.get();
+    const std::int32_t loaded = Loaded();
+    std::int32_t pos = Pos;
+    // Every token is complete while two loaded bytes remain.
+    while (done < count && pos + 1 < loaded) {
+      const std::uint8_t b = window[pos];
+      if (b <= 128) {
+        out[done++] = b;
+        ++pos;
+        continue;
+      }
+      const std::int32_t length = b - 128;
+      const std::int32_t wanted = count - done;
+      if (length <= wanted) {
+        FillRun(out + done, window[pos + 1], length, wanted);
+        done += length;
+        pos += 2;
+      } else {
+        // The run goes on past this request: keep the rest for the next read.
+        std::memset(out + done, window[pos + 1], static_cast<std::size_t>(wanted));
+        done = count;
+        window[pos] = static_cast<std::uint8_t>(128 + length - wanted);
+      }
     }
-    const std::uint8_t b = window[Pos];
-    if (b <= 128) {
-      out[done++] = b;
-      ++Pos;
-      continue;
-    }
-    const std::int32_t length = b - 128;
-    const std::int32_t wanted = count - done;
-    if (length <= wanted) {
-      std::memset(out + done, window[Pos + 1], static_cast<std::size_t>(length));
-      done += length;
-      Pos += 2;
-    } else {
-      // The run goes on past this request: keep the rest for the next read.
-      std::memset(out + done, window[Pos + 1], static_cast<std::size_t>(wanted));
-      done = count;
-      Window[static_cast<std::size_t>(Pos)] = static_cast<std::uint8_t>(128 + length - wanted);
-    }
+    if (done < count && pos + 1 == loaded && window[pos] <= 128)
+      out[done++] = window[pos++];
+    Pos = pos;
+    if (done == count)
+      return done;
+    // Large requests of dense input can use up the window: top it up from the
+    // file, unless the encoded data ends here (a run without its value byte
+    // ends it too).
+    if (ShiftAndTopUp() == 0)
+      return done;
   }
-  return done;
 }
 
 } // namespace talvoran

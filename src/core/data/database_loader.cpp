@@ -135,6 +135,7 @@ void TDatabaseLoader::LoadNations() {
   const std::int32_t count = OpenBlock(format::NationBlock).Size / format::NationSize;
   // Nations link to nations: resolved once all of them are read.
   std::vector<TNationLinks> links;
+  links.reserve(static_cast<std::size_t>(count));
   ReadRecords<format::NationSize>(count, [&](const TByteReader &r) {
     DecodeNation(r, Append(Data.Nations), links.emplace_back());
   });
@@ -164,6 +165,8 @@ void TDatabaseLoader::LoadClubs() {
   // Clubs link to clubs (resolved after this block) and to people (resolved
   // after the staff block).
   std::vector<std::array<std::int32_t, 3>> clubLinks;
+  clubLinks.reserve(static_cast<std::size_t>(count));
+  ClubStaff.reserve(static_cast<std::size_t>(count));
   ReadRecords<format::ClubSize>(count, [&](const TByteReader &r) {
     TClubRecord &club = Append(Data.Clubs);
     TClubLinks links;
