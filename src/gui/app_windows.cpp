@@ -8,7 +8,8 @@
 
 namespace talvoran {
 
-TAppWindows::TAppWindows() : MainWindow(std::make_unique<TFfrmMain>()) {
+TAppWindows::TAppWindows(TSettingsStores settings)
+    : MainWindow(std::make_unique<TFfrmMain>(nullptr, std::move(settings))) {
   TFfrmMain::TWindows windows;
   windows.Options = new TFfrmOptions(MainWindow.get());
   windows.PSearch = new TFfrmPSearch(MainWindow.get());

@@ -13,7 +13,8 @@ namespace talvoran {
 
 class TAppWindows {
 public:
-  TAppWindows();
+  // settings: handed to the main window (none: defaults, nothing stored).
+  explicit TAppWindows(TSettingsStores settings = {});
   ~TAppWindows();
 
   TFfrmMain &Main() const { return *MainWindow; }

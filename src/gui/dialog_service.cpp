@@ -43,12 +43,22 @@ QString TDialogService::GetSaveFileName(QWidget *parent, const QString &caption,
 }
 
 QString TDialogService::GetExistingDirectory(QWidget *parent, const QString &caption,
-                                             const QString &directory) {
-  Asked.push_back({TKind::Directory, caption, directory, {}, {}, {}, QMessageBox::NoIcon});
+                                             const QString &directory, const QString &prompt) {
+  Asked.push_back({TKind::Directory, caption, directory, {}, prompt, {}, QMessageBox::NoIcon});
   QString path;
   if (TakePath(path))
     return path;
-  return QFileDialog::getExistingDirectory(parent, caption, directory);
+  if (prompt.isEmpty())
+    return QFileDialog::getExistingDirectory(parent, caption, directory);
+  // What QFileDialog::getExistingDirectory shows, with the prompt as the
+  // label of the folder's name.
+  QFileDialog dialog(parent, caption, directory);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::FileName, prompt);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessageBox::Icon icon,

@@ -28,7 +28,7 @@ public:
     QString Caption;   // window title
     QString Directory; // start folder (file and folder dialogs)
     QString Filter;    // file dialogs, "Description (*.ext)" entries split by ";;"
-    QString Text;      // message boxes
+    QString Text;      // message boxes; the folder browser's prompt
     QString DetailedText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
   };
@@ -40,7 +40,9 @@ public:
   // is added to a name typed without one.
   QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
                           const QString &filter, const QString &defaultSuffix);
-  QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
+  // prompt, when given, is shown above the chosen folder's name.
+  QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
+                               const QString &prompt = {});
   // A modal message box owned by parent with one OK button.
   QMessageBox::StandardButton ShowMessage(QWidget *parent, QMessageBox::Icon icon,
                                           const QString &caption, const QString &text,

@@ -12,7 +12,7 @@ int main(int argc, char *argv[]) {
   QApplication::setApplicationName("Talvoran 2.00");
   QApplication::setOrganizationName("Kelvary");
 
-  talvoran::TAppWindows windows;
+  talvoran::TAppWindows windows(talvoran::TSettingsStores::ForCurrentUser());
   talvoran::TFfrmMain &main = windows.Main();
   main.show();
 

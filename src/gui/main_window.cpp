@@ -37,7 +37,8 @@ QString DroppedSavedGame(const QMimeData *mime) {
 
 } // namespace
 
-TFfrmMain::TFfrmMain(QWidget *parent) : QMainWindow(parent) {
+TFfrmMain::TFfrmMain(QWidget *parent, TSettingsStores settings)
+    : QMainWindow(parent), Settings(std::move(settings)) {
   setObjectName("FfrmMain");
   setWindowTitle(Title);
   setAcceptDrops(true);

@@ -16,6 +16,7 @@
 #include "ansi_codec.h"
 #include "data/database.h"
 #include "dialog_service.h"
+#include "settings_store.h"
 
 class QAction;
 class QDialog;
@@ -42,7 +43,9 @@ public:
     TFfrmPlayer *Player = nullptr;
   };
 
-  explicit TFfrmMain(QWidget *parent = nullptr);
+  // settings: where the window restores its settings from at creation and
+  // stores them at close (none: defaults, nothing stored).
+  explicit TFfrmMain(QWidget *parent = nullptr, TSettingsStores settings = {});
   ~TFfrmMain() override;
 
   void SetWindows(const TWindows &windows) { Windows = windows; }
@@ -104,6 +107,7 @@ private:
   void RestoreSettings();
   void StoreSettings();
 
+  TSettingsStores Settings;
   TXelDatabase Database;
   TDialogService DialogService;
   TAnsiCodec Codec;

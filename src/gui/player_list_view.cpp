@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "design_metrics.h"
 #include "player_list_model.h"
 #include "results/columns.h"
 
@@ -99,7 +100,7 @@ void TPlayerListView::ApplyDefaultColumns() {
   QHeaderView *h = header();
   for (const TColumnInfo &column : Columns()) {
     h->setSectionHidden(column.Index, false);
-    h->resizeSection(column.Index, column.DefaultWidth);
+    h->resizeSection(column.Index, DesignPixels(column.DefaultWidth, h->fontMetrics()));
   }
   for (int position = 0; position < ColumnCount; ++position)
     for (const TColumnInfo &column : Columns())

@@ -21,7 +21,8 @@ public:
   explicit TPlayerListView(QWidget *parent = nullptr);
 
   // Sets the model and gives its columns their default positions, widths
-  // and visibility.
+  // (in pixels of the classic 8-point font, grown with the font in use) and
+  // visibility.
   void SetPlayerModel(TPlayerListModel *model);
   TPlayerListModel *PlayerModel() const { return Players; }
   void ApplyDefaultColumns();

@@ -1,19 +1,150 @@
 #include "player_window.h"
 
+#include <QDebug>
+#include <QLabel>
+#include <QLocale>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+#include "design_metrics.h"
+#include "details/player_details.h"
+#include "main_window.h"
+#include "player_attribute_scale.h"
+#include "player_rating_chart.h"
+
 namespace talvoran {
+
+namespace {
+
+QString Latin(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A value label on the attribute scale: coloured and maybe bold for a value
+// in 1..20, the page's own look for anything else (an empty text included).
+void ApplyAttributeLook(QLabel &label) {
+  bool number = false;
+  const int value = label.text().toInt(&number);
+  const std::optional<TAttributeLook> look =
+      number ? AttributeLook(value) : std::optional<TAttributeLook>();
+  // Palettes and fonts that set nothing inherit everything from the page.
+  QPalette palette;
+  QFont font;
+  if (look) {
+    palette.setColor(QPalette::Window, look->Background);
+    palette.setColor(QPalette::WindowText, look->Text);
+    font.setBold(look->Bold);
+  }
+  label.setAutoFillBackground(look.has_value());
+  label.setPalette(palette);
+  label.setFont(font);
+}
+
+} // namespace
 
 TFfrmPlayer::TFfrmPlayer(QWidget *parent) : QDialog(parent) {
   setObjectName("FfrmPlayer");
   setWindowTitle("Player Name (Club)");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
-  setFixedSize(481, 330);
+
+  const QFontMetrics metrics = fontMetrics();
+  const auto px = [&metrics](int pixels) { return DesignPixels(pixels, metrics); };
+
+  QLabel *caption = NewPanel(details_control::PanelCaption, 35, 21);
+  QLabel *born = NewPanel(details_control::PanelBorn, 22, 13);
+  caption->setMinimumWidth(px(465));
+  caption->setText("Player Name (Club)");
+  born->setText("Born 1.1.1980 (Age 21). Nationality.");
+
+  Pages = new QTabWidget(this);
+  Pages->setObjectName("FpcData");
+  Pages->addTab(BuildGridPage(TDetailsPage::Profile, "FtsProfile"), "&Profile");
+  Pages->addTab(BuildGridPage(TDetailsPage::Hidden, "FtsHidden"), "&Hidden");
+  Pages->addTab(BuildLinesPage("FtsContract", details_control::ContractLabels, 66,
+                               details_control::ContractInformation, 88, 361),
+                "&Contract");
+  Pages->addTab(BuildLinesPage("FtsTransfer", details_control::TransferLabels, 92,
+                               details_control::TransferInformation, 104, 345),
+                "&Transfer");
+  Pages->setMinimumSize(px(465), px(229));
+
+  QLabel *position = NewPanel(details_control::PanelPosition, 22, 13);
+  position->setText("Position");
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(px(8), px(8), px(8), px(8));
+  layout->setSpacing(px(4));
+  layout->addWidget(caption);
+  layout->addWidget(born);
+  layout->addWidget(Pages);
+  layout->addWidget(position);
+  // The window takes the size its contents need for the person shown: the
+  // classic size as a rule, larger rather than cutting a long text off. The
+  // user cannot resize it.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TFfrmPlayer::ShowPlayer(const TStaffRecord &person) {
-  (void)person; // the pages that show the person come with the details window
-  exec();
+QLabel *TFfrmPlayer::NewPanel(std::string_view name, int designHeight, int designFontPixels) {
+  QLabel *panel = NewTextLabel(name, this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setMargin(DesignPixels(2, fontMetrics()));
+  QFont font("Arial");
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(DesignPixels(designFontPixels, fontMetrics()));
+  panel->setFont(font);
+  panel->setMinimumHeight(DesignPixels(designHeight, fontMetrics()));
+  return panel;
+}
+
+void TFfrmPlayer::Fill(const TStaffRecord &person, const TGameDate &currentDate) {
+  const TPlayerDetails details =
+      BuildPlayerDetails(person, currentDate, NumberFormatFromLocale(QLocale::system()));
+  const auto show = [this](const std::string &text) {
+    // Qt breaks lines at "\n" alone.
+    return Codec.ToQString(text).replace("\r\n", "\n");
+  };
+  setWindowTitle(show(details.Caption));
+  for (const TDetailsText &text : details.Texts) {
+    QLabel *label = TextLabels.value(Latin(text.Control));
+    if (!label)
+      continue;
+    label->setText(show(text.Text));
+    if (ScaledValues.contains(label))
+      ApplyAttributeLook(*label);
+  }
+
+  // The ratings were computed and cached while the texts were built.
+  if (const TPlayerRecord *player = person.Player)
+    Chart->SetRatings(TScoutRatingChart::TRatings{
+        player->ScoutRatingGoalkeeper, player->ScoutRatingDefender,
+        player->ScoutRatingDefensiveMidfielder, player->ScoutRatingMidfielder,
+        player->ScoutRatingAttackingMidfielder, player->ScoutRatingWing,
+        player->ScoutRatingAttacker});
+  else
+    Chart->SetRatings(std::nullopt);
+
+  Pages->setCurrentIndex(0);
+}
+
+void TFfrmPlayer::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
+  const auto *main = qobject_cast<const TFfrmMain *>(parentWidget());
+  Fill(person, main ? main->FcdData().CurrentDate() : TGameDate{});
+  // Centred once the size this person's texts need is known.
+  // layout()->activate();
+  qDebug() << "pre" << frameGeometry() << geometry();
+  if (main)
+    main->CentreDialog(*this);
+  qDebug() << "post" << frameGeometry() << geometry();
+  if (mode == TShowMode::Modal)
+    exec();
+  else
+    show();
 }
 
 } // namespace talvoran

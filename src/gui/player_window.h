@@ -1,20 +1,66 @@
-// TFfrmPlayer: the player details window. For now an empty window with its
-// name and design-time caption; ShowPlayer shows it modally and will fill
-// every page from the person's records once the details window is built.
+// TFfrmPlayer: the player details window. Created once as a child of the main
+// window and reused for every person. ShowPlayer copies the texts the core
+// builds for the person (caption, the panels FpnlCaption, FpnlBorn and
+// FpnlPosition, every value label of the Profile and Hidden pages, the seven
+// scout ratings and the Contract and Transfer pages) into the labels named
+// after them, so this window and the command-line tool can never disagree.
+// It adds only presentation: the 1-20 attribute values are coloured on a
+// scale that also reads without colour vision, and the seven ratings are
+// drawn as bars beside their numbers.
+//
+// The window is read-only, has no buttons of its own and is closed from its
+// title bar. Every showing rewrites everything, is centred over the main
+// window and starts on the Profile page. A person without playing data shows
+// his own data (names, club, birth line, his own attributes, contract and
+// transfer) with the player fields, ratings and position left empty.
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
+
+#include "ansi_codec.h"
+#include "details/details_grid.h"
+
+class QLabel;
+class QTabWidget;
 
 namespace talvoran {
 
 struct TStaffRecord;
+struct TGameDate;
+class TScoutRatingChart;
 
 class TFfrmPlayer : public QDialog {
   Q_OBJECT
 public:
+  enum class TShowMode {
+    Modal,       // returns when the user closes the window
+    NonBlocking, // shows the (still modal) window and returns at once
+  };
+
   explicit TFfrmPlayer(QWidget *parent = nullptr);
 
-  void ShowPlayer(const TStaffRecord &person);
+  // Fills every control for person and shows the window. The saved game's
+  // current date (for ages and the protected period) is the main window's.
+  void ShowPlayer(const TStaffRecord &person, TShowMode mode = TShowMode::Modal);
+
+  QTabWidget *FpcData() const { return Pages; }
+  TScoutRatingChart *RatingChart() const { return Chart; }
+
+private:
+  QLabel *NewPanel(std::string_view name, int designHeight, int designFontPixels);
+  QWidget *BuildGridPage(TDetailsPage page, const char *name);
+  QWidget *BuildLinesPage(const char *name, std::string_view labels, int labelsWidth,
+                          std::string_view information, int informationLeft, int informationWidth);
+  QLabel *NewTextLabel(std::string_view name, QWidget *parent);
+  void Fill(const TStaffRecord &person, const TGameDate &currentDate);
+
+  TAnsiCodec Codec;
+  QTabWidget *Pages = nullptr;
+  TScoutRatingChart *Chart = nullptr;
+  QHash<QString, QLabel *> TextLabels; // every label the details texts fill, by name
+  QSet<QLabel *> ScaledValues;         // value labels of 1-20 attributes
 };
 
 } // namespace talvoran

@@ -1,16 +1,60 @@
-// Preferences: the folders, the scout-list option and the visible columns.
+// Preferences: the folders, the scout-list option and the visible columns,
+// edited in the preferences dialog and applied at once when it closes with
+// OK. Cancel changes nothing.
+#include <QHeaderView>
+
 #include "main_window.h"
 #include "options_dialog.h"
+#include "player_list_view.h"
+#include "results/columns.h"
 
 namespace talvoran {
 
+namespace {
+
+// Only the nine default columns shown, at positions 0 to 8 in their default
+// order; the others keep their relative order behind them. Widths stay.
+void ShowOnlyDefaultColumns(QHeaderView &header) {
+  for (int column = 0; column < header.count(); ++column)
+  for (int position = 0; position < int(DefaultColumns.size()); ++position) {
+    const int column = DefaultColumns[position];
+    header.setSectionHidden(column, false);
+    header.moveSection(header.visualIndex(column), position);
+  }
+}
+
+} // namespace
+
 void TFfrmMain::FmnuiPreferencesClick() {
-  // Hook: filling the dialog from this window and applying it on OK come
-  // with the preferences dialog; for now it is only shown.
   if (!Windows.Options)
     return;
-  CentreDialog(*Windows.Options);
-  Windows.Options->exec();
+  TFfrmOptions &dialog = *Windows.Options;
+  QHeaderView &header = *ListView->header();
+  CentreDialog(dialog);
+
+  TPreferences current;
+  current.GameDir = GameDir;
+  current.SaveDir = SaveDir;
+  current.Interested = Interested;
+  for (int column = 0; column < ColumnCount && column < header.count(); ++column)
+    current.Visible[column] = !header.isSectionHidden(column);
+  dialog.SetDialogService(&DialogService);
+  dialog.Fill(current);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+
+  const TPreferences chosen = dialog.Values();
+  GameDir = chosen.GameDir;
+  SaveDir = chosen.SaveDir;
+  Interested = chosen.Interested;
+  if (header.count() != ColumnCount)
+    return;
+  if (chosen.DefaultColumns) {
+    ShowOnlyDefaultColumns(header);
+  } else {
+    for (int column = 0; column < ColumnCount; ++column)
+      header.setSectionHidden(column, !chosen.Visible[column]);
+  }
 }
 
 } // namespace talvoran

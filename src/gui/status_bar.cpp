@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "design_metrics.h"
+
 namespace talvoran {
 
 namespace {
@@ -27,7 +29,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
   setObjectName("FstbStatus");
 
   Panels[0] = MakePanel("FstbStatusPanel0", Qt::AlignLeft, this);
-  Panels[0]->setFixedWidth(Panel0Width);
+  Panels[0]->setFixedWidth(Panel0PixelWidth());
 
   // Panel 1 is centred until the first load, left-aligned from then on.
   Panel1 = new QStackedWidget(this);
@@ -46,12 +48,29 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
   Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   Panels[2] = MakePanel("FstbStatusPanel2", Qt::AlignLeft, this);
-  Panels[2]->setFixedWidth(Panel2Width);
+  Panels[2]->setFixedWidth(Panel2PixelWidth());
 
   addWidget(Panels[0]);
   addWidget(Panel1, 1);
   addWidget(Panels[2]);
   addWidget(new QWidget(this)); // takes what the three panels leave
+}
+
+int TStatusBar::Panel0PixelWidth() const {
+  return DesignPixels(Panel0Width, fontMetrics());
+}
+
+int TStatusBar::Panel2PixelWidth() const {
+  // Wide enough for the widest date, whatever the font's digits look like.
+  const int widestDate = fontMetrics().horizontalAdvance("30.12.2000") + 8;
+  return std::max(DesignPixels(Panel2Width, fontMetrics()), widestDate);
+}
+
+int TStatusBar::Panel1PixelMargin() const {
+  // Panels 0 and 2 plus the room the design leaves beside them (spacing and
+  // the size grip).
+  return Panel0PixelWidth() + Panel2PixelWidth() +
+         DesignPixels(Panel1Margin - Panel0Width - Panel2Width, fontMetrics());
 }
 
 void TStatusBar::SetPanelText(int panel, const QString &text) {
@@ -110,7 +129,7 @@ void TStatusBar::RepaintNow() {
 }
 
 void TStatusBar::resizeEvent(QResizeEvent *event) {
-  Panel1->setMaximumWidth(std::max(0, event->size().width() - Panel1Margin));
+  Panel1->setMaximumWidth(std::max(0, event->size().width() - Panel1PixelMargin()));
   QStatusBar::resizeEvent(event);
 }
 

@@ -2,7 +2,8 @@
 // Panel 0 (145 px) shows status texts or the saved game's name, panel 1
 // (the bar's width minus 240 px, kept on every resize) the result of the last
 // command or, while loading or searching, a percentage gauge, and panel 2
-// (50 px) the saved game's current date.
+// (50 px) the saved game's current date. The pixel sizes are those of the
+// classic 8-point font and grow with the font in use (design_metrics.h).
 //
 // Loading and searching block the event loop, so RepaintNow paints the bar at
 // once; it does so only when a text or the gauge position really changed
@@ -27,6 +28,11 @@ public:
   static constexpr int Panel1Margin = 240; // panel 1 = bar width - this
 
   explicit TStatusBar(QWidget *parent = nullptr);
+
+  // The widths in use: panel 0, panel 2, and the bar width minus panel 1.
+  int Panel0PixelWidth() const;
+  int Panel2PixelWidth() const;
+  int Panel1PixelMargin() const;
 
   void SetPanelText(int panel, const QString &text);
   QString PanelText(int panel) const;

@@ -1,24 +1,89 @@
 // The main window's settings: placement, folders, the scout-list option and
-// the column layout.
+// the column layout, restored when the window is created and stored when it
+// closes (settings_values.h has the rules for each value).
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 
 #include "main_window.h"
+#include "player_list_view.h"
+#include "settings_values.h"
 
 namespace talvoran {
 
-void TFfrmMain::RestoreSettings() {
-  // Hook: reading the stored settings comes with settings persistence; until
-  // then every start uses the defaults, centred on the screen.
-  resize(796, 425);
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move((area.width() - width()) / 2 + area.left(), (area.height() - height()) / 2 + area.top());
+namespace {
+
+// A stored size must give a window that can be seen at all.
+int SizeOr(const std::optional<int> &stored, int fallback) {
+  return stored && *stored > 0 ? *stored : fallback;
+}
+
+Qt::WindowStates StateFromStored(const std::optional<int> &stored) {
+  switch (stored.value_or(0)) {
+  case 1:
+    return Qt::WindowMinimized;
+  case 2:
+    return Qt::WindowMaximized;
+  default:
+    return Qt::WindowNoState;
   }
 }
 
+int StoredState(Qt::WindowStates state) {
+  if (state & Qt::WindowMinimized)
+    return 1;
+  if (state & Qt::WindowMaximized)
+    return 2;
+  return 0;
+}
+
+} // namespace
+
+void TFfrmMain::RestoreSettings() {
+  TStoredSettings stored;
+  if (Settings.Program)
+    stored = ReadStoredSettings(*Settings.Program);
+
+  QRect bounds(0, 0, SizeOr(stored.WindowWidth, DefaultWindowWidth),
+               SizeOr(stored.WindowHeight, DefaultWindowHeight));
+  if (stored.WindowLeft && stored.WindowTop) {
+    bounds.moveTopLeft(QPoint(*stored.WindowLeft, *stored.WindowTop));
+  } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    // Integer division truncates toward zero, as the centring rule wants.
+    const QRect area = screen->geometry();
+    bounds.moveTopLeft(QPoint((area.width() - bounds.width()) / 2 + area.left(),
+                              (area.height() - bounds.height()) / 2 + area.top()));
+  }
+  setGeometry(bounds);
+  setWindowState(StateFromStored(stored.WindowState));
+
+  Interested = stored.Interested.value_or(false);
+  const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
+                                               Settings.Installation.get(), ProgramFolder());
+  GameDir = folders.GameDir;
+  SaveDir = folders.SaveDir;
+
+  QHeaderView &header = *ListView->header();
+  if (header.count() == ColumnCount)
+    ApplyColumnLayout(header, WithStoredColumns(CaptureColumnLayout(header), stored.Columns));
+}
+
 void TFfrmMain::StoreSettings() {
-  // Hook: writing the settings comes with settings persistence.
+  QHeaderView &header = *ListView->header();
+  if (!Settings.Program || header.count() != ColumnCount)
+    return;
+  TSettingsSnapshot snapshot;
+  snapshot.WindowState = StoredState(windowState());
+  // The bounds the window returns to when it is neither maximised nor
+  // minimised, so that a maximised window comes back maximised over its
+  // normal place.
+  snapshot.NormalBounds =
+      geometry();
+  snapshot.Interested = Interested;
+  snapshot.GameDir = GameDir;
+  snapshot.SaveDir = SaveDir;
+  snapshot.Columns = CaptureColumnLayout(header);
+  WriteSettings(*Settings.Program, snapshot);
 }
 
 } // namespace talvoran

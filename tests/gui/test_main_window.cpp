@@ -164,9 +164,13 @@ private slots:
     auto *panel1 = bar->findChild<QStackedWidget *>("FstbStatusPanel1Stack");
     auto *panel2 = bar->findChild<QLabel *>("FstbStatusPanel2");
     QTRY_COMPARE(bar->width(), width);
-    QTRY_COMPARE(panel1->width(), bar->width() - 240);
-    QCOMPARE(panel0->width(), 145);
-    QCOMPARE(panel2->width(), 50);
+    // The design sizes (145, width - 240, 50) grow with the font in use.
+    QVERIFY(bar->Panel0PixelWidth() >= 145);
+    QVERIFY(bar->Panel2PixelWidth() >= 50);
+    QVERIFY(bar->Panel1PixelMargin() >= 240);
+    QTRY_COMPARE(panel1->width(), bar->width() - bar->Panel1PixelMargin());
+    QCOMPARE(panel0->width(), bar->Panel0PixelWidth());
+    QCOMPARE(panel2->width(), bar->Panel2PixelWidth());
     QVERIFY(panel0->geometry().right() < panel1->geometry().left());
     QVERIFY(panel1->geometry().right() < panel2->geometry().left());
   }
@@ -180,7 +184,7 @@ private slots:
     main.resize(640, 425);
     QTRY_COMPARE(main.width(), 640);
     QTRY_COMPARE(main.FstbStatus()->findChild<QStackedWidget *>("FstbStatusPanel1Stack")->width(),
-                 main.FstbStatus()->width() - 240);
+                 main.FstbStatus()->width() - main.FstbStatus()->Panel1PixelMargin());
   }
 
   void panelOneStartsCentred() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "database_test_access.h"
+#include "design_metrics.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
 #include "results/columns.h"
@@ -125,7 +126,8 @@ private slots:
       QCOMPARE(header->visualIndex(column.Index), column.DefaultPosition);
       QCOMPARE(header->isSectionHidden(column.Index), !column.DefaultVisible);
       if (column.DefaultVisible)
-        QCOMPARE(header->sectionSize(column.Index), column.DefaultWidth);
+        QCOMPARE(header->sectionSize(column.Index),
+                 DesignPixels(column.DefaultWidth, header->fontMetrics()));
     }
     QVERIFY(header->sectionsMovable());
     QVERIFY(header->sectionsClickable());
@@ -258,7 +260,8 @@ private slots:
     QVERIFY(!EntryFor(*again, NationColumn)->isChecked());
     EntryFor(*again, NationColumn)->trigger();
     QVERIFY(!View->header()->isSectionHidden(NationColumn));
-    QCOMPARE(View->header()->sectionSize(NationColumn), Column(NationColumn).DefaultWidth);
+    QCOMPARE(View->header()->sectionSize(NationColumn),
+             DesignPixels(Column(NationColumn).DefaultWidth, View->header()->fontMetrics()));
   }
 
   void lastVisibleColumnCannotBeHidden() {
