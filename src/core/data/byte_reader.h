@@ -40,6 +40,12 @@ public:
     text.Assign(reinterpret_cast<const char *>(Bytes.data() + offset), N);
   }
 
+  // width bytes from offset on, checked once (for loops over many fields).
+  std::span<const std::byte> Slice(std::size_t offset, std::size_t width) const {
+    Check(offset, width);
+    return Bytes.subspan(offset, width);
+  }
+
   // Several int32 values in a row (the arrays of link indices).
   void I32s(std::size_t offset, std::span<std::int32_t> values) const {
     Check(offset, 4 * values.size());

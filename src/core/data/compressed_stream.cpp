@@ -19,6 +19,31 @@ inline void FillRun(std::uint8_t *out, std::uint8_t value, std::int32_t length, 
   }
 }
 
+// Decodes the token at window[pos], whose bytes are all loaded, into
+// out[done..count). A run longer than the rest of the request delivers what
+// is wanted and is rewritten in the window to the copies left for the next
+// read, with pos left on it.
+inline void DecodeToken(std::uint8_t *window, std::int32_t &pos, std::uint8_t *out,
+                        std::int32_t &done, std::int32_t count) {
+  const std::uint8_t b = window[pos];
+  if (b <= 128) {
+    out[done++] = b;
+    ++pos;
+    return;
+  }
+  const std::int32_t length = b - 128;
+  const std::int32_t wanted = count - done;
+  if (length <= wanted) {
+    FillRun(out + done, window[pos + 1], length, wanted);
+    done += length;
+    pos += 2;
+  } else {
+    std::memset(out + done, window[pos + 1], static_cast<std::size_t>(wanted));
+    done = count;
+    window[pos] = static_cast<std::uint8_t>(128 + length - wanted);
+  }
+}
+
 } // namespace
 
 TXelCompressedFileStream::TXelCompressedFileStream(const std::filesystem::path &path,
@@ -81,32 +106,21 @@ std::int32_t TXelCompressedFileStream::Read(void *buffer, std::int32_t count) {
 std::int32_t TXelCompressedFileStream::Decode(std::uint8_t *out, std::int32_t count) {
   std::int32_t done = 0;
   for (;;) {
-    // Locals, not members, in the loop: stores through out may alias
+    // Locals, not members, in the loops: stores through out may alias
     // anything, which would force Pos back to memory after every byte.
     std::uint8_t *const window = Window.get();
     const std::int32_t loaded = Loaded();
     std::int32_t pos = Pos;
-    // Every token is complete while two loaded bytes remain.
-    while (done < count && pos + 1 < loaded) {
-      const std::uint8_t b = window[pos];
-      if (b <= 128) {
-        out[done++] = b;
-        ++pos;
-        continue;
-      }
-      const std::int32_t length = b - 128;
-      const std::int32_t wanted = count - done;
-      if (length <= wanted) {
-        FillRun(out + done, window[pos + 1], length, wanted);
-        done += length;
-        pos += 2;
-      } else {
-        // The run goes on past this request: keep the rest for the next read.
-        std::memset(out + done, window[pos + 1], static_cast<std::size_t>(wanted));
-        done = count;
-        window[pos] = static_cast<std::uint8_t>(128 + length - wanted);
-      }
+    // A token yields at least half as many bytes as it is long, so while the
+    // loaded input is more than twice what is still wanted it cannot run out
+    // (the usual case after the shift in Read). Otherwise every token is
+    // complete while two loaded bytes remain.
+    if (loaded - pos > 2 * (count - done)) {
+      while (done < count)
+        DecodeToken(window, pos, out, done, count);
     }
+    while (done < count && pos + 1 < loaded)
+      DecodeToken(window, pos, out, done, count);
     if (done < count && pos + 1 == loaded && window[pos] <= 128)
       out[done++] = window[pos++];
     Pos = pos;

@@ -1,42 +1,21 @@
 #include "record_decoding.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace talvoran {
 
 namespace {
 
-// Position, side and attribute bytes lie in the order of these fields from
-// Goalkeeper (offset 15) to WorkRate (offset 68).
+// The position, side and attribute bytes (offsets 15 to 68) are stored in the
+// order of the record's fields from Goalkeeper to WorkRate, which lie next to
+// each other (single bytes, no padding): one copy fills them all.
 constexpr std::size_t FirstPlayerByte = 15;
-constexpr std::int8_t TPlayerRecord::*PlayerBytes[] = {
-    &TPlayerRecord::Goalkeeper,      &TPlayerRecord::Sweeper,
-    &TPlayerRecord::Defender,        &TPlayerRecord::DefensiveMidfielder,
-    &TPlayerRecord::Midfielder,      &TPlayerRecord::AttackingMidfielder,
-    &TPlayerRecord::Attacker,        &TPlayerRecord::WingBack,
-    &TPlayerRecord::RightSide,       &TPlayerRecord::LeftSide,
-    &TPlayerRecord::Central,         &TPlayerRecord::FreeRole,
-    &TPlayerRecord::Acceleration,    &TPlayerRecord::Aggression,
-    &TPlayerRecord::Agility,         &TPlayerRecord::Anticipation,
-    &TPlayerRecord::Balance,         &TPlayerRecord::Bravery,
-    &TPlayerRecord::Consistency,     &TPlayerRecord::Corners,
-    &TPlayerRecord::Crossing,        &TPlayerRecord::Decisions,
-    &TPlayerRecord::Dirtiness,       &TPlayerRecord::Dribbling,
-    &TPlayerRecord::Finishing,       &TPlayerRecord::Flair,
-    &TPlayerRecord::FreeKicks,       &TPlayerRecord::Handling,
-    &TPlayerRecord::Heading,         &TPlayerRecord::ImportantMatches,
-    &TPlayerRecord::InjuryProneness, &TPlayerRecord::Jumping,
-    &TPlayerRecord::Leadership,      &TPlayerRecord::LeftFoot,
-    &TPlayerRecord::LongShots,       &TPlayerRecord::Marking,
-    &TPlayerRecord::Movement,        &TPlayerRecord::NaturalFitness,
-    &TPlayerRecord::OneOnOnes,       &TPlayerRecord::PlayerPace,
-    &TPlayerRecord::Passing,         &TPlayerRecord::Penalties,
-    &TPlayerRecord::Positioning,     &TPlayerRecord::Reflexes,
-    &TPlayerRecord::RightFoot,       &TPlayerRecord::Stamina,
-    &TPlayerRecord::Strength,        &TPlayerRecord::Tackling,
-    &TPlayerRecord::Teamwork,        &TPlayerRecord::Technique,
-    &TPlayerRecord::ThrowIns,        &TPlayerRecord::Versatility,
-    &TPlayerRecord::Vision,          &TPlayerRecord::WorkRate,
-};
-static_assert(std::size(PlayerBytes) == 68 - FirstPlayerByte + 1);
+constexpr std::size_t PlayerByteCount = 68 - FirstPlayerByte + 1;
+static_assert(offsetof(TPlayerRecord, WorkRate) - offsetof(TPlayerRecord, Goalkeeper) ==
+              PlayerByteCount - 1);
+static_assert(offsetof(TPlayerRecord, Vision) - offsetof(TPlayerRecord, Goalkeeper) ==
+              67 - FirstPlayerByte);
 
 } // namespace
 
@@ -93,8 +72,8 @@ void DecodePlayer(const TByteReader &r, TPlayerRecord &p) {
   p.HomeReputation = r.U16(9);
   p.CurrentReputation = r.U16(11);
   p.WorldReputation = r.U16(13);
-  for (std::size_t i = 0; i < std::size(PlayerBytes); ++i)
-    p.*PlayerBytes[i] = r.I8(FirstPlayerByte + i);
+  std::memcpy(reinterpret_cast<unsigned char *>(&p) + offsetof(TPlayerRecord, Goalkeeper),
+              r.Slice(FirstPlayerByte, PlayerByteCount).data(), PlayerByteCount);
   p.Morale = r.U8(69);
   p.ScoutRatingsValid = false;
 }
