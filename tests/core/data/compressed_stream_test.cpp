@@ -240,9 +240,7 @@ TEST(PlainStream, ReadsAsStoredAndComesUpShortAtTheEnd) {
 }
 
 TEST(FileStream, ReadsARealFileAndRefusesAMissingOne) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("talvoran_stream_" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bin");
+  const auto path = test::TempPath("stream.bin");
   {
     std::ofstream out(path, std::ios::binary);
     out.write("\x01\x83\x09\x02", 4);

@@ -543,7 +543,7 @@ TEST_F(Loader, ReleaseEmptiesEverythingAndANewLoadStartsAfresh) {
 }
 
 TEST_F(Loader, LoadReadsTheNamedFile) {
-  const auto path = std::filesystem::temp_directory_path() / "talvoran_loader_test.sav";
+  const auto path = test::TempPath("loader.sav");
   {
     const auto bytes = SmallWorld().Build(true);
     std::ofstream out(path, std::ios::binary);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace talvoran::test {
 
 std::vector<std::byte> AsBytes(std::span<const std::uint8_t> bytes) {
@@ -168,6 +170,11 @@ std::vector<std::byte> TSaveBuilder::Build(bool compressed) const {
     file.Bytes.insert(file.Bytes.end(), stored.begin(), stored.end());
   }
   return AsBytes(file.Bytes);
+}
+
+std::filesystem::path TempPath(std::string_view name) {
+  return std::filesystem::temp_directory_path() /
+         ("talvoran_" + std::to_string(::getpid()) + "_" + std::string(name));
 }
 
 void PatchI32(std::vector<std::byte> &file, std::size_t position, std::int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +84,10 @@ public:
 private:
   std::vector<std::pair<std::string, TBytes>> Blocks;
 };
+
+// A path in the temporary folder that no other test process uses at the
+// same time (several builds may run their tests at once).
+std::filesystem::path TempPath(std::string_view name);
 
 // Overwrites an int32 in built file bytes.
 void PatchI32(std::vector<std::byte> &file, std::size_t position, std::int32_t value);
