@@ -1,0 +1,35 @@
+// The core's benchmarks, registered over one loaded sample that outlives the
+// run. Names are the keys the summary looks figures up by.
+#pragma once
+
+#include <string_view>
+
+#include "sample_file.h"
+
+namespace talvoran::bench {
+
+namespace names {
+inline constexpr std::string_view ReadFile = "Floor/ReadFileBytes";
+inline constexpr std::string_view CopyDecoded = "Floor/MemcpyDecodedBytes";
+inline constexpr std::string_view Decode = "Decode/RecordSizedReads";
+inline constexpr std::string_view LoadCallbacks = "Load/WithCallbacks";
+inline constexpr std::string_view LoadPlain = "Load/WithoutCallbacks";
+inline constexpr std::string_view SearchAll = "Search/NoCriterion";
+inline constexpr std::string_view SearchScouting = "Search/TypicalScoutingQuery";
+inline constexpr std::string_view SearchRating = "Search/ScoutRatingFresh";
+inline constexpr std::string_view SortName = "Sort/Name";
+inline constexpr std::string_view SortAge = "Sort/Age";
+inline constexpr std::string_view SortRating = "Sort/ScoutRating";
+inline constexpr std::string_view SortRatingFresh = "Sort/ScoutRatingFresh";
+inline constexpr std::string_view WriteCsv = "Export/Csv";
+inline constexpr std::string_view WriteCsvAll = "Export/CsvAllColumns";
+inline constexpr std::string_view WriteTxt = "Export/TextTable";
+inline constexpr std::string_view WriteScoutList = "Export/ScoutList";
+} // namespace names
+
+// Floors, decoding alone and the full load.
+void RegisterLoadBenchmarks(const TBenchSample &sample);
+// Searches, sorts and exports of the full result.
+void RegisterListBenchmarks(const TBenchSample &sample);
+
+} // namespace talvoran::bench

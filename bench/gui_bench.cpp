@@ -1,0 +1,136 @@
+// talvoran-bench-gui: the desktop program's open and sort paths on the full
+// sample, offscreen, through the real main window.
+//
+//   talvoran-bench-gui [Google Benchmark flags]    (sample: TALVORAN_SAMPLE)
+//
+// Exit status: 0 when every target is met, 1 when one is not, 2 when the
+// sample cannot be opened.
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app_windows.h"
+#include "figure_reporter.h"
+#include "player_list_model.h"
+#include "player_list_view.h"
+#include "results/columns.h"
+#include "sample_file.h"
+#include "search/player_search.h"
+
+namespace {
+
+using namespace talvoran;
+using namespace talvoran::bench;
+
+constexpr std::string_view OpenName = "Gui/OpenFullSample";
+constexpr std::string_view SortNameColumn = "Gui/HeaderClickSort/Name";
+constexpr std::string_view SortAgeColumn = "Gui/HeaderClickSort/Age";
+constexpr std::string_view SortRatingColumn = "Gui/HeaderClickSort/ScoutRating";
+
+// Lets the window do what it would do next in the event loop: lay out and
+// paint what changed.
+void Settle() {
+  QCoreApplication::processEvents();
+}
+
+bool Open(TFfrmMain &main, const QString &path) {
+  main.Dialogs().QueuePath(path);
+  main.FacOpenExecute();
+  Settle();
+  return main.FcdData().Loaded() && main.FcdData().ErrorReason().empty();
+}
+
+// The open path of the Open command: the file dialog's answer, then the
+// status bar's progress, the load and the choice lists of the dialogs.
+void OpenSample(benchmark::State &state, TFfrmMain &main, const QString &path) {
+  for (auto _ : state) {
+    if (!Open(main, path)) {
+      state.SkipWithError("the sample did not open");
+      break;
+    }
+    // Releasing the previous game belongs to the next open, not this one.
+    state.PauseTiming();
+    main.Model().Clear();
+    main.FcdData().Release();
+    state.ResumeTiming();
+  }
+}
+
+// A left click on a column header: the model sorts all rows and the view
+// resets its layout and paints.
+void HeaderClickSort(benchmark::State &state, TFfrmMain &main, const QString &path, int column) {
+  if (!main.FcdData().Loaded() && !Open(main, path)) {
+    state.SkipWithError("the sample did not open");
+    return;
+  }
+  if (main.Model().rowCount() == 0) {
+    TPlayerSearch(main.FcdData(), main.Model().Contents()).Execute({});
+    main.Model().UpdateRowCount();
+    Settle();
+  }
+  QHeaderView *header = main.FlvPlayers()->header();
+  for (auto _ : state) {
+    emit header->sectionClicked(column);
+    Settle();
+  }
+  state.counters["rows"] = main.Model().rowCount();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 2;
+  QApplication application(argc, argv);
+  // Never read or write the user's own settings.
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication::setOrganizationName("Kelvary");
+  QApplication::setApplicationName("Talvoran 2.00 benchmark");
+
+  TAppWindows windows;
+  TFfrmMain &main = windows.Main();
+  main.Dialogs().SetAnswersOnly(true);
+  main.resize(1024, 768);
+  main.show();
+  Settle();
+
+  const QString path = QString::fromStdString(SamplePath().string());
+  if (!Open(main, path)) {
+    std::fprintf(stderr, "talvoran-bench-gui: cannot open %s: %s\n", qPrintable(path),
+                 main.FcdData().ErrorReason().c_str());
+    return 2;
+  }
+  main.Model().Clear();
+  main.FcdData().Release();
+
+  const auto add = [](std::string_view name, auto function) {
+    benchmark::RegisterBenchmark(std::string(name).c_str(), function)
+        ->Unit(benchmark::kMillisecond);
+  };
+  add(OpenName, [&](benchmark::State &s) { OpenSample(s, main, path); });
+  const int age = *FindColumn("Age");
+  const int rating = *FindColumn("Scout Rating");
+  add(SortNameColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, NameColumn); });
+  add(SortAgeColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, age); });
+  add(SortRatingColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, rating); });
+
+  TFigureReporter figures;
+  benchmark::RunSpecifiedBenchmarks(&figures);
+  benchmark::Shutdown();
+
+  TSummary summary(figures);
+  summary.Heading("Desktop program (offscreen)");
+  summary.Time("open the full sample through the Open command", OpenName, 500);
+  summary.Time("header click on \"Name\" with the view's reset", SortNameColumn, 100);
+  summary.Time("header click on \"Age\" with the view's reset", SortAgeColumn, 100);
+  summary.Time("header click on \"Scout Rating\" with the view's reset", SortRatingColumn, 100);
+  return summary.Finish() ? 0 : 1;
+}
