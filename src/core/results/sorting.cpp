@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 #include "cell_values.h"
 #include "columns.h"
@@ -11,24 +12,38 @@ namespace talvoran {
 
 namespace {
 
-// Orders rows by keys[i] (the key of rows[i]), stably. before(a, b) says that
-// key a lists before key b in ascending order; descending uses the reversed
-// comparison, so rows with equal keys keep their order either way.
+// A row's sort key with the row's position in the rows being sorted. Equal
+// keys are ordered by position, which makes the order total: a plain sort
+// then gives exactly the stable result, and the sort moves the keys
+// themselves instead of looking them up through an index on every
+// comparison.
+template <typename Key> struct TKeyedRow {
+  Key Value;
+  std::uint32_t Position;
+};
+
+// Orders rows by their keys. before(a, b) says that key a lists before key b
+// in ascending order; descending uses the reversed comparison, so rows with
+// equal keys keep their order either way.
 template <typename Key, typename Before>
-void OrderByKeys(std::span<std::int32_t> rows, const std::vector<Key> &keys, Before before,
+void OrderByKeys(std::span<std::int32_t> rows, std::vector<TKeyedRow<Key>> &keys, Before before,
                  TSortDirection direction) {
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  if (direction == TSortDirection::Ascending) {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
-  } else {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return before(keys[b], keys[a]); });
-  }
+  const auto sortBy = [&keys](auto first) {
+    std::sort(keys.begin(), keys.end(), [&first](const TKeyedRow<Key> &a, const TKeyedRow<Key> &b) {
+      if (first(a.Value, b.Value))
+        return true;
+      if (first(b.Value, a.Value))
+        return false;
+      return a.Position < b.Position;
+    });
+  };
+  if (direction == TSortDirection::Ascending)
+    sortBy(before);
+  else
+    sortBy([&before](const Key &a, const Key &b) { return before(b, a); });
   std::vector<std::int32_t> sorted(rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i)
-    sorted[i] = rows[order[i]];
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    sorted[i] = rows[keys[i].Position];
   std::copy(sorted.begin(), sorted.end(), rows.begin());
 }
 
@@ -37,11 +52,56 @@ template <typename MakeKey, typename Before>
 void SortBy(const TListContents &contents, std::span<std::int32_t> rows, MakeKey makeKey,
             Before before, TSortDirection direction) {
   using Key = decltype(makeKey(*contents.Items(0)));
-  std::vector<Key> keys;
+  std::vector<TKeyedRow<Key>> keys;
   keys.reserve(rows.size());
-  for (const std::int32_t row : rows)
-    keys.push_back(makeKey(*contents.Items(row)));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    keys.push_back({makeKey(*contents.Items(rows[i])), static_cast<std::uint32_t>(i)});
   OrderByKeys(rows, keys, before, direction);
+}
+
+// A text column's key: the upper-cased cell text, kept in one buffer for all
+// rows, and its first eight bytes as a big-endian number. Most comparisons
+// are settled by the numbers alone; a shorter text is padded with zero bytes,
+// which orders it before any longer text with the same start, as byte order
+// does.
+struct TTextKey {
+  std::uint64_t Prefix;
+  std::string_view Text;
+};
+
+std::uint64_t PrefixOf(std::string_view text) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  return prefix;
+}
+
+bool TextBefore(const TTextKey &a, const TTextKey &b) {
+  if (a.Prefix != b.Prefix)
+    return a.Prefix < b.Prefix;
+  return a.Text < b.Text;
+}
+
+void SortByText(const TListContents &contents, std::span<std::int32_t> rows, int column,
+                TSortDirection direction) {
+  std::string texts;
+  std::vector<std::size_t> ends;
+  ends.reserve(rows.size());
+  for (const std::int32_t row : rows) {
+    texts += contents.CellText(column, *contents.Items(row));
+    ends.push_back(texts.size());
+  }
+  // Upper-cased once for all rows: one copy instead of one per row.
+  texts = cells::UpperAscii(texts);
+  std::vector<TKeyedRow<TTextKey>> keys;
+  keys.reserve(rows.size());
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view text(texts.data() + begin, ends[i] - begin);
+    keys.push_back({{PrefixOf(text), text}, static_cast<std::uint32_t>(i)});
+    begin = ends[i];
+  }
+  OrderByKeys(rows, keys, TextBefore, direction);
 }
 
 } // namespace
@@ -59,10 +119,7 @@ void SortRows(const TListContents &contents, std::span<std::int32_t> rows, int c
         [](std::int32_t a, std::int32_t b) { return a > b; }, direction);
     break;
   case TSortKind::Text:
-    SortBy(
-        contents, rows,
-        [&](const TStaffRecord &p) { return cells::UpperAscii(contents.CellText(column, p)); },
-        [](const std::string &a, const std::string &b) { return a < b; }, direction);
+    SortByText(contents, rows, column, direction);
     break;
   case TSortKind::Date:
     SortBy(
