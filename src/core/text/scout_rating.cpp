@@ -100,6 +100,15 @@ static_assert(WeightSum(G) == 222 && WeightSum(D) == 261 && WeightSum(DM) == 251
               WeightSum(M) == 258 && WeightSum(AM) == 276 && WeightSum(W) == 295 &&
               WeightSum(A) == 247);
 
+// Each class's divisor, worked out once at compile time: WeightSum with an
+// argument known only at run time would sum the table again for every player.
+constexpr auto Divisors = [] {
+  std::array<double, ClassCount> divisors{};
+  for (int c = 0; c < ClassCount; ++c)
+    divisors[c] = static_cast<double>(2 * WeightSum(static_cast<TClass>(c)));
+  return divisors;
+}();
+
 // All seven class ratings in one pass over the table. One rounding only: a
 // player with every counted value 14 rates exactly 70.
 std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
@@ -113,8 +122,7 @@ std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
       points[c] += value * row.Weights[c];
   }
   for (int c = 0; c < ClassCount; ++c)
-    ratings[c] =
-        static_cast<double>(points[c]) / static_cast<double>(2 * WeightSum(static_cast<TClass>(c)));
+    ratings[c] = static_cast<double>(points[c]) / Divisors[c];
   return ratings;
 }
 
