@@ -1,6 +1,5 @@
 #include "player_window.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QLocale>
 #include <QTabWidget>
@@ -136,11 +135,9 @@ void TFfrmPlayer::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
   const auto *main = qobject_cast<const TFfrmMain *>(parentWidget());
   Fill(person, main ? main->FcdData().CurrentDate() : TGameDate{});
   // Centred once the size this person's texts need is known.
-  // layout()->activate();
-  qDebug() << "pre" << frameGeometry() << geometry();
+  layout()->activate();
   if (main)
     main->CentreDialog(*this);
-  qDebug() << "post" << frameGeometry() << geometry();
   if (mode == TShowMode::Modal)
     exec();
   else
