@@ -78,7 +78,7 @@ void TStatusBar::SetPanelText(int panel, const QString &text) {
   if (label->text() == text)
     return;
   label->setText(text);
-  MarkChanged();
+  MarkChanged(panel == 1 ? static_cast<QWidget *>(Panel1) : label);
 }
 
 QString TStatusBar::PanelText(int panel) const {
@@ -89,7 +89,7 @@ void TStatusBar::ShowGauge() {
   SetPanelText(1, {});
   if (Panel1->currentWidget() != Gauge) {
     Panel1->setCurrentWidget(Gauge);
-    MarkChanged();
+    MarkChanged(this);
   }
 }
 
@@ -102,7 +102,7 @@ void TStatusBar::ShowPanelText() {
   Panels[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   SetPanelText(1, {});
   Panel1->setCurrentWidget(Panels[1]);
-  MarkChanged();
+  MarkChanged(this);
 }
 
 bool TStatusBar::GaugeShown() const {
@@ -113,8 +113,11 @@ void TStatusBar::SetGaugePosition(int position) {
   position = std::clamp(position, 0, 100);
   if (Gauge->value() == position)
     return;
+  // The bar would repaint itself inside setValue; RepaintNow paints it once.
+  Gauge->setUpdatesEnabled(false);
   Gauge->setValue(position);
-  MarkChanged();
+  Gauge->setUpdatesEnabled(true);
+  MarkChanged(Gauge);
 }
 
 int TStatusBar::GaugePosition() const {
@@ -122,10 +125,19 @@ int TStatusBar::GaugePosition() const {
 }
 
 void TStatusBar::RepaintNow() {
-  if (!Changed)
+  const std::vector<QWidget *> changed = std::move(Changed);
+  Changed.clear();
+  if (std::find(changed.begin(), changed.end(), this) != changed.end()) {
+    repaint();
     return;
-  Changed = false;
-  repaint();
+  }
+  for (QWidget *widget : changed)
+    widget->repaint();
+}
+
+void TStatusBar::MarkChanged(QWidget *widget) {
+  if (std::find(Changed.begin(), Changed.end(), widget) == Changed.end())
+    Changed.push_back(widget);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent *event) {

@@ -5,14 +5,15 @@
 // (50 px) the saved game's current date. The pixel sizes are those of the
 // classic 8-point font and grow with the font in use (design_metrics.h).
 //
-// Loading and searching block the event loop, so RepaintNow paints the bar at
-// once; it does so only when a text or the gauge position really changed
-// since the last paint, so a long run of identical reports costs nothing.
+// Loading and searching block the event loop, so RepaintNow paints at once
+// what changed since the last paint (a panel's text, the gauge position) and
+// nothing else, so a long run of identical reports costs nothing.
 #pragma once
 
 #include <QStatusBar>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -54,12 +55,14 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void MarkChanged() { Changed = true; }
+  void MarkChanged(QWidget *widget);
 
   std::array<QLabel *, 3> Panels{};
   QStackedWidget *Panel1 = nullptr;
   QProgressBar *Gauge = nullptr;
-  bool Changed = true;
+  // What changed since the last paint; a change of the whole bar's layout
+  // (panel 1 switching between text and gauge) marks the bar itself.
+  std::vector<QWidget *> Changed;
 };
 
 } // namespace talvoran
