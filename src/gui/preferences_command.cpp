@@ -16,6 +16,7 @@ namespace {
 // order; the others keep their relative order behind them. Widths stay.
 void ShowOnlyDefaultColumns(QHeaderView &header) {
   for (int column = 0; column < header.count(); ++column)
+    header.setSectionHidden(column, true);
   for (int position = 0; position < int(DefaultColumns.size()); ++position) {
     const int column = DefaultColumns[position];
     header.setSectionHidden(column, false);

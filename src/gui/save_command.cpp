@@ -43,7 +43,7 @@ TSaveFormat SaveFormatOf(const QString &path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf('.');
   const QString extension = dot < 0 ? QString() : name.mid(dot);
-  if (extension.toLower() == ".pls")
+  if (extension == ".pls")
     return TSaveFormat::ScoutList;
   if (extension == ".csv")
     return TSaveFormat::CSV;

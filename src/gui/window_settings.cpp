@@ -78,7 +78,7 @@ void TFfrmMain::StoreSettings() {
   // minimised, so that a maximised window comes back maximised over its
   // normal place.
   snapshot.NormalBounds =
-      geometry();
+      snapshot.WindowState == 0 && !isFullScreen() ? geometry() : normalGeometry();
   snapshot.Interested = Interested;
   snapshot.GameDir = GameDir;
   snapshot.SaveDir = SaveDir;

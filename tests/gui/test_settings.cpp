@@ -1,0 +1,420 @@
+// Settings that persist: what a start restores from the program's settings
+// and the game's installation entry, and what closing the main window
+// stores. Every test works on settings files in a temporary folder; the
+// user's own settings are never read or written.
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app_windows.h"
+#include "player_list_view.h"
+#include "results/columns.h"
+#include "settings_store.h"
+
+using namespace talvoran;
+
+namespace {
+
+using TValues = std::map<QString, QVariant>; // key (with its group) -> value
+
+// The header's columns from the leftmost on, and those of them shown.
+std::vector<int> DisplayOrder(const QHeaderView &header) {
+  std::vector<int> order;
+  for (int position = 0; position < header.count(); ++position)
+    order.push_back(header.logicalIndex(position));
+  return order;
+}
+
+std::vector<int> ShownInDisplayOrder(const QHeaderView &header) {
+  std::vector<int> shown;
+  for (const int column : DisplayOrder(header))
+    if (!header.isSectionHidden(column))
+      shown.push_back(column);
+  return shown;
+}
+
+// The width a column has when shown.
+int WidthOf(QHeaderView &header, int column) {
+  const bool hidden = header.isSectionHidden(column);
+  header.setSectionHidden(column, false);
+  const int width = header.sectionSize(column);
+  header.setSectionHidden(column, hidden);
+  return width;
+}
+
+QRect Centred(QSize size) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return {QPoint((screen.width() - size.width()) / 2 + screen.left(),
+                 (screen.height() - size.height()) / 2 + screen.top()),
+          size};
+}
+
+QString Column(const char *name, int column) {
+  return QString("Columns/Players/%1%2").arg(name).arg(column);
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    // Even a QSettings made by mistake with the user's scope must not reach
+    // the real settings.
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void init() {
+    Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(Folder->isValid());
+  }
+  void cleanup() {
+    Windows.reset();
+    Folder.reset();
+  }
+
+  void theUsersStoresAreTheProgramsAndTheGames() {
+    const TSettingsStores stores = TSettingsStores::ForCurrentUser();
+    QCOMPARE(stores.Program->organizationName(), QString("Kelvary"));
+    QCOMPARE(stores.Program->applicationName(), QString("Talvoran 2.00"));
+    QCOMPARE(stores.Program->scope(), QSettings::UserScope);
+    QCOMPARE(stores.Installation->organizationName(), QString("Kelvary"));
+    QCOMPARE(stores.Installation->applicationName(), QString("Xel"));
+    QCOMPARE(stores.Installation->scope(), QSettings::SystemScope);
+    QVERIFY(!stores.Program->fallbacksEnabled());
+  }
+
+  void firstRun() {
+    Start();
+    TFfrmMain &main = Main();
+    QCOMPARE(main.geometry(), Centred({796, 425}));
+    QCOMPARE(main.windowState(), Qt::WindowNoState);
+    QVERIFY(!main.Interested);
+    const std::vector<int> nine(DefaultColumns.begin(), DefaultColumns.end());
+    QCOMPARE(ShownInDisplayOrder(Header()), nine);
+    const QString program = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + "/";
+    QCOMPARE(main.GameDir, program);
+    QCOMPARE(main.SaveDir, program);
+  }
+
+  void folders_data() {
+    QTest::addColumn<QVariant>("gameDir"); // stored values; invalid: not stored
+    QTest::addColumn<QVariant>("saveDir");
+    QTest::addColumn<bool>("installed"); // the installation entry exists
+    QTest::addColumn<QVariant>("location");
+    QTest::addColumn<QString>("expectedGameDir"); // "<program>": the program's folder
+    QTest::addColumn<QString>("expectedSaveDir");
+    const QVariant none;
+    QTest::newRow("nothing anywhere") << none << none << false << none << "<program>"
+                                      << "<program>";
+    QTest::newRow("game installed")
+        << none << none << true << QVariant("/games/xel") << "/games/xel"
+        << "/games/xel/Search";
+    QTest::newRow("location ends in a separator")
+        << none << none << true << QVariant("/games/xel/") << "/games/xel/"
+        << "/games/xel/Search";
+    QTest::newRow("only the game folder stored")
+        << QVariant("/mine/") << none << true << QVariant("/games/xel") << "/mine/"
+        << "/games/xel/Search";
+    QTest::newRow("both stored") << QVariant("/mine/") << QVariant("/lists/") << true
+                                 << QVariant("/games/xel") << "/mine/"
+                                 << "/lists/";
+    QTest::newRow("entry without a location") << none << none << true << none << "<program>"
+                                              << "<program>";
+    QTest::newRow("location of the wrong type")
+        << none << none << true << QVariant(QStringList{"/a", "/b"}) << "<program>"
+        << "<program>";
+    QTest::newRow("stored folder of the wrong type")
+        << QVariant(QStringList{"/a", "/b"}) << QVariant("/lists/") << true
+        << QVariant("/games/xel") << "/games/xel"
+        << "/lists/";
+  }
+  void folders() {
+    QFETCH(QVariant, gameDir);
+    QFETCH(QVariant, saveDir);
+    QFETCH(bool, installed);
+    QFETCH(QVariant, location);
+    QFETCH(QString, expectedGameDir);
+    QFETCH(QString, expectedSaveDir);
+    TValues program;
+    if (gameDir.isValid())
+      program["GameDir"] = gameDir;
+    if (saveDir.isValid())
+      program["SaveDir"] = saveDir;
+    Store(ProgramPath(), program);
+    if (installed) {
+      TValues entry{{"Version", 3}};
+      if (location.isValid())
+        entry["Location"] = location;
+      Store(InstallationPath(), entry);
+    }
+    Start();
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + "/";
+    QCOMPARE(Main().GameDir, QString(expectedGameDir).replace("<program>", folder));
+    QCOMPARE(Main().SaveDir, QString(expectedSaveDir).replace("<program>", folder));
+  }
+
+  void aStoredLayoutComesBack() {
+    // Columns in reverse index order, every third one shown (and "Name"),
+    // each with its own width.
+    TValues values{{"WindowWidth", 900}, {"WindowHeight", 500}, {"WindowLeft", 40},
+                   {"WindowTop", 30},    {"WindowState", 0},    {"Interested", 1},
+                   {"GameDir", "/g/"},   {"SaveDir", "/s/"}};
+    for (int column = 0; column < ColumnCount; ++column) {
+      values[Column("Position", column)] = ColumnCount - 1 - column;
+      values[Column("Width", column)] = 30 + column;
+      values[Column("Visible", column)] = column % 3 == 0 || column == NameColumn ? 1 : 0;
+    }
+    Store(ProgramPath(), values);
+    Start();
+    TFfrmMain &main = Main();
+    QCOMPARE(main.geometry(), QRect(40, 30, 900, 500));
+    QVERIFY(main.Interested);
+    QCOMPARE(main.GameDir, QString("/g/"));
+    QCOMPARE(main.SaveDir, QString("/s/"));
+    QHeaderView &header = Header();
+    for (int column = 0; column < ColumnCount; ++column) {
+      QCOMPARE(header.visualIndex(column), ColumnCount - 1 - column);
+      QCOMPARE(header.isSectionHidden(column), !(column % 3 == 0 || column == NameColumn));
+      QCOMPARE(WidthOf(header, column), 30 + column);
+    }
+  }
+
+  void closingStoresEveryValue() {
+    Start();
+    TFfrmMain &main = Main();
+    main.setGeometry(70, 80, 720, 410);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QHeaderView &header = Header();
+    header.setSectionHidden(11, true);            // "Club", as the header menu does
+    header.moveSection(header.visualIndex(3), 0); // "Age" first
+    header.resizeSection(0, 99);                  // "Ability"
+    header.setSectionHidden(10, false);           // "Caps" shown
+    main.Interested = true;
+    main.GameDir = "/games/";
+    main.SaveDir = "/lists/";
+    const std::vector<int> order = DisplayOrder(header);
+    const int clubWidth = WidthOf(header, 11);
+    main.close();
+
+    QSettings stored(ProgramPath(), QSettings::IniFormat);
+    const TValues expected{
+        {"WindowState", 0},         {"WindowLeft", 70},         {"WindowTop", 80},
+        {"WindowWidth", 720},       {"WindowHeight", 410},      {"Interested", 1},
+        {"GameDir", "/games/"},     {"SaveDir", "/lists/"},     {Column("Position", 3), 0},
+        {Column("Width", 0), 99},   {Column("Visible", 11), 0}, {Column("Width", 11), clubWidth},
+        {Column("Visible", 10), 1}, {Column("Visible", 75), 0}, {Column("Position", 41), 1},
+        {Column("Visible", 41), 1}};
+    for (const auto &[key, value] : expected)
+      QCOMPARE(stored.value(key).toString(), value.toString());
+    stored.beginGroup("Columns/Players");
+    QCOMPARE(stored.childKeys().size(), 3 * ColumnCount);
+    stored.endGroup();
+
+    // The next start comes back the same.
+    Windows.reset();
+    Start();
+    QCOMPARE(Main().geometry(), QRect(70, 80, 720, 410));
+    QCOMPARE(DisplayOrder(Header()), order);
+    QVERIFY(Header().isSectionHidden(11));
+    QVERIFY(!Header().isSectionHidden(10));
+    QCOMPARE(Header().sectionSize(0), 99);
+    QCOMPARE(WidthOf(Header(), 11), clubWidth);
+    QVERIFY(Main().Interested);
+    QCOMPARE(Main().GameDir, QString("/games/"));
+  }
+
+  void maximisedComesBackMaximisedOverItsNormalBounds() {
+    Start();
+    TFfrmMain &main = Main();
+    main.setGeometry(50, 60, 640, 400);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.showMaximized();
+    QTRY_VERIFY(main.isMaximized());
+    // Maximised, the window has grown to cover the screen.
+    QTRY_VERIFY(main.width() > 640 && main.height() > 400);
+    main.close();
+
+    QSettings stored(ProgramPath(), QSettings::IniFormat);
+    QCOMPARE(stored.value("WindowState").toInt(), 2);
+    QCOMPARE(QRect(stored.value("WindowLeft").toInt(), stored.value("WindowTop").toInt(),
+                   stored.value("WindowWidth").toInt(), stored.value("WindowHeight").toInt()),
+             QRect(50, 60, 640, 400));
+
+    Windows.reset();
+    Start();
+    QVERIFY(Main().windowState() & Qt::WindowMaximized);
+    Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    QTRY_VERIFY(Main().isMaximized());
+    Main().showNormal();
+    QTRY_COMPARE(Main().geometry(), QRect(50, 60, 640, 400));
+  }
+
+  void windowPlacement_data() {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place"); // (-1, -1): centred
+    const QPoint centred(-1, -1);
+    QTest::newRow("stored place and size") << QVariantMap{{"WindowWidth", 700},
+                                                          {"WindowHeight", 400},
+                                                          {"WindowLeft", 10},
+                                                          {"WindowTop", 20}}
+                                           << QSize(700, 400) << QPoint(10, 20);
+    QTest::newRow("left without top")
+        << QVariantMap{{"WindowWidth", 700}, {"WindowHeight", 400}, {"WindowLeft", 10}}
+        << QSize(700, 400) << centred;
+    QTest::newRow("top without left")
+        << QVariantMap{{"WindowWidth", 700}, {"WindowHeight", 400}, {"WindowTop", 20}}
+        << QSize(700, 400) << centred;
+    QTest::newRow("unreadable width") << QVariantMap{{"WindowWidth", "wide"}, {"WindowHeight", 400}}
+                                      << QSize(796, 400) << centred;
+    QTest::newRow("unreadable top")
+        << QVariantMap{{"WindowLeft", 10}, {"WindowTop", "high"}} << QSize(796, 425) << centred;
+    QTest::newRow("a size of nothing")
+        << QVariantMap{{"WindowWidth", 0}, {"WindowHeight", -5}} << QSize(796, 425) << centred;
+  }
+  void windowPlacement() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+    TValues values;
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+      values[entry.key()] = entry.value();
+    Store(ProgramPath(), values);
+    Start();
+    QCOMPARE(Main().geometry(), place == QPoint(-1, -1) ? Centred(size) : QRect(place, size));
+  }
+
+  // "Agility" (5): hidden by default at position 12.
+  void aColumnStopsAtItsFirstMissingValue_data() {
+    QTest::addColumn<QVariantMap>("stored"); // names without the column number
+    QTest::addColumn<int>("position");       // -1: the default one
+    QTest::addColumn<int>("width");          // -1: the default one
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("all three") << QVariantMap{{"Position", 0}, {"Width", 120}, {"Visible", 1}} << 0
+                               << 120 << true;
+    QTest::newRow("width missing")
+        << QVariantMap{{"Position", 0}, {"Visible", 1}} << 0 << -1 << false;
+    QTest::newRow("visibility missing")
+        << QVariantMap{{"Position", 0}, {"Width", 120}} << 0 << 120 << false;
+    QTest::newRow("position missing")
+        << QVariantMap{{"Width", 120}, {"Visible", 1}} << -1 << -1 << false;
+    QTest::newRow("position unreadable")
+        << QVariantMap{{"Position", "first"}, {"Width", 120}, {"Visible", 1}} << -1 << -1 << false;
+    QTest::newRow("width unreadable")
+        << QVariantMap{{"Position", 0}, {"Width", "wide"}, {"Visible", 1}} << 0 << -1 << false;
+  }
+  void aColumnStopsAtItsFirstMissingValue() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(int, position);
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+    constexpr int agility = 5;
+    // The defaults, from a window that reads no settings at all.
+    TAppWindows plain;
+    QHeaderView &defaults = *plain.Main().FlvPlayers()->header();
+
+    TValues values;
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+      values[Column(entry.key().toLatin1().constData(), agility)] = entry.value();
+    Store(ProgramPath(), values);
+    Start();
+    QCOMPARE(Header().visualIndex(agility),
+             position < 0 ? defaults.visualIndex(agility) : position);
+    QCOMPARE(WidthOf(Header(), agility), width < 0 ? WidthOf(defaults, agility) : width);
+    QCOMPARE(!Header().isSectionHidden(agility), shown);
+  }
+
+  void positionsThatDoNotFit_data() {
+    QTest::addColumn<QVariantMap>("positions");  // column index -> stored position
+    QTest::addColumn<std::vector<int>>("shown"); // the nine default columns' order
+    QTest::newRow("negative") << QVariantMap{{"3", -1}}
+                              << std::vector<int>{3, 41, 43, 11, 51, 0, 53, 71, 59};
+    QTest::newRow("beyond the last")
+        << QVariantMap{{"41", 500}} << std::vector<int>{43, 11, 51, 0, 53, 3, 71, 59, 41};
+    QTest::newRow("duplicate: the lower index first")
+        << QVariantMap{{"0", 0}} << std::vector<int>{0, 41, 43, 11, 51, 53, 3, 71, 59};
+    QTest::newRow("several on one place") << QVariantMap{{"59", 2}, {"71", 2}, {"3", 2}}
+                                          << std::vector<int>{41, 43, 3, 11, 59, 71, 51, 0, 53};
+  }
+  void positionsThatDoNotFit() {
+    QFETCH(QVariantMap, positions);
+    QFETCH(std::vector<int>, shown);
+    TValues values;
+    for (auto entry = positions.begin(); entry != positions.end(); ++entry)
+      values[Column("Position", entry.key().toInt())] = entry.value();
+    Store(ProgramPath(), values);
+    Start();
+    QCOMPARE(ShownInDisplayOrder(Header()), shown);
+    std::vector<int> all = DisplayOrder(Header());
+    std::sort(all.begin(), all.end());
+    QVERIFY(std::adjacent_find(all.begin(), all.end()) == all.end());
+    QCOMPARE(int(all.size()), ColumnCount);
+  }
+
+  void everyColumnOnOnePlace() {
+    // Every column claims the same place: the index decides.
+    TValues values;
+    for (int column = 0; column < ColumnCount; ++column)
+      values[Column("Position", column)] = 7;
+    Store(ProgramPath(), values);
+    Start();
+    for (int position = 0; position < ColumnCount; ++position)
+      QCOMPARE(Header().logicalIndex(position), position);
+  }
+
+  void settingsThatCannotBeWrittenStoreNothing() {
+    // A settings file below a plain file cannot be created.
+    const QString blocker = Folder->filePath("plain");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    TSettingsStores stores;
+    stores.Program = std::make_unique<QSettings>(blocker + "/program.ini", QSettings::IniFormat);
+    Windows = std::make_unique<TAppWindows>(std::move(stores));
+    QCOMPARE(Main().geometry().size(), QSize(796, 425));
+    Main().close();
+    QVERIFY(QFileInfo(blocker).isFile());
+  }
+
+private:
+  QString ProgramPath() const { return Folder->filePath("program.ini"); }
+  QString InstallationPath() const { return Folder->filePath("installation.ini"); }
+
+  static void Store(const QString &path, const TValues &values) {
+    QSettings settings(path, QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+      settings.setValue(key, value);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+  }
+
+  void Start() {
+    TSettingsStores stores;
+    stores.Program = std::make_unique<QSettings>(ProgramPath(), QSettings::IniFormat);
+    stores.Installation = std::make_unique<QSettings>(InstallationPath(), QSettings::IniFormat);
+    Windows = std::make_unique<TAppWindows>(std::move(stores));
+  }
+  TFfrmMain &Main() { return Windows->Main(); }
+  QHeaderView &Header() { return *Main().FlvPlayers()->header(); }
+
+  std::unique_ptr<QTemporaryDir> Folder;
+  std::unique_ptr<TAppWindows> Windows;
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
