@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -46,6 +47,19 @@ QString Latin(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Room for the widest value a cell shows, in bold (high values are bold) and
+// with a little space around it, so that the window keeps its size from one
+// person to the next. The classic widths allow about seven pixels a digit.
+int WidestValueWidth(const TDetailsGridCell &cell, const QLabel &label) {
+  QFont bold = label.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const QString widest = cell.Kind == TDetailsCellKind::ScoutRating
+                             ? "100" + QLocale::system().decimalPoint() + "00 %"
+                             : QString(std::max(2, cell.ValueWidth / 7), '8');
+  return metrics.horizontalAdvance(widest) + metrics.averageCharWidth();
+}
+
 } // namespace
 
 QLabel *TFfrmPlayer::NewTextLabel(std::string_view name, QWidget *parent) {
@@ -65,7 +79,8 @@ QWidget *TFfrmPlayer::BuildGridPage(TDetailsPage page, const char *name) {
 
   auto *grid = new QGridLayout(widget);
   grid->setContentsMargins(px(8), px(8), px(8), px(8));
-  grid->setHorizontalSpacing(0);
+  // A little air between a caption and its value.
+  grid->setHorizontalSpacing(px(3));
   // Rows at a fixed pitch with no spacing, so that the rating chart's seven
   // bands line up with the seven rating rows it spans.
   grid->setVerticalSpacing(0);
@@ -120,7 +135,7 @@ QWidget *TFfrmPlayer::BuildGridPage(TDetailsPage page, const char *name) {
     QLabel *value = NewTextLabel(cell.ValueLabel, widget);
     const bool rating = cell.Kind == TDetailsCellKind::ScoutRating;
     value->setText(rating ? "100,00 %" : "20"); // placeholders; every showing overwrites them
-    value->setMinimumWidth(px(cell.ValueWidth));
+    value->setMinimumWidth(std::max(px(cell.ValueWidth), WidestValueWidth(cell, *value)));
     const Qt::Alignment horizontal =
         cell.ValueAlignment == TDetailsValueAlignment::Center ? Qt::AlignHCenter : Qt::AlignRight;
     value->setAlignment(horizontal | Qt::AlignVCenter);
@@ -145,6 +160,10 @@ QWidget *TFfrmPlayer::BuildLinesPage(const char *name, std::string_view labels, 
   const QFontMetrics metrics = fontMetrics();
   const auto px = [&metrics](int pixels) { return DesignPixels(pixels, metrics); };
   constexpr int Left = 8, Top = 8, Height = 185;
+  // The most lines a page holds: seven contract lines, three bonuses and five
+  // clauses. Room for all of them keeps the window's size from one person to
+  // the next.
+  constexpr int MostLines = 15;
 
   auto *grid = new QGridLayout(widget);
   grid->setContentsMargins(px(Left), px(Top), px(Left), px(Top));
@@ -156,7 +175,9 @@ QWidget *TFfrmPlayer::BuildLinesPage(const char *name, std::string_view labels, 
   captions->setMinimumWidth(px(labelsWidth));
   values->setMinimumWidth(px(informationWidth));
   grid->setColumnMinimumWidth(1, px(informationLeft - Left - labelsWidth));
-  grid->setRowMinimumHeight(0, px(Height));
+  values->setText(QString(MostLines - 1, '\n'));
+  grid->setRowMinimumHeight(0, std::max(px(Height), values->sizeHint().height()));
+  values->clear();
   grid->addWidget(captions, 0, 0, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(values, 0, 2, Qt::AlignLeft | Qt::AlignTop);
   grid->setColumnStretch(2, 1);
