@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include "app_windows.h"
 
@@ -18,8 +19,22 @@ int main(int argc, char *argv[]) {
 
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) {
+    // Loading blocks the event loop; start only once the window is on the
+    // screen, so the user sees the progress instead of an empty screen (or
+    // after two seconds, should the window never be exposed, e.g. minimised).
     const QString path = arguments.at(1);
-    QTimer::singleShot(0, &main, [&main, path] { main.OpenFile(path); });
+    auto *waitForWindow = new QTimer(&main);
+    waitForWindow->setInterval(20);
+    QObject::connect(waitForWindow, &QTimer::timeout, &main,
+                     [&main, path, waitForWindow, tries = 0]() mutable {
+                       const QWindow *window = main.windowHandle();
+                       if ((!window || !window->isExposed()) && ++tries < 100)
+                         return;
+                       waitForWindow->stop();
+                       waitForWindow->deleteLater();
+                       main.OpenFile(path);
+                     });
+    waitForWindow->start();
   }
   return QApplication::exec();
 }
