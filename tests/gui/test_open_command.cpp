@@ -4,9 +4,11 @@
 // and a cancelled dialog.
 #include <QAction>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "app_windows.h"
 #include "club_dialog.h"
@@ -196,6 +198,27 @@ private slots:
     QCOMPARE(Main().FstbStatus()->PanelText(0), QString("kept"));
     QVERIFY(Main().FactSave()->isEnabled());
     QVERIFY(Main().FactTeamSearch()->isEnabled());
+  }
+
+  void aDroppedSavedGameOpens() {
+    const QString path = WriteSave(Folder, "Dropped.sav", ClubWorld());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    enter.setAccepted(false);
+    QApplication::sendEvent(&Main(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(&Main(), &drop);
+    QVERIFY(Main().FcdData().Loaded());
+    QCOMPARE(Main().GameName, QString("Dropped"));
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(QDir(Folder.path()).filePath("notes.txt"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
+    refused.setAccepted(false);
+    QApplication::sendEvent(&Main(), &refused);
+    QVERIFY(!refused.isAccepted());
   }
 
   void gameNameDropsTheLastFourCharacters_data() {
