@@ -65,10 +65,11 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
 
 int main(int argc, char **argv) {
   const bool decodedBytesOnly = argc == 2 && std::string_view(argv[1]) == "--decoded-bytes";
-  if (!decodedBytesOnly)
+  if (!decodedBytesOnly) {
     benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 2;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+      return 2;
+  }
   try {
     const TBenchSample sample;
     if (decodedBytesOnly) {
