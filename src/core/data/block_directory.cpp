@@ -65,4 +65,17 @@ void CheckBlockFits(const TBlockRecord &block, std::size_t fileSize, bool compre
                      " bytes after its offset " + std::to_string(block.Offset));
 }
 
+TBlockBudget::TBlockBudget(std::size_t fileSize, bool compressed)
+    : FileSize(static_cast<std::int64_t>(fileSize)),
+      Capacity(compressed ? MaxDecodedSize(FileSize) : FileSize) {}
+
+void TBlockBudget::Take(const TBlockRecord &block) {
+  if (block.Size > Capacity - Taken)
+    throw TLoadError("block " + Quoted(block.Name.View()) + " of " + std::to_string(block.Size) +
+                     " bytes and the blocks read before it, " + std::to_string(Taken) +
+                     " bytes, hold more than the " + std::to_string(FileSize) + "-byte file can (" +
+                     std::to_string(Capacity) + " bytes)");
+  Taken += block.Size;
+}
+
 } // namespace talvoran

@@ -42,4 +42,22 @@ constexpr std::int64_t MaxDecodedSize(std::int64_t encoded) {
   return encoded * 127 / 2;
 }
 
+// The blocks of a file are separate stretches of it, so together they hold no
+// more than the whole file can: its size when stored plainly, 63.5 times that
+// when encoded. TBlockBudget charges each block a load reads against that
+// total, so that a directory whose entries all claim the same stretch cannot
+// make one small file decode (and allocate) many times over.
+class TBlockBudget {
+public:
+  TBlockBudget(std::size_t fileSize, bool compressed);
+  // Throws TLoadError when the block's Size is more than what is left; call
+  // after CheckBlockFits.
+  void Take(const TBlockRecord &block);
+
+private:
+  std::int64_t FileSize;
+  std::int64_t Capacity;
+  std::int64_t Taken = 0;
+};
+
 } // namespace talvoran

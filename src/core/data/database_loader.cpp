@@ -82,6 +82,7 @@ void TDatabaseLoader::Announce(std::string_view status) {
 const TBlockRecord &TDatabaseLoader::OpenBlock(std::string_view name) {
   const TBlockRecord &block = FindBlock(Data.Blocks, name);
   CheckBlockFits(block, File.size(), Db.IsCompressed);
+  Budget->Take(block);
   Stream->Seek(block.Offset, 0);
   return block;
 }
@@ -115,6 +116,7 @@ void TDatabaseLoader::LoadDirectory() {
     Db.DoProgress(LoadProgress(i, header.EntryCount));
   }
   Stream.emplace(File, Db.IsCompressed);
+  Budget.emplace(File.size(), Db.IsCompressed);
 }
 
 void TDatabaseLoader::LoadCurrentDate() {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "block_directory.h"
 #include "compressed_stream.h"
 #include "database.h"
 #include "record_decoding.h"
@@ -58,6 +59,7 @@ private:
   TXelDatabase::TContainers &Data;
   std::span<const std::byte> File;
   std::optional<TXelCompressedFileStream> Stream;
+  std::optional<TBlockBudget> Budget; // from the directory stage on
   std::string_view Stage;
   // Club links to people, kept from the club stage until every person is read.
   std::vector<TClubStaffIndices> ClubStaff;

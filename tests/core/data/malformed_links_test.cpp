@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct TLinkCase {
   std::int32_t Index = 0;
   bool Encoded = false;
 };
+
+void PrintTo(const TLinkCase &c, std::ostream *os) {
+  *os << c.Name << (c.Encoded ? " encoded" : " plain");
+}
 
 // Record 0 of every kind links validly to record 0; record 1 (the probe)
 // holds the tested index in every link field.
