@@ -1,10 +1,11 @@
 // Damaged saved games: a small generated save (written by the sample writer,
-// plainly and encoded) is cut short or has its header, directory or contract
-// header edited, and the load must end cleanly: false with a reason that
-// names the stage and what is wrong, only the statuses up to that stage
-// announced, and no crash (these tests also run under ASan and UBSan). Where
-// the format cannot tell short data from real data (an encoded block that
-// ends early), the load reads what is there and fills the rest with zeros.
+// plainly and encoded) loses a block, is cut short, or has its header,
+// directory or contract header edited, and the load must end cleanly: false
+// with a reason that names the stage and what is wrong, only the statuses up
+// to that stage announced, what the earlier stages read kept, and no crash
+// (these tests also run under ASan and UBSan). Where the format cannot tell
+// short data from real data (an encoded block that ends early), the load
+// reads what is there and fills the rest with zeros.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
