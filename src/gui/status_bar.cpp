@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "design_metrics.h"
+#include "status_gauge.h"
 
 namespace talvoran {
 
@@ -35,7 +36,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
   Panel1 = new QStackedWidget(this);
   Panel1->setObjectName("FstbStatusPanel1Stack");
   Panels[1] = MakePanel("FstbStatusPanel1", Qt::AlignHCenter, Panel1);
-  Gauge = new QProgressBar(Panel1);
+  Gauge = new TStatusGauge(Panel1);
   Gauge->setObjectName("FstbStatusGauge");
   Gauge->setRange(0, 100);
   Gauge->setValue(0);

@@ -95,6 +95,29 @@ private slots:
     QCOMPARE(toolButton->defaultAction(), action);
   }
 
+  // The keys reach the commands through the window, and a disabled command's
+  // key does nothing.
+  void shortcutsRunOnlyEnabledCommands() {
+    TFfrmMain &main = Windows->Main();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const auto &asked = main.Dialogs().Requests();
+
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_T})
+      QTest::keyClick(&main, key, Qt::ControlModifier);
+    QCOMPARE(asked.size(), std::size_t(0));
+
+    QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(asked.size(), std::size_t(1));
+    QCOMPARE(asked[0].Kind, TDialogService::TKind::OpenFile);
+
+    main.FactSave()->setEnabled(true);
+    QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(asked.size(), std::size_t(2));
+    QCOMPARE(asked[1].Kind, TDialogService::TKind::SaveFile);
+  }
+
   void toolBarIsFixed() {
     auto *bar = Windows->Main().findChild<QToolBar *>("FtbActions");
     QVERIFY(bar);
@@ -191,6 +214,26 @@ private slots:
     auto *panel1 = Windows->Main().FstbStatus()->findChild<QLabel *>("FstbStatusPanel1");
     QVERIFY(panel1->alignment() & Qt::AlignHCenter);
     QVERIFY(!Windows->Main().FstbStatus()->GaugeShown());
+  }
+
+  // The gauge is painted by hand: filled in the highlight colour up to its
+  // position, the percentage readable on top.
+  void gaugeFillsUpToItsPosition() {
+    TFfrmMain &main = Windows->Main();
+    TStatusBar &bar = *main.FstbStatus();
+    bar.ShowGauge(42);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *gauge = bar.findChild<QProgressBar *>("FstbStatusGauge");
+    QCOMPARE(gauge->text(), QString("42%"));
+    const QImage image = gauge->grab().toImage();
+    const QColor highlight = gauge->palette().color(QPalette::Highlight);
+    const QColor base = gauge->palette().color(QPalette::Base);
+    const int middle = image.height() / 2;
+    QCOMPARE(image.pixelColor(image.width() * 10 / 100, middle), highlight);
+    QCOMPARE(image.pixelColor(image.width() * 38 / 100, middle), highlight);
+    QCOMPARE(image.pixelColor(image.width() * 46 / 100, 2), base);
+    QCOMPARE(image.pixelColor(image.width() * 95 / 100, middle), base);
   }
 
   void about() {
