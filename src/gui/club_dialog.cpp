@@ -7,6 +7,7 @@
 
 #include "ansi_codec.h"
 #include "data/database.h"
+#include "dialog_buttons.h"
 
 namespace talvoran {
 
@@ -25,21 +26,12 @@ TFfrmClub::TFfrmClub(QWidget *parent) : QDialog(parent) {
   FcmbClub->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   FcmbClub->setMinimumContentsLength(18);
 
-  FbtnOK = new QPushButton("OK", this);
-  FbtnOK->setObjectName("FbtnOK");
-  FbtnOK->setDefault(true);
-  FbtnCancel = new QPushButton("Cancel", this);
-  FbtnCancel->setObjectName("FbtnCancel");
-  connect(FbtnOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FbtnOK);
-  buttons->addWidget(FbtnCancel);
+  const TDialogButtons buttons = MakeDialogButtons(*this);
+  FbtnOK = buttons.OK;
+  FbtnCancel = buttons.Cancel;
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(FcmbClub);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "design_metrics.h"
+#include "dialog_buttons.h"
 
 namespace talvoran {
 
@@ -47,21 +48,12 @@ TFfrmOptions::TFfrmOptions(QWidget *parent) : QDialog(parent) {
   FpcOptions->addTab(CreateColumnsPage(), "&Columns");
   FpcOptions->setCurrentIndex(0);
 
-  FbtnOK = new QPushButton("OK", this);
-  FbtnOK->setObjectName("FbtnOK");
-  FbtnOK->setDefault(true);
-  FbtnCancel = new QPushButton("Cancel", this);
-  FbtnCancel->setObjectName("FbtnCancel");
-  connect(FbtnOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FbtnOK);
-  buttons->addWidget(FbtnCancel);
+  const TDialogButtons buttons = MakeDialogButtons(*this);
+  FbtnOK = buttons.OK;
+  FbtnCancel = buttons.Cancel;
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(FpcOptions);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   // The design size, grown with the font in use and never smaller than
   // the controls need.

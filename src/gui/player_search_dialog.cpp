@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "data/database.h"
+#include "dialog_buttons.h"
 #include "text/ansi.h"
 
 namespace talvoran {
@@ -107,28 +108,20 @@ TFfrmPSearch::TFfrmPSearch(QWidget *parent) : QDialog(parent) {
   FpcSearchOptions->addTab(BuildAttributePage(0), "Attributes &1");
   FpcSearchOptions->addTab(BuildAttributePage(AttributeCriteria.size() / 2), "Attributes &2");
 
-  FbtnOK = new QPushButton("OK", this);
-  FbtnOK->setObjectName("FbtnOK");
-  FbtnOK->setDefault(true);
-  FbtnCancel = new QPushButton("Cancel", this);
-  FbtnCancel->setObjectName("FbtnCancel");
+  const TDialogButtons buttons = MakeDialogButtons(*this);
+  FbtnOK = buttons.OK;
+  FbtnCancel = buttons.Cancel;
   FbtnReset = new QPushButton("Reset", this);
   FbtnReset->setObjectName("FbtnReset");
-  connect(FbtnOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(FbtnReset, &QPushButton::clicked, this, &TFfrmPSearch::FbtnResetClick);
   for (QPushButton *button : {FbtnOK, FbtnCancel, FbtnReset})
     AddToTabOrder(button);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FbtnOK);
-  buttons->addWidget(FbtnCancel);
-  buttons->addWidget(FbtnReset);
+  buttons.Row->addWidget(FbtnReset);
   auto *layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
   layout->addWidget(FpcSearchOptions);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.Row);
 
   for (std::size_t i = 1; i < TabOrder.size(); ++i)
     setTabOrder(TabOrder[i - 1], TabOrder[i]);

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "process_runner.h"
 #include "sample/save_writer.h"
@@ -59,5 +62,19 @@ sample::TWorld HandWorld();
 // Writes world as name in dir and returns its path as text.
 std::string WriteWorld(const TTempDir &dir, const std::string &name, const sample::TWorld &world,
                        const sample::TSaveOptions &options = {});
+
+// A test suite sharing one copy of the hand-made world, written once in a
+// folder of its own as Save; Base is the gtest fixture kind (plain or
+// parameterised).
+template <class Base = ::testing::Test> class THandSaveSuite : public Base {
+protected:
+  static void SetUpTestSuite() {
+    Dir = std::make_unique<TTempDir>();
+    Save = WriteWorld(*Dir, "hand.sav", HandWorld());
+  }
+  static void TearDownTestSuite() { Dir.reset(); }
+  static inline std::unique_ptr<TTempDir> Dir;
+  static inline std::string Save;
+};
 
 } // namespace talvoran::clitest

@@ -11,19 +11,7 @@
 namespace talvoran::clitest {
 namespace {
 
-class CliErrors : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    Dir = new TTempDir;
-    Save = WriteWorld(*Dir, "hand.sav", HandWorld());
-  }
-  static void TearDownTestSuite() {
-    delete Dir;
-    Dir = nullptr;
-  }
-  static inline TTempDir *Dir = nullptr;
-  static inline std::string Save;
-};
+class CliErrors : public THandSaveSuite<> {};
 
 // "SAVE" in Args stands for the hand-made save.
 struct TUsageCase {

@@ -48,15 +48,12 @@ const std::array<const char *, 48> AttributeFlags = {
 class GeneratedSmallSave : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    Dir = new TTempDir;
+    Dir = std::make_unique<TTempDir>();
     Save = (Dir->Path() / "small.sav").string();
     const TProcessResult made = RunProcess({TALVORAN_MAKE_SAMPLE, Save, "--size", "small"});
     ASSERT_EQ(made.Status, 0) << made.Err;
   }
-  static void TearDownTestSuite() {
-    delete Dir;
-    Dir = nullptr;
-  }
+  static void TearDownTestSuite() { Dir.reset(); }
 
   // The tool's scout list for flags equals the engine's list for criteria.
   static void ExpectSameList(const std::vector<std::string> &flags,
@@ -72,7 +69,7 @@ protected:
     Sizes.insert(list.Contents->Count());
   }
 
-  static inline TTempDir *Dir = nullptr;
+  static inline std::unique_ptr<TTempDir> Dir;
   static inline std::string Save;
   static inline std::set<std::int32_t> Sizes; // result sizes seen, to know the filters bit
 };

@@ -10,26 +10,14 @@
 namespace talvoran::clitest {
 namespace {
 
-class PlayerCommand : public ::testing::Test {
+class PlayerCommand : public THandSaveSuite<> {
 protected:
-  static void SetUpTestSuite() {
-    Dir = new TTempDir;
-    Save = WriteWorld(*Dir, "hand.sav", HandWorld());
-  }
-  static void TearDownTestSuite() {
-    delete Dir;
-    Dir = nullptr;
-  }
-
   static std::string Json(int index) {
     const TProcessResult result =
         RunCli({"player", Save, "--staff-index", std::to_string(index), "--json"});
     EXPECT_EQ(result.Status, 0) << result.Err;
     return result.Out;
   }
-
-  static inline TTempDir *Dir = nullptr;
-  static inline std::string Save;
 };
 
 // The escaped JSON form of a text with "\r\n" line breaks.

@@ -18,19 +18,7 @@ void PrintTo(const TCriteriaCase &c, std::ostream *os) {
   *os << c.Name;
 }
 
-class SearchCriteria : public ::testing::TestWithParam<TCriteriaCase> {
-protected:
-  static void SetUpTestSuite() {
-    Dir = new TTempDir;
-    Save = WriteWorld(*Dir, "hand.sav", HandWorld());
-  }
-  static void TearDownTestSuite() {
-    delete Dir;
-    Dir = nullptr;
-  }
-  static inline TTempDir *Dir = nullptr;
-  static inline std::string Save;
-};
+class SearchCriteria : public THandSaveSuite<::testing::TestWithParam<TCriteriaCase>> {};
 
 const std::vector<std::string> Everybody = {"Kick, Free", "Oley", "One, Rover",
                                             "\u00C5berg, J\u00F6rg", "\u00D8lsen, Lars"};

@@ -62,10 +62,8 @@ class TestOpenCommand : public QObject {
 private slots:
   void init() {
     QVERIFY(Folder.isValid());
-    Windows = std::make_unique<TAppWindows>();
-    Main().Dialogs().SetAnswersOnly(true);
-    Main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    Windows = StartShownProgram();
+    QVERIFY(Windows);
   }
   void cleanup() { Windows.reset(); }
 

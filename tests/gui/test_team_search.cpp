@@ -23,10 +23,8 @@ class TestTeamSearch : public QObject {
 private slots:
   void init() {
     QVERIFY(Folder.isValid());
-    Windows = std::make_unique<TAppWindows>();
-    Main().Dialogs().SetAnswersOnly(true);
-    Main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    Windows = StartShownProgram();
+    QVERIFY(Windows);
     Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
     QVERIFY(Main().FcdData().Loaded());
   }

@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include "app_windows.h"
 
 namespace talvoran::testing {
 
@@ -111,6 +114,15 @@ void OnNextModal(std::function<void(QDialog &)> action) {
     action(*dialog);
   });
   timer->start();
+}
+
+std::unique_ptr<TAppWindows> StartShownProgram() {
+  auto windows = std::make_unique<TAppWindows>();
+  windows->Main().Dialogs().SetAnswersOnly(true);
+  windows->Main().show();
+  if (!QTest::qWaitForWindowExposed(&windows->Main()))
+    return nullptr;
+  return windows;
 }
 
 } // namespace talvoran::testing

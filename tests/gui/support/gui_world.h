@@ -6,12 +6,17 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "sample/save_writer.h"
 #include "sample/world.h"
 
 class QDialog;
 class QTemporaryDir;
+
+namespace talvoran {
+class TAppWindows;
+}
 
 namespace talvoran::testing {
 
@@ -28,6 +33,11 @@ sample::TWorld LargeWorld(int count);
 // Writes the world as fileName inside folder and returns the full path.
 QString WriteSave(const QTemporaryDir &folder, const QString &fileName, const sample::TWorld &world,
                   const sample::TSaveOptions &options = {});
+
+// The program's windows with the main window on screen and every dialog
+// answered from the test's queue (cancelled when nothing is queued); null
+// when the window never shows.
+std::unique_ptr<TAppWindows> StartShownProgram();
 
 // Runs action on the next modal dialog as soon as it is shown (the test then
 // opens that dialog with a blocking call).
