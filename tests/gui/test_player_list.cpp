@@ -274,6 +274,21 @@ private slots:
     QVERIFY(EntryFor(*menu, NationColumn)->isEnabled());
   }
 
+  // Real key presses: letters typed in quick succession extend one search,
+  // and after a pause the next letter starts a new one.
+  void typedKeysSearchUntilAPause() {
+    FillAll();
+    Model->UpdateRowCount();
+    View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(View.get()));
+    View->setFocus();
+    QTest::keyClicks(View.get(), "adl");
+    QCOMPARE(CurrentSurname(), QString("adler"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(View.get(), "c");
+    QCOMPARE(CurrentSurname(), QString("Corr"));
+  }
+
   void typingJumpsToTheName() {
     FillAll();
     Model->UpdateRowCount();
