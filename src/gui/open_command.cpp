@@ -1,8 +1,9 @@
 // Open: choosing a saved game and loading it with live status and progress.
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "club_dialog.h"
+#include "folder_paths.h"
 #include "main_window.h"
 #include "player_list_model.h"
 #include "status_bar.h"
@@ -19,14 +20,6 @@ namespace {
 QString NameOfSavedGame(const QString &path) {
   const QString file = QFileInfo(path).fileName();
   return file.size() > 4 ? file.chopped(4) : QString();
-}
-
-// The chosen file's folder, ending in a separator.
-QString FolderOf(const QString &path) {
-  QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-  if (!folder.endsWith(QDir::separator()))
-    folder += QDir::separator();
-  return folder;
 }
 
 } // namespace

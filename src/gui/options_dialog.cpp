@@ -13,8 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ascii_text.h"
 #include "design_metrics.h"
 #include "dialog_buttons.h"
+#include "folder_paths.h"
 
 namespace talvoran {
 
@@ -135,8 +137,7 @@ void TFfrmOptions::Fill(const TPreferences &preferences) {
 
   FclColumns->clear();
   for (const TColumnInfo &column : Columns()) {
-    auto *entry = new QListWidgetItem(
-        QString::fromLatin1(column.Caption.data(), qsizetype(column.Caption.size())), FclColumns);
+    auto *entry = new QListWidgetItem(AsciiText(column.Caption), FclColumns);
     entry->setCheckState(preferences.Visible[column.Index] ? Qt::Checked : Qt::Unchecked);
     // "Name" is the column the list's typing search works in: it stays as
     // it is.
@@ -169,13 +170,11 @@ void TFfrmOptions::FcbDefaultColumnsClick() {
 }
 
 void TFfrmOptions::BrowseFolder(QLineEdit &edit, const QString &prompt) {
-  QString folder = Dialogs->GetExistingDirectory(this, "Select Directory", edit.text(), prompt);
+  const QString folder =
+      Dialogs->GetExistingDirectory(this, "Select Directory", edit.text(), prompt);
   if (folder.isEmpty())
     return; // cancelled: the edit keeps its text
-  folder = QDir::toNativeSeparators(folder);
-  if (!folder.endsWith(QDir::separator()))
-    folder += QDir::separator();
-  edit.setText(folder);
+  edit.setText(WithTrailingSeparator(QDir::toNativeSeparators(folder)));
 }
 
 } // namespace talvoran

@@ -11,15 +11,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ascii_text.h"
 #include "player_search_dialog.h"
 
 namespace talvoran {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel *Dash() {
   return new QLabel("-");
@@ -131,9 +128,9 @@ QGroupBox *TFfrmPSearch::BuildPositionsGroup() {
   for (const TPlace &place : Places)
     for (const TPositionCriterion &position : PositionCriteria)
       if (position.FieldName == place.FieldName)
-        grid->addWidget(
-            NewCheckBox("Fcb" + Text(position.FieldName), Text(position.Caption), position.Checked),
-            place.Row, place.Column);
+        grid->addWidget(NewCheckBox("Fcb" + AsciiText(position.FieldName),
+                                    AsciiText(position.Caption), position.Checked),
+                        place.Row, place.Column);
   grid->setRowMinimumHeight(4, 6);
   return box;
 }
@@ -299,10 +296,10 @@ QWidget *TFfrmPSearch::BuildAttributePage(std::size_t firstRow) {
   grid->setColumnStretch(9, 1);
   for (int i = 0; i < 2 * RowsPerColumn; ++i) {
     const TAttributeCriterion &attribute = AttributeCriteria.at(firstRow + std::size_t(i));
-    const QString field = Text(attribute.FieldName);
+    const QString field = AsciiText(attribute.FieldName);
     const int row = i % RowsPerColumn;
     const int column = i < RowsPerColumn ? 0 : 5;
-    auto *label = new QLabel(Text(attribute.Caption));
+    auto *label = new QLabel(AsciiText(attribute.Caption));
     label->setObjectName("Flbl" + field);
     auto *line = Dash();
     line->setObjectName("Flbl" + field + "Line");

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "ascii_text.h"
 #include "design_metrics.h"
 #include "details/player_details.h"
 #include "main_window.h"
@@ -16,10 +17,6 @@
 namespace talvoran {
 
 namespace {
-
-QString Latin(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A value label on the attribute scale: coloured and maybe bold for a value
 // in 1..20, the page's own look for anything else (an empty text included).
@@ -110,7 +107,7 @@ void TFfrmPlayer::Fill(const TStaffRecord &person, const TGameDate &currentDate)
   };
   setWindowTitle(show(details.Caption));
   for (const TDetailsText &text : details.Texts) {
-    QLabel *label = TextLabels.value(Latin(text.Control));
+    QLabel *label = TextLabels.value(AsciiText(text.Control));
     if (!label)
       continue;
     label->setText(show(text.Text));

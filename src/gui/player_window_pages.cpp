@@ -12,6 +12,7 @@
 #include <array>
 #include <climits>
 
+#include "ascii_text.h"
 #include "design_metrics.h"
 #include "player_rating_chart.h"
 #include "player_window.h"
@@ -43,10 +44,6 @@ bool OnAttributeScale(const TDetailsGridCell &cell) {
          std::find(OwnScale.begin(), OwnScale.end(), cell.ValueLabel) == OwnScale.end();
 }
 
-QString Latin(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Room for the widest value a cell shows, in bold (high values are bold) and
 // with a little space around it, so that the window keeps its size from one
 // person to the next. The classic widths allow about seven pixels a digit.
@@ -64,7 +61,7 @@ int WidestValueWidth(const TDetailsGridCell &cell, const QLabel &label) {
 
 QLabel *TFfrmPlayer::NewTextLabel(std::string_view name, QWidget *parent) {
   auto *label = new QLabel(parent);
-  label->setObjectName(Latin(name));
+  label->setObjectName(AsciiText(name));
   // Names from a saved game are never markup.
   label->setTextFormat(Qt::PlainText);
   TextLabels.insert(label->objectName(), label);
@@ -120,8 +117,8 @@ QWidget *TFfrmPlayer::BuildGridPage(TDetailsPage page, const char *name) {
     if (cell.Page != page)
       continue;
     const int row = cell.Row - 1;
-    auto *caption = new QLabel(Latin(cell.Caption), widget);
-    caption->setObjectName(Latin(cell.CaptionLabel));
+    auto *caption = new QLabel(AsciiText(cell.Caption), widget);
+    caption->setObjectName(AsciiText(cell.CaptionLabel));
     if (cell.Kind == TDetailsCellKind::Heading) {
       QFont font = caption->font();
       font.setBold(true);

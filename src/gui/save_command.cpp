@@ -2,7 +2,6 @@
 #include "save_command.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 
@@ -12,6 +11,7 @@
 #include "export/csv_writer.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
+#include "folder_paths.h"
 #include "main_window.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -21,21 +21,6 @@ namespace talvoran {
 namespace {
 
 constexpr auto SaveFilter = "Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)";
-
-std::filesystem::path FileSystemPath(const QString &path) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(path.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString FolderOf(const QString &path) {
-  QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-  if (!folder.endsWith(QDir::separator()))
-    folder += QDir::separator();
-  return folder;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "folder_paths.h"
 #include "settings_store.h"
 
 namespace talvoran {
@@ -44,12 +45,6 @@ QString ReadText(const QSettings &settings, const QString &key) {
 
 QString Numbered(const char *name, int column) {
   return QString::fromLatin1(name) + QString::number(column);
-}
-
-QString WithSeparator(QString folder) {
-  if (!folder.endsWith(QDir::separator()) && !folder.endsWith('/'))
-    folder += QDir::separator();
-  return folder;
 }
 
 } // namespace
@@ -123,7 +118,7 @@ TFolders WithFallbackFolders(TFolders folders, const QSettings *installation,
       if (folders.GameDir.isEmpty())
         folders.GameDir = location;
       if (folders.SaveDir.isEmpty())
-        folders.SaveDir = WithSeparator(location) + "Search";
+        folders.SaveDir = WithTrailingSeparator(location) + "Search";
     }
   }
   if (folders.GameDir.isEmpty())
@@ -134,7 +129,7 @@ TFolders WithFallbackFolders(TFolders folders, const QSettings *installation,
 }
 
 QString ProgramFolder() {
-  return WithSeparator(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+  return WithTrailingSeparator(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace talvoran
