@@ -306,12 +306,16 @@ private slots:
     header.resizeSection(10, 77);
     const THeaderState before = StateOf(header);
 
-    OnNextModal([](QDialog &dialog) {
+    // Checked after the dialog closes: a failed check inside would leave it
+    // open and the test waiting.
+    bool listLocked = false;
+    OnNextModal([&listLocked](QDialog &dialog) {
       Find<QCheckBox>(dialog, "FcbDefaultColumns")->click();
-      QVERIFY(!Find<QListWidget>(dialog, "FclColumns")->isEnabled());
+      listLocked = !Find<QListWidget>(dialog, "FclColumns")->isEnabled();
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
     Main().FmnuiPreferencesClick();
+    QVERIFY(listLocked);
 
     const THeaderState after = StateOf(header);
     const std::vector<int> nine(DefaultColumns.begin(), DefaultColumns.end());

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "database_test_access.h"
@@ -282,9 +283,16 @@ private slots:
     View->show();
     QVERIFY(QTest::qWaitForWindowExposed(View.get()));
     View->setFocus();
+    // A long interval while typing, however slow the machine, and a short one
+    // for the pause, so that neither depends on the machine's speed.
+    const int interval = QApplication::keyboardInputInterval();
+    const auto restore =
+        qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+    QApplication::setKeyboardInputInterval(60000);
     QTest::keyClicks(View.get(), "adl");
     QCOMPARE(CurrentSurname(), QString("adler"));
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QApplication::setKeyboardInputInterval(50);
+    QTest::qWait(150);
     QTest::keyClicks(View.get(), "c");
     QCOMPARE(CurrentSurname(), QString("Corr"));
   }

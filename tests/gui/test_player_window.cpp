@@ -27,6 +27,7 @@
 #include "database_test_access.h"
 #include "details/details_grid.h"
 #include "details/player_details.h"
+#include "gui_world.h"
 #include "player_attribute_scale.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -259,11 +260,9 @@ class TestPlayerWindow : public QObject {
 
 private slots:
   void init() {
-    Windows = std::make_unique<TAppWindows>();
-    Main().Dialogs().SetAnswersOnly(true);
+    Windows = testing::StartShownProgram();
+    QVERIFY(Windows);
     People = std::make_unique<TWorld>(Main().FcdData());
-    Main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
   }
   void cleanup() {
     if (Window().isVisible())

@@ -386,9 +386,17 @@ private slots:
     TSettingsStores stores;
     stores.Program = std::make_unique<QSettings>(blocker + "/program.ini", QSettings::IniFormat);
     Windows = std::make_unique<TAppWindows>(std::move(stores));
+    Main().Dialogs().SetAnswersOnly(true);
     QCOMPARE(Main().geometry().size(), QSize(796, 425));
-    Main().close();
+    Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    // Closing still works, quietly: no message, and the file in the way is
+    // neither replaced nor written to.
+    QVERIFY(Main().close());
+    QVERIFY(!Main().isVisible());
+    QVERIFY(Main().Dialogs().Requests().empty());
     QVERIFY(QFileInfo(blocker).isFile());
+    QCOMPARE(QFileInfo(blocker).size(), 0);
   }
 
 private:

@@ -20,6 +20,7 @@
 #include "data/database.h"
 #include "sample/save_writer.h"
 #include "sample/world_generator.h"
+#include "save_builder.h"
 
 namespace talvoran {
 namespace {
@@ -58,17 +59,9 @@ std::vector<std::string> AnnouncedUpTo(const std::string &block) {
   return statuses;
 }
 
-std::int32_t I32At(const std::vector<std::byte> &file, std::size_t pos) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    value |= static_cast<std::uint32_t>(file[pos + i]) << (8 * i);
-  return static_cast<std::int32_t>(value);
-}
-
-void PutI32(std::vector<std::byte> &bytes, std::size_t pos, std::int32_t value) {
-  for (std::size_t i = 0; i < 4; ++i)
-    bytes[pos + i] = static_cast<std::byte>(static_cast<std::uint32_t>(value) >> (8 * i));
-}
+using test::PatchI32;
+using test::ReadI32;
+using test::TSaveBuilder;
 
 // Where the directory of a built file says each block is.
 struct TEntry {
@@ -78,11 +71,11 @@ struct TEntry {
 };
 
 TEntry EntryOf(const std::vector<std::byte> &file, const std::string &block) {
-  const std::int32_t count = I32At(file, 8);
+  const std::int32_t count = ReadI32(file, 8);
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::size_t at = 12 + 268 * static_cast<std::size_t>(i);
+    const std::size_t at = TSaveBuilder::EntryPosition(static_cast<std::size_t>(i));
     if (std::string(reinterpret_cast<const char *>(&file[at + 8])) == block)
-      return {at, I32At(file, at), I32At(file, at + 4)};
+      return {at, ReadI32(file, at), ReadI32(file, at + 4)};
   }
   throw std::out_of_range("no block " + block);
 }
@@ -245,9 +238,10 @@ TMisfit FirstBlockNotFitting(const std::vector<std::byte> &intact, std::size_t s
 std::size_t StoredEnd(const std::vector<std::byte> &file, const std::string &block) {
   const TEntry e = EntryOf(file, block);
   std::size_t end = file.size();
-  const std::int32_t count = I32At(file, 8);
+  const std::int32_t count = ReadI32(file, 8);
   for (std::int32_t i = 0; i < count; ++i) {
-    const auto offset = static_cast<std::size_t>(I32At(file, 12 + 268 * std::size_t(i)));
+    const auto offset =
+        static_cast<std::size_t>(ReadI32(file, TSaveBuilder::EntryPosition(std::size_t(i))));
     if (offset > static_cast<std::size_t>(e.Offset) && offset < end)
       end = offset;
   }
@@ -276,13 +270,13 @@ TEST_P(MalformedCut, FailsInTheFirstStageWhoseBlockIsCutOffOrReadsWhatIsThere) {
   const std::size_t size = GetParam().At(intact);
   ASSERT_LT(size, intact.size());
   std::vector<std::byte> file(intact.begin(), intact.begin() + static_cast<std::ptrdiff_t>(size));
-  const std::int32_t entries = I32At(intact, 8);
+  const std::int32_t entries = ReadI32(intact, 8);
 
   const bool loaded = Load(file);
   if (size < 12) {
     EXPECT_EQ(Db.ErrorReason(), "Loading Blocks: the file is shorter than its header (" +
                                     std::to_string(size) + " bytes)");
-  } else if (size < 12 + 268 * static_cast<std::size_t>(entries)) {
+  } else if (size < TSaveBuilder::EntryPosition(static_cast<std::size_t>(entries))) {
     EXPECT_EQ(Db.ErrorReason(), "Loading Blocks: the file is shorter than its directory of " +
                                     std::to_string(entries) + " entries (" + std::to_string(size) +
                                     " bytes)");
@@ -320,9 +314,10 @@ std::vector<TCutCase> CutCases() {
     add("InTheFormatWord", [](auto &) { return std::size_t{3}; });
     add("BeforeTheEntryCount", [](auto &) { return std::size_t{11}; });
     add("AfterTheHeader", [](auto &) { return std::size_t{12}; });
-    add("InTheThirdEntry", [](auto &) { return std::size_t{12 + 268 * 2 + 100}; });
-    add("OneByteShortOfTheDirectory",
-        [](auto &file) { return 12 + 268 * static_cast<std::size_t>(I32At(file, 8)) - 1; });
+    add("InTheThirdEntry", [](auto &) { return TSaveBuilder::EntryPosition(2) + 100; });
+    add("OneByteShortOfTheDirectory", [](auto &file) {
+      return TSaveBuilder::EntryPosition(static_cast<std::size_t>(ReadI32(file, 8))) - 1;
+    });
     add("InGeneral", [](auto &file) { return Middle(file, "general.dat"); });
     add("InNations", [](auto &file) { return Middle(file, "nation.dat"); });
     add("InClubs", [](auto &file) { return Middle(file, "club.dat"); });
@@ -373,7 +368,7 @@ TEST_P(MalformedEntry, AnOffsetOrSizeOutsideTheFileFailsItsStage) {
   for (const TLie &lie : lies) {
     SCOPED_TRACE(lie.What);
     std::vector<std::byte> file = intact;
-    PutI32(file, entry.Position + lie.Field, lie.Value);
+    PatchI32(file, entry.Position + lie.Field, lie.Value);
     EXPECT_FALSE(Load(file));
     ExpectFailureIn(c.Block, lie.Detail);
   }
@@ -399,7 +394,7 @@ class MalformedDirectoryCount : public Malformed,
 
 TEST_P(MalformedDirectoryCount, ADirectoryLargerThanTheFileOrNegativeFailsBeforeAnyBlock) {
   std::vector<std::byte> file = Assemble(Blocks(), true);
-  PutI32(file, 8, GetParam().Count);
+  PatchI32(file, 8, GetParam().Count);
   std::string reason = GetParam().Reason;
   if (const auto at = reason.find("SIZE"); at != std::string::npos)
     reason.replace(at, 4, std::to_string(file.size()));
@@ -425,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Malformed, AnEmptyDirectoryLacksTheFirstBlock) {
   std::vector<std::byte> file = Assemble(Blocks(), false);
-  PutI32(file, 8, 0);
+  PatchI32(file, 8, 0);
   EXPECT_FALSE(Load(file));
   EXPECT_EQ(Db.ErrorReason(), "Reading the current date: block \"general.dat\" not found");
   EXPECT_EQ(Statuses, std::vector<std::string>{"Loading Blocks"});
@@ -438,16 +433,16 @@ TEST_F(Malformed, AnEmptyDirectoryLacksTheFirstBlock) {
 TEST_F(Malformed, BlocksThatTogetherClaimMoreThanTheFileFailWhenTheTotalPassesIt) {
   for (const bool encoded : {false, true}) {
     SCOPED_TRACE(encoded ? "encoded" : "plain");
-    const std::size_t directoryEnd = 12 + 268 * Stages.size();
+    const std::size_t directoryEnd = TSaveBuilder::EntryPosition(Stages.size());
     const std::size_t stretch = 20000; // runs of 127 zeros when encoded
     std::vector<std::byte> file(directoryEnd + stretch, std::byte{0});
-    PutI32(file, 0, encoded ? 4 : 3);
-    PutI32(file, 8, static_cast<std::int32_t>(Stages.size()));
+    PatchI32(file, 0, encoded ? 4 : 3);
+    PatchI32(file, 8, static_cast<std::int32_t>(Stages.size()));
     const auto size = static_cast<std::int32_t>(encoded ? stretch * 127 / 2 : stretch);
     for (std::size_t i = 0; i < Stages.size(); ++i) {
-      const std::size_t entry = 12 + 268 * i;
-      PutI32(file, entry, static_cast<std::int32_t>(directoryEnd));
-      PutI32(file, entry + 4, size);
+      const std::size_t entry = TSaveBuilder::EntryPosition(i);
+      PatchI32(file, entry, static_cast<std::int32_t>(directoryEnd));
+      PatchI32(file, entry + 4, size);
       for (std::size_t c = 0; c < Stages[i].Block.size(); ++c)
         file[entry + 8 + c] = static_cast<std::byte>(Stages[i].Block[c]);
     }
@@ -498,10 +493,10 @@ TEST_P(MalformedContractHeader, AHugeCountOrEntryNumberFailsTheContractStage) {
     std::vector<sample::TSaveBlock> blocks = Blocks();
     std::vector<std::byte> &data = DataOf(blocks, "contract.dat");
     std::vector<std::byte> header(8 + 21 * c.Entries);
-    PutI32(header, 0, c.A);
-    PutI32(header, 4, c.B);
+    PatchI32(header, 0, c.A);
+    PatchI32(header, 4, c.B);
     if (c.Entries > 0)
-      PutI32(header, 8 + 21 * (c.Entries - 1) + 17, c.LastEntry);
+      PatchI32(header, 8 + 21 * (c.Entries - 1) + 17, c.LastEntry);
     data.erase(data.begin(), data.begin() + 8);
     data.insert(data.begin(), header.begin(), header.end());
     std::string reason = c.Reason;

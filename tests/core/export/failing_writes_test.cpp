@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ constexpr std::uintmax_t Buffer = 64 * 1024;
 class FailingWrite : public ::testing::TestWithParam<TFormat> {
 protected:
   static void SetUpTestSuite() {
-    World = new TExportWorld;
+    World = std::make_unique<TExportWorld>();
     const TNationRecord *nation = World->Nation("Norland");
     const TClubRecord *club = World->Club("Varnholm");
     for (int i = 0; i < Persons; ++i) {
@@ -67,10 +68,7 @@ protected:
       World->Add(person);
     }
   }
-  static void TearDownTestSuite() {
-    delete World;
-    World = nullptr;
-  }
+  static void TearDownTestSuite() { World.reset(); }
 
   // Saves the whole list in the format; failAfter limits the device.
   static void Save(TFormat format, const fs::path &target,
@@ -102,7 +100,7 @@ protected:
     return file;
   }
 
-  static inline TExportWorld *World = nullptr;
+  static inline std::unique_ptr<TExportWorld> World;
 };
 
 TEST_P(FailingWrite, AFullDeviceIsReportedAndLeavesTheFolderAsItWas) {
