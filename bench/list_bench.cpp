@@ -83,6 +83,8 @@ TListContents FullResult(const TXelDatabase &database) {
 
 void Sort(benchmark::State &state, const TBenchSample &sample, int column, bool freshRatings) {
   const TListContents list = FullResult(sample.Database);
+  if (!freshRatings) // cached whatever ran before, so the figure means the same
+    SortedRows(list, column, TSortDirection::Ascending);
   for (auto _ : state) {
     if (freshRatings) {
       state.PauseTiming();

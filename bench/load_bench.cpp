@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core_benchmarks.h"
+#include "data/whole_file.h"
 
 namespace talvoran::bench {
 
@@ -14,8 +15,9 @@ namespace {
 
 void ReadFile(benchmark::State &state, const TBenchSample &sample) {
   for (auto _ : state) {
-    const auto bytes = ReadFileBytes(sample.Path);
-    benchmark::DoNotOptimize(bytes.data());
+    // What the loader does first: one read of the whole file.
+    const TWholeFile file(sample.Path);
+    benchmark::DoNotOptimize(file.Bytes().data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.Bytes.size()));
 }

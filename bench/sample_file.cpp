@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -13,14 +12,11 @@
 #include "data/block_directory.h"
 #include "data/compressed_stream.h"
 #include "data/format.h"
+#include "data/whole_file.h"
 
 namespace talvoran::bench {
 
 namespace {
-
-struct TFileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
 
 std::int32_t Int32At(const std::byte *bytes) {
   std::uint32_t value = 0;
@@ -63,19 +59,6 @@ std::filesystem::path SamplePath() {
   return TALVORAN_DEFAULT_SAMPLE;
 }
 
-std::vector<std::byte> ReadFileBytes(const std::filesystem::path &path) {
-  const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file)
-    throw std::runtime_error("cannot open " + path.string());
-  std::fseek(file.get(), 0, SEEK_END);
-  const long size = std::ftell(file.get());
-  std::fseek(file.get(), 0, SEEK_SET);
-  std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-  if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-    throw std::runtime_error("cannot read " + path.string());
-  return bytes;
-}
-
 std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &blocks) {
   TXelCompressedFileStream stream(file, ReadFileHeader(file).Compressed);
   std::array<std::byte, format::GeneralDateOffset> buffer;
@@ -109,7 +92,9 @@ void ResetScoutRatings(const TXelDatabase &database) {
     player.ScoutRatingsValid = false;
 }
 
-TBenchSample::TBenchSample() : Path(SamplePath()), Bytes(ReadFileBytes(Path)) {
+TBenchSample::TBenchSample() : Path(SamplePath()) {
+  const TWholeFile file(Path);
+  Bytes.assign(file.Bytes().begin(), file.Bytes().end());
   Database.Filename = Path.string();
   if (!Database.Load())
     throw std::runtime_error("cannot load " + Path.string() + ": " + Database.ErrorReason());

@@ -19,10 +19,6 @@ namespace talvoran::bench {
 
 std::filesystem::path SamplePath();
 
-// Reads the whole file with one fread, as plainly as possible: the floor for
-// getting the saved game's bytes into memory.
-std::vector<std::byte> ReadFileBytes(const std::filesystem::path &path);
-
 // Decodes every block the loader reads through TXelCompressedFileStream with
 // the loader's record-sized reads; returns the number of decoded bytes.
 std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &blocks);

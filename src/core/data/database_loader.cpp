@@ -66,10 +66,17 @@ bool TDatabaseLoader::RunStage(std::string_view stage, TStep step) {
   try {
     (this->*step)();
     return true;
+  } catch (const TLoadError &e) {
+    Db.Reason = std::string(Stage) + ": " + e.what();
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A damaged file is refused with a TLoadError; anything else is a fault of
+    // the loader, still shown as a reason rather than ending the program. A
+    // fuzzing build lets it escape, so the fuzzer reports it.
   } catch (const std::exception &e) {
     Db.Reason = std::string(Stage) + ": " + e.what();
   } catch (...) {
     Db.Reason = std::string(Stage) + ": unexpected failure";
+#endif
   }
   return false;
 }
