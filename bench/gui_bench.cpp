@@ -38,16 +38,16 @@ void Settle() {
   QCoreApplication::processEvents();
 }
 
-bool Open(TFfrmMain &main, const QString &path) {
-  main.Dialogs().QueuePath(path);
-  main.FacOpenExecute();
+bool Open(TMainWindow &main, const QString &path) {
+  main.DialogService().QueuePath(path);
+  main.OpenSavedGame();
   Settle();
-  return main.FcdData().Loaded() && main.FcdData().ErrorReason().empty();
+  return main.Database().Loaded() && main.Database().ErrorReason().empty();
 }
 
 // The open path of the Open command: the file dialog's answer, then the
 // status bar's progress, the load and the choice lists of the dialogs.
-void OpenSample(benchmark::State &state, TFfrmMain &main, const QString &path) {
+void OpenSample(benchmark::State &state, TMainWindow &main, const QString &path) {
   for (auto _ : state) {
     if (!Open(main, path)) {
       state.SkipWithError("the sample did not open");
@@ -55,30 +55,30 @@ void OpenSample(benchmark::State &state, TFfrmMain &main, const QString &path) {
     }
     // Releasing the previous game belongs to the next open, not this one.
     state.PauseTiming();
-    main.Model().Clear();
-    main.FcdData().Release();
+    main.PlayerModel().Clear();
+    main.Database().Release();
     state.ResumeTiming();
   }
 }
 
 // A left click on a column header: the model sorts all rows and the view
 // resets its layout and paints.
-void HeaderClickSort(benchmark::State &state, TFfrmMain &main, const QString &path, int column) {
-  if (!main.FcdData().Loaded() && !Open(main, path)) {
+void HeaderClickSort(benchmark::State &state, TMainWindow &main, const QString &path, int column) {
+  if (!main.Database().Loaded() && !Open(main, path)) {
     state.SkipWithError("the sample did not open");
     return;
   }
-  if (main.Model().rowCount() == 0) {
-    TPlayerSearch(main.FcdData(), main.Model().Contents()).Execute({});
-    main.Model().UpdateRowCount();
+  if (main.PlayerModel().rowCount() == 0) {
+    TPlayerSearch(main.Database(), main.PlayerModel().Contents()).Execute({});
+    main.PlayerModel().UpdateRowCount();
     Settle();
   }
-  QHeaderView *header = main.FlvPlayers()->header();
+  QHeaderView *header = main.ListView()->header();
   for (auto _ : state) {
     emit header->sectionClicked(column);
     Settle();
   }
-  state.counters["rows"] = main.Model().rowCount();
+  state.counters["rows"] = main.PlayerModel().rowCount();
 }
 
 } // namespace
@@ -96,8 +96,8 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName("Talvoran 2.00 benchmark");
 
   TAppWindows windows;
-  TFfrmMain &main = windows.Main();
-  main.Dialogs().SetAnswersOnly(true);
+  TMainWindow &main = windows.Main();
+  main.DialogService().SetAnswersOnly(true);
   main.resize(1024, 768);
   main.show();
   Settle();
@@ -105,11 +105,11 @@ int main(int argc, char **argv) {
   const QString path = QString::fromStdString(SamplePath().string());
   if (!Open(main, path)) {
     std::fprintf(stderr, "talvoran-bench-gui: cannot open %s: %s\n", qPrintable(path),
-                 main.FcdData().ErrorReason().c_str());
+                 main.Database().ErrorReason().c_str());
     return 2;
   }
-  main.Model().Clear();
-  main.FcdData().Release();
+  main.PlayerModel().Clear();
+  main.Database().Release();
 
   const auto add = [](std::string_view name, auto function) {
     benchmark::RegisterBenchmark(std::string(name).c_str(), function)

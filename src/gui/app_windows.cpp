@@ -1,21 +1,21 @@
 #include "app_windows.h"
 
 #include "club_dialog.h"
-#include "options_dialog.h"
 #include "player_window.h"
+#include "preferences_dialog.h"
 
 #include "player_search_dialog.h"
 
 namespace talvoran {
 
 TAppWindows::TAppWindows(TSettingsStores settings)
-    : MainWindow(std::make_unique<TFfrmMain>(nullptr, std::move(settings))) {
-  TFfrmMain::TWindows windows;
-  windows.Options = new TFfrmOptions(MainWindow.get());
-  windows.PSearch = new TFfrmPSearch(MainWindow.get());
-  windows.Club = new TFfrmClub(MainWindow.get());
-  windows.Player = new TFfrmPlayer(MainWindow.get());
-  MainWindow->SetWindows(windows);
+    : MainWindow(std::make_unique<TMainWindow>(nullptr, std::move(settings))) {
+  TMainWindow::TDialogs windows;
+  windows.Preferences = new TPreferencesDialog(MainWindow.get());
+  windows.PlayerSearch = new TPlayerSearchDialog(MainWindow.get());
+  windows.Club = new TClubDialog(MainWindow.get());
+  windows.Player = new TPlayerWindow(MainWindow.get());
+  MainWindow->SetDialogs(windows);
 }
 
 TAppWindows::~TAppWindows() = default;

@@ -17,11 +17,11 @@ public:
   explicit TAppWindows(TSettingsStores settings = {});
   ~TAppWindows();
 
-  TFfrmMain &Main() const { return *MainWindow; }
-  const TFfrmMain::TWindows &Dialogs() const { return MainWindow->OtherWindows(); }
+  TMainWindow &Main() const { return *MainWindow; }
+  const TMainWindow::TDialogs &Dialogs() const { return MainWindow->Dialogs(); }
 
 private:
-  std::unique_ptr<TFfrmMain> MainWindow;
+  std::unique_ptr<TMainWindow> MainWindow;
 };
 
 } // namespace talvoran

@@ -1,5 +1,5 @@
-// TFfrmClub: the club chooser of the team search ("Choose Club"). An
-// editable, unsorted drop-down FcmbClub lists the clubs of the loaded saved
+// TClubDialog: the club chooser of the team search ("Choose Club"). An
+// editable, unsorted drop-down lists the clubs of the loaded saved
 // game in their stored order, each entry carrying its club record; OK and
 // Cancel close it. The list is rebuilt after every successful open and keeps
 // its selection between showings until then.
@@ -8,29 +8,29 @@
 #include <QDialog>
 
 class QComboBox;
-class QPushButton;
 
 namespace talvoran {
 
 class TXelDatabase;
 struct TClubRecord;
 
-class TFfrmClub : public QDialog {
+class TClubDialog : public QDialog {
   Q_OBJECT
 public:
-  explicit TFfrmClub(QWidget *parent = nullptr);
+  explicit TClubDialog(QWidget *parent = nullptr);
 
   void RebuildClubList(const TXelDatabase &database);
   // The club of the selected entry; null when nothing is selected or the
   // typed text names no entry.
   const TClubRecord *SelectedClub() const;
 
-  QComboBox *ClubList() const { return FcmbClub; }
+  QComboBox *ClubList() const { return Parts.ClubList; }
 
 private:
-  QComboBox *FcmbClub;
-  QPushButton *FbtnOK;
-  QPushButton *FbtnCancel;
+  // What the accessor above hands out, under the same name.
+  struct TParts {
+    QComboBox *ClubList = nullptr;
+  } Parts;
 };
 
 } // namespace talvoran

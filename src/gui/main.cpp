@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
   QApplication::setOrganizationName("Kelvary");
 
   talvoran::TAppWindows windows(talvoran::TSettingsStores::ForCurrentUser());
-  talvoran::TFfrmMain &main = windows.Main();
+  talvoran::TMainWindow &main = windows.Main();
   main.show();
 
   const QStringList arguments = QApplication::arguments();

@@ -37,50 +37,53 @@ QString DroppedSavedGame(const QMimeData *mime) {
 
 } // namespace
 
-TFfrmMain::TFfrmMain(QWidget *parent, TSettingsStores settings)
+TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
     : QMainWindow(parent), Settings(std::move(settings)) {
   setObjectName("FfrmMain");
   setWindowTitle(Title);
   setAcceptDrops(true);
 
-  Players = new TPlayerListModel(Database, NumberFormatFromLocale(QLocale::system()), this);
-  ListView = new TPlayerListView(this);
-  ListView->SetPlayerModel(Players);
-  setCentralWidget(ListView);
-  connect(ListView, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex &) { FlvPlayersDblClick(); });
+  Parts.PlayerModel =
+      new TPlayerListModel(Parts.Database, NumberFormatFromLocale(QLocale::system()), this);
+  Parts.ListView = new TPlayerListView(this);
+  Parts.ListView->SetPlayerModel(Parts.PlayerModel);
+  setCentralWidget(Parts.ListView);
+  connect(Parts.ListView, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex &) { ShowPlayerDetails(); });
 
-  StatusBar = new TStatusBar(this);
-  setStatusBar(StatusBar);
+  Parts.StatusBar = new TStatusBar(this);
+  setStatusBar(Parts.StatusBar);
 
   CreateActions();
   CreateMenus();
   CreateToolBar();
 
-  Database.OnStatus = [this](const void *, std::string_view status) { FcdDataStatus(status); };
-  Database.OnProgress = [this](const void *, int position) { FcdDataProgress(position); };
+  Parts.Database.OnStatus = [this](const void *, std::string_view status) {
+    ShowLoadStatus(status);
+  };
+  Parts.Database.OnProgress = [this](const void *, int position) { ShowLoadProgress(position); };
 
   RestoreSettings();
 }
 
-TFfrmMain::~TFfrmMain() {
+TMainWindow::~TMainWindow() {
   // The dialogs' choice lists and the model refer to records of Database:
   // let them go before it does.
-  Players->Clear();
-  Database.Release();
+  Parts.PlayerModel->Clear();
+  Parts.Database.Release();
 }
 
-TListContents &TFfrmMain::Contents() {
-  return Players->Contents();
+TListContents &TMainWindow::Contents() {
+  return Parts.PlayerModel->Contents();
 }
 
-void TFfrmMain::CreateActions() {
+void TMainWindow::CreateActions() {
   const auto icon = [this](const char *themeName, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(themeName, style()->standardIcon(fallback));
   };
   const auto make = [this](const char *name, const QString &caption, const QString &hint,
                            const QIcon &image, const QKeySequence &shortcut,
-                           void (TFfrmMain::*handler)()) {
+                           void (TMainWindow::*handler)()) {
     auto *action = new QAction(image, caption, this);
     action->setObjectName(name);
     action->setShortcut(shortcut);
@@ -91,23 +94,24 @@ void TFfrmMain::CreateActions() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  ActOpen = make("FacOpen", "&Open", "Open a saved game",
-                 icon("document-open", QStyle::SP_DialogOpenButton), QKeySequence("Ctrl+O"),
-                 &TFfrmMain::FacOpenExecute);
-  ActSave = make("FactSave", "&Save", {}, icon("document-save", QStyle::SP_DialogSaveButton),
-                 QKeySequence("Ctrl+S"), &TFfrmMain::FactSaveExecute);
-  ActPlayerSearch = make("FactPlayerSearch", "&Player Search", "Search for a player",
-                         icon("edit-find", QStyle::SP_FileDialogContentsView),
-                         QKeySequence("Ctrl+P"), &TFfrmMain::FactPlayerSearchExecute);
-  ActTeamSearch = make("FactTeamSearch", "&Team Search", "List the players of a team",
-                       icon("x-office-address-book", QStyle::SP_FileDialogDetailedView),
-                       QKeySequence("Ctrl+T"), &TFfrmMain::FactTeamSearchExecute);
-  ActSave->setEnabled(false);
-  ActPlayerSearch->setEnabled(false);
-  ActTeamSearch->setEnabled(false);
+  Parts.OpenAction = make("FacOpen", "&Open", "Open a saved game",
+                          icon("document-open", QStyle::SP_DialogOpenButton),
+                          QKeySequence("Ctrl+O"), &TMainWindow::OpenSavedGame);
+  Parts.SaveAction =
+      make("FactSave", "&Save", {}, icon("document-save", QStyle::SP_DialogSaveButton),
+           QKeySequence("Ctrl+S"), &TMainWindow::SaveList);
+  Parts.PlayerSearchAction = make("FactPlayerSearch", "&Player Search", "Search for a player",
+                                  icon("edit-find", QStyle::SP_FileDialogContentsView),
+                                  QKeySequence("Ctrl+P"), &TMainWindow::SearchPlayers);
+  Parts.TeamSearchAction = make("FactTeamSearch", "&Team Search", "List the players of a team",
+                                icon("x-office-address-book", QStyle::SP_FileDialogDetailedView),
+                                QKeySequence("Ctrl+T"), &TMainWindow::SearchTeam);
+  Parts.SaveAction->setEnabled(false);
+  Parts.PlayerSearchAction->setEnabled(false);
+  Parts.TeamSearchAction->setEnabled(false);
 }
 
-void TFfrmMain::CreateMenus() {
+void TMainWindow::CreateMenus() {
   QMenuBar *bar = menuBar();
   bar->setObjectName("FmnuMain");
   const auto menu = [bar](const char *name, const QString &caption) {
@@ -117,7 +121,7 @@ void TFfrmMain::CreateMenus() {
     return m;
   };
   const auto item = [this](QMenu *m, const char *name, const QString &caption,
-                           void (TFfrmMain::*handler)()) {
+                           void (TMainWindow::*handler)()) {
     QAction *a = m->addAction(caption);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, handler);
@@ -127,44 +131,44 @@ void TFfrmMain::CreateMenus() {
   // The menu items of the four commands are their actions themselves, so
   // caption, icon, shortcut and enabled state always agree with the tool bar.
   QMenu *file = menu("FmnuiFile", "&File");
-  file->addAction(ActOpen);
-  file->addAction(ActSave);
+  file->addAction(Parts.OpenAction);
+  file->addAction(Parts.SaveAction);
   file->addSeparator()->setObjectName("FmnuiSep1");
-  item(file, "FmnuiExit", "&Exit", &TFfrmMain::FmnuiExitClick);
+  item(file, "FmnuiExit", "&Exit", &TMainWindow::Exit);
 
   QMenu *options = menu("FmnuiOptions", "&Options");
-  item(options, "FmnuiPreferences", "&Preferences", &TFfrmMain::FmnuiPreferencesClick);
+  item(options, "FmnuiPreferences", "&Preferences", &TMainWindow::ShowPreferences);
 
   QMenu *search = menu("FmnuiSearch", "&Search");
-  search->addAction(ActPlayerSearch);
-  search->addAction(ActTeamSearch);
+  search->addAction(Parts.PlayerSearchAction);
+  search->addAction(Parts.TeamSearchAction);
 
   QMenu *help = menu("FmnuiHelp", "&Help");
-  item(help, "FmnuiAbout", "&About", &TFfrmMain::FmnuiAboutClick);
+  item(help, "FmnuiAbout", "&About", &TMainWindow::ShowAbout);
 }
 
-void TFfrmMain::CreateToolBar() {
-  ToolBar = addToolBar("Actions");
-  ToolBar->setObjectName("FtbActions");
-  ToolBar->setFloatable(false);
-  ToolBar->setMovable(false);
-  ToolBar->setIconSize(QSize(16, 16));
-  ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBar->toggleViewAction()->setEnabled(false); // the bar cannot be hidden
+void TMainWindow::CreateToolBar() {
+  Parts.ToolBar = addToolBar("Actions");
+  Parts.ToolBar->setObjectName("FtbActions");
+  Parts.ToolBar->setFloatable(false);
+  Parts.ToolBar->setMovable(false);
+  Parts.ToolBar->setIconSize(QSize(16, 16));
+  Parts.ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  Parts.ToolBar->toggleViewAction()->setEnabled(false); // the bar cannot be hidden
   setContextMenuPolicy(Qt::NoContextMenu);
 
   const auto button = [this](QAction *action, const char *name) {
-    ToolBar->addAction(action);
-    ToolBar->widgetForAction(action)->setObjectName(name);
+    Parts.ToolBar->addAction(action);
+    Parts.ToolBar->widgetForAction(action)->setObjectName(name);
   };
-  button(ActOpen, "FtbtnOpen");
-  button(ActSave, "FtbtnSave");
-  ToolBar->addSeparator()->setObjectName("FtbtnSep1");
-  button(ActPlayerSearch, "FtbtnPlayerSearch");
-  button(ActTeamSearch, "FtbtnTeamSearch");
+  button(Parts.OpenAction, "FtbtnOpen");
+  button(Parts.SaveAction, "FtbtnSave");
+  Parts.ToolBar->addSeparator()->setObjectName("FtbtnSep1");
+  button(Parts.PlayerSearchAction, "FtbtnPlayerSearch");
+  button(Parts.TeamSearchAction, "FtbtnTeamSearch");
 }
 
-void TFfrmMain::CentreDialog(QDialog &dialog) const {
+void TMainWindow::CentreDialog(QDialog &dialog) const {
   const QRect main = frameGeometry();
   dialog.ensurePolished();
   dialog.adjustSize();
@@ -178,45 +182,45 @@ void TFfrmMain::CentreDialog(QDialog &dialog) const {
               (main.height() - size.height()) / 2 + main.top());
 }
 
-void TFfrmMain::FcdDataStatus(std::string_view status) {
-  StatusBar->SetPanelText(0, Codec.ToQString(status));
-  StatusBar->RepaintNow();
+void TMainWindow::ShowLoadStatus(std::string_view status) {
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, Codec.ToQString(status));
+  Parts.StatusBar->RepaintNow();
 }
 
-void TFfrmMain::FcdDataProgress(int position) {
-  StatusBar->SetGaugePosition(position);
-  StatusBar->RepaintNow();
+void TMainWindow::ShowLoadProgress(int position) {
+  Parts.StatusBar->SetGaugePosition(position);
+  Parts.StatusBar->RepaintNow();
 }
 
-void TFfrmMain::psSearchStatus(std::string_view status) {
-  FcdDataStatus(status);
+void TMainWindow::ShowSearchStatus(std::string_view status) {
+  ShowLoadStatus(status);
 }
 
-void TFfrmMain::psSearchProgress(int position) {
-  FcdDataProgress(position);
+void TMainWindow::ShowSearchProgress(int position) {
+  ShowLoadProgress(position);
 }
 
-void TFfrmMain::FmnuiAboutClick() {
-  DialogService.ShowMessage(this, QMessageBox::NoIcon, Title,
-                            "Talvoran 2.00\n\nA scouting tool for saved games.\n"
-                            "Written by the Talvoran developers.");
+void TMainWindow::ShowAbout() {
+  Parts.DialogService.ShowMessage(this, QMessageBox::NoIcon, Title,
+                                  "Talvoran 2.00\n\nA scouting tool for saved games.\n"
+                                  "Written by the Talvoran developers.");
 }
 
-void TFfrmMain::FmnuiExitClick() {
+void TMainWindow::Exit() {
   close();
 }
 
-void TFfrmMain::closeEvent(QCloseEvent *event) {
+void TMainWindow::closeEvent(QCloseEvent *event) {
   StoreSettings();
   event->accept();
 }
 
-void TFfrmMain::dragEnterEvent(QDragEnterEvent *event) {
+void TMainWindow::dragEnterEvent(QDragEnterEvent *event) {
   if (!DroppedSavedGame(event->mimeData()).isEmpty())
     event->acceptProposedAction();
 }
 
-void TFfrmMain::dropEvent(QDropEvent *event) {
+void TMainWindow::dropEvent(QDropEvent *event) {
   const QString path = DroppedSavedGame(event->mimeData());
   if (path.isEmpty())
     return;

@@ -1,11 +1,11 @@
-// TFfrmMain: the main window, where every command starts. It owns the loaded
-// saved game (FcdData) and the result list model, shows the results in
-// FlvPlayers with the status bar FstbStatus under them, and hosts Open, Save,
-// Player Search, Team Search, Preferences, About and Exit as actions shared
-// by the menu and the tool bar FtbActions.
+// TMainWindow: the main window, where every command starts. It owns the loaded
+// saved game (Database) and the result list model, shows the results in the
+// list view with the status bar under them, and hosts Open, Save, Player
+// Search, Team Search, Preferences, About and Exit as actions shared by the
+// menu and the tool bar.
 //
 // The other four windows are created after it and handed over with
-// SetWindows; it shows them modally, centred over itself.
+// SetDialogs; it shows them modally, centred over itself.
 #pragma once
 
 #include <QMainWindow>
@@ -24,32 +24,32 @@ class QToolBar;
 
 namespace talvoran {
 
-class TFfrmOptions;
-class TFfrmPSearch;
-class TFfrmClub;
-class TFfrmPlayer;
+class TPreferencesDialog;
+class TPlayerSearchDialog;
+class TClubDialog;
+class TPlayerWindow;
 class TListContents;
 class TPlayerListModel;
 class TPlayerListView;
 class TStatusBar;
 
-class TFfrmMain : public QMainWindow {
+class TMainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  struct TWindows {
-    TFfrmOptions *Options = nullptr;
-    TFfrmPSearch *PSearch = nullptr;
-    TFfrmClub *Club = nullptr;
-    TFfrmPlayer *Player = nullptr;
+  struct TDialogs {
+    TPreferencesDialog *Preferences = nullptr;
+    TPlayerSearchDialog *PlayerSearch = nullptr;
+    TClubDialog *Club = nullptr;
+    TPlayerWindow *Player = nullptr;
   };
 
   // settings: where the window restores its settings from at creation and
   // stores them at close (none: defaults, nothing stored).
-  explicit TFfrmMain(QWidget *parent = nullptr, TSettingsStores settings = {});
-  ~TFfrmMain() override;
+  explicit TMainWindow(QWidget *parent = nullptr, TSettingsStores settings = {});
+  ~TMainWindow() override;
 
-  void SetWindows(const TWindows &windows) { Windows = windows; }
-  const TWindows &OtherWindows() const { return Windows; }
+  void SetDialogs(const TDialogs &dialogs) { Parts.Dialogs = dialogs; }
+  const TDialogs &Dialogs() const { return Parts.Dialogs; }
 
   // Fields shared with the commands.
   bool Interested = false; // write scout lists with the interested filter
@@ -57,41 +57,41 @@ public:
   QString SaveDir;         // start folder of the save dialog
   QString GameName;        // name of the loaded saved game
 
-  TXelDatabase &FcdData() { return Database; }
-  const TXelDatabase &FcdData() const { return Database; }
+  TXelDatabase &Database() { return Parts.Database; }
+  const TXelDatabase &Database() const { return Parts.Database; }
   TListContents &Contents();
-  TPlayerListModel &Model() { return *Players; }
-  TPlayerListView *FlvPlayers() const { return ListView; }
-  TStatusBar *FstbStatus() const { return StatusBar; }
-  TDialogService &Dialogs() { return DialogService; }
+  TPlayerListModel &PlayerModel() { return *Parts.PlayerModel; }
+  TPlayerListView *ListView() const { return Parts.ListView; }
+  TStatusBar *StatusBar() const { return Parts.StatusBar; }
+  TDialogService &DialogService() { return Parts.DialogService; }
 
-  QAction *FacOpen() const { return ActOpen; }
-  QAction *FactSave() const { return ActSave; }
-  QAction *FactPlayerSearch() const { return ActPlayerSearch; }
-  QAction *FactTeamSearch() const { return ActTeamSearch; }
+  QAction *OpenAction() const { return Parts.OpenAction; }
+  QAction *SaveAction() const { return Parts.SaveAction; }
+  QAction *PlayerSearchAction() const { return Parts.PlayerSearchAction; }
+  QAction *TeamSearchAction() const { return Parts.TeamSearchAction; }
 
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
 
   // Commands.
-  void FacOpenExecute();
-  // Opens path as FacOpenExecute does after its file dialog (also used for a
+  void OpenSavedGame();
+  // Opens path as OpenSavedGame does after its file dialog (also used for a
   // saved game named on the command line or dropped on the window).
   void OpenFile(const QString &path);
-  void FactSaveExecute();
-  void FactPlayerSearchExecute();
-  void FactTeamSearchExecute();
-  void FmnuiPreferencesClick();
-  void FlvPlayersDblClick();
-  void FmnuiAboutClick();
-  void FmnuiExitClick();
+  void SaveList();
+  void SearchPlayers();
+  void SearchTeam();
+  void ShowPreferences();
+  void ShowPlayerDetails();
+  void ShowAbout();
+  void Exit();
 
-  // Status and progress of the load and the search: panel 0 and the gauge
-  // of panel 1, painted at once.
-  void FcdDataStatus(std::string_view status);
-  void FcdDataProgress(int position);
-  void psSearchStatus(std::string_view status);
-  void psSearchProgress(int position);
+  // Status and progress of the load and the search: the game panel and the
+  // result panel's gauge, painted at once.
+  void ShowLoadStatus(std::string_view status);
+  void ShowLoadProgress(int position);
+  void ShowSearchStatus(std::string_view status);
+  void ShowSearchProgress(int position);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -108,18 +108,21 @@ private:
   void StoreSettings();
 
   TSettingsStores Settings;
-  TXelDatabase Database;
-  TDialogService DialogService;
   TAnsiCodec Codec;
-  TWindows Windows;
-  TPlayerListModel *Players = nullptr;
-  TPlayerListView *ListView = nullptr;
-  TStatusBar *StatusBar = nullptr;
-  QToolBar *ToolBar = nullptr;
-  QAction *ActOpen = nullptr;
-  QAction *ActSave = nullptr;
-  QAction *ActPlayerSearch = nullptr;
-  QAction *ActTeamSearch = nullptr;
+  // What the accessors above hand out, under the same names.
+  struct TParts {
+    TXelDatabase Database;
+    TDialogService DialogService;
+    TDialogs Dialogs;
+    TPlayerListModel *PlayerModel = nullptr;
+    TPlayerListView *ListView = nullptr;
+    TStatusBar *StatusBar = nullptr;
+    QToolBar *ToolBar = nullptr;
+    QAction *OpenAction = nullptr;
+    QAction *SaveAction = nullptr;
+    QAction *PlayerSearchAction = nullptr;
+    QAction *TeamSearchAction = nullptr;
+  } Parts;
 };
 
 } // namespace talvoran

@@ -24,55 +24,56 @@ QString NameOfSavedGame(const QString &path) {
 
 } // namespace
 
-void TFfrmMain::FacOpenExecute() {
-  const QString path =
-      DialogService.GetOpenFileName(this, "Open a Saved Game", GameDir, "Xel Saved Game (*.sav)");
+void TMainWindow::OpenSavedGame() {
+  const QString path = Parts.DialogService.GetOpenFileName(this, "Open a Saved Game", GameDir,
+                                                           "Xel Saved Game (*.sav)");
   if (path.isEmpty())
     return;
   OpenFile(path);
 }
 
-void TFfrmMain::OpenFile(const QString &path) {
+void TMainWindow::OpenFile(const QString &path) {
   GameDir = FolderOf(path);
-  Database.Filename = QFile::encodeName(path).toStdString();
+  Parts.Database.Filename = QFile::encodeName(path).toStdString();
 
-  ActPlayerSearch->setEnabled(false);
-  ActTeamSearch->setEnabled(false);
-  ActSave->setEnabled(false);
+  Parts.PlayerSearchAction->setEnabled(false);
+  Parts.TeamSearchAction->setEnabled(false);
+  Parts.SaveAction->setEnabled(false);
 
-  StatusBar->ShowGauge(0);
-  StatusBar->SetPanelText(0, "Clearing List");
+  Parts.StatusBar->ShowGauge(0);
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
   // The load blocks the event loop: show the window's new state first.
   repaint();
-  Players->Clear();
+  Parts.PlayerModel->Clear();
 
-  if (Database.Load()) {
+  if (Parts.Database.Load()) {
     GameName = NameOfSavedGame(path);
-    StatusBar->SetPanelText(0, GameName);
-    StatusBar->ShowPanelText();
-    StatusBar->SetPanelText(2, Codec.ToQString(GameDateToStr(Database.CurrentDate())));
-    ActTeamSearch->setEnabled(true);
-    ActPlayerSearch->setEnabled(true);
-    if (Windows.PSearch)
-      Windows.PSearch->RebuildChoiceLists(Database);
-    if (Windows.Club)
-      Windows.Club->RebuildClubList(Database);
+    Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
+    Parts.StatusBar->ShowPanelText();
+    Parts.StatusBar->SetPanelText(TStatusBar::DatePanel,
+                                  Codec.ToQString(GameDateToStr(Parts.Database.CurrentDate())));
+    Parts.TeamSearchAction->setEnabled(true);
+    Parts.PlayerSearchAction->setEnabled(true);
+    if (Parts.Dialogs.PlayerSearch)
+      Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
+    if (Parts.Dialogs.Club)
+      Parts.Dialogs.Club->RebuildClubList(Parts.Database);
     return;
   }
 
-  DialogService.ShowMessage(this, QMessageBox::Critical, "Open Error",
-                            "An error occured while trying to open the file!",
-                            QString::fromStdString(Database.ErrorReason()));
-  Database.Release();
-  StatusBar->SetPanelText(0, {});
-  StatusBar->ShowPanelText();
-  StatusBar->SetPanelText(2, {});
+  Parts.DialogService.ShowMessage(this, QMessageBox::Critical, "Open Error",
+                                  "An error occured while trying to open the file!",
+                                  QString::fromStdString(Parts.Database.ErrorReason()));
+  Parts.Database.Release();
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
+  Parts.StatusBar->ShowPanelText();
+  Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
   // The choice lists would still hold records of the game just released:
   // rebuilt from the empty database they hold none.
-  if (Windows.PSearch)
-    Windows.PSearch->RebuildChoiceLists(Database);
-  if (Windows.Club)
-    Windows.Club->RebuildClubList(Database);
+  if (Parts.Dialogs.PlayerSearch)
+    Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
+  if (Parts.Dialogs.Club)
+    Parts.Dialogs.Club->RebuildClubList(Parts.Database);
 }
 
 } // namespace talvoran

@@ -8,17 +8,17 @@
 
 namespace talvoran {
 
-void TFfrmMain::FlvPlayersDblClick() {
+void TMainWindow::ShowPlayerDetails() {
   // Hook into the details window, which fills itself in ShowPlayer. Only a
   // single selected row has one person to show.
-  if (!Windows.Player)
+  if (!Parts.Dialogs.Player)
     return;
-  const QModelIndexList rows = ListView->selectionModel()->selectedRows();
+  const QModelIndexList rows = Parts.ListView->selectionModel()->selectedRows();
   if (rows.size() != 1)
     return;
-  const TStaffRecord *person = Players->Person(rows.constFirst().row());
+  const TStaffRecord *person = Parts.PlayerModel->Person(rows.constFirst().row());
   if (person)
-    Windows.Player->ShowPlayer(*person);
+    Parts.Dialogs.Player->ShowPlayer(*person);
 }
 
 } // namespace talvoran

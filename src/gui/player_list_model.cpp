@@ -33,7 +33,7 @@ void TPlayerListModel::SetSort(int column, TSortDirection direction) {
   Resort();
 }
 
-void TPlayerListModel::HeaderClick(int column) {
+void TPlayerListModel::SortByClickedColumn(int column) {
   if (column == SortCol)
     SetSort(column, Direction == TSortDirection::Descending ? TSortDirection::Ascending
                                                             : TSortDirection::Descending);

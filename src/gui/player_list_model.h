@@ -40,7 +40,7 @@ public:
   // A header click: the sort column flips its direction (descending becomes
   // ascending, anything else descending); another column becomes the sort
   // column, ascending.
-  void HeaderClick(int column);
+  void SortByClickedColumn(int column);
 
   // The person shown in row (display order) and its index in Contents().
   const TStaffRecord *Person(int row) const;

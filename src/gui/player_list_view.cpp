@@ -85,13 +85,13 @@ TPlayerListView::TPlayerListView(QWidget *parent) : QTreeView(parent) {
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QHeaderView::customContextMenuRequested, this, &TPlayerListView::ShowHeaderMenu);
   connect(header, &QHeaderView::sectionClicked, this, [this, header](int section) {
-    if (Players && header->LastReleaseWasLeft())
-      Players->HeaderClick(section);
+    if (Parts.PlayerModel && header->LastReleaseWasLeft())
+      Parts.PlayerModel->SortByClickedColumn(section);
   });
 }
 
 void TPlayerListView::SetPlayerModel(TPlayerListModel *model) {
-  Players = model;
+  Parts.PlayerModel = model;
   setModel(model);
   ApplyDefaultColumns();
 }
@@ -138,7 +138,7 @@ void TPlayerListView::ShowHeaderMenu(const QPoint &position) {
 }
 
 void TPlayerListView::keyboardSearch(const QString &search) {
-  if (!Players || search.isEmpty()) {
+  if (!Parts.PlayerModel || search.isEmpty()) {
     Typed.clear();
     TypingTimer.invalidate();
     return;
@@ -152,11 +152,11 @@ void TPlayerListView::keyboardSearch(const QString &search) {
 
   const int current = currentIndex().isValid() ? currentIndex().row() : -1;
   const int start = extend ? std::max(current, 0) : current + 1;
-  const int row = Players->FindIncremental(Typed, start);
+  const int row = Parts.PlayerModel->FindIncremental(Typed, start);
   if (row < 0)
     return;
-  const QModelIndex target =
-      Players->index(row, currentIndex().isValid() ? currentIndex().column() : NameColumn);
+  const QModelIndex target = Parts.PlayerModel->index(
+      row, currentIndex().isValid() ? currentIndex().column() : NameColumn);
   selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
                                                 QItemSelectionModel::Rows);
   scrollTo(target);

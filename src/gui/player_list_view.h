@@ -24,7 +24,7 @@ public:
   // (in pixels of the classic 8-point font, grown with the font in use) and
   // visibility.
   void SetPlayerModel(TPlayerListModel *model);
-  TPlayerListModel *PlayerModel() const { return Players; }
+  TPlayerListModel *PlayerModel() const { return Parts.PlayerModel; }
   void ApplyDefaultColumns();
 
   // The header pop-up menu (objectName FpopHeader), one checkable entry per
@@ -36,7 +36,10 @@ public:
 private:
   void ShowHeaderMenu(const QPoint &position);
 
-  TPlayerListModel *Players = nullptr;
+  // What the accessor above hands out, under the same name.
+  struct TParts {
+    TPlayerListModel *PlayerModel = nullptr;
+  } Parts;
   QString Typed;
   QElapsedTimer TypingTimer;
 };

@@ -9,27 +9,28 @@
 
 namespace talvoran {
 
-void TFfrmMain::FactPlayerSearchExecute() {
-  if (!Windows.PSearch)
+void TMainWindow::SearchPlayers() {
+  if (!Parts.Dialogs.PlayerSearch)
     return;
-  TFfrmPSearch &dialog = *Windows.PSearch;
+  TPlayerSearchDialog &dialog = *Parts.Dialogs.PlayerSearch;
   CentreDialog(dialog);
   if (dialog.exec() != QDialog::Accepted)
     return;
-  StatusBar->ShowGauge();
-  TPlayerSearch search(Database, Players->Contents());
-  search.OnStatus = [this](const void *, std::string_view status) { psSearchStatus(status); };
-  search.OnProgress = [this](const void *, int position) { psSearchProgress(position); };
-  StatusBar->SetPanelText(0, "Clearing List");
-  StatusBar->RepaintNow();
-  Players->Clear();
+  Parts.StatusBar->ShowGauge();
+  TPlayerSearch search(Parts.Database, Parts.PlayerModel->Contents());
+  search.OnStatus = [this](const void *, std::string_view status) { ShowSearchStatus(status); };
+  search.OnProgress = [this](const void *, int position) { ShowSearchProgress(position); };
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
+  Parts.StatusBar->RepaintNow();
+  Parts.PlayerModel->Clear();
   search.Execute(dialog.Criteria());
-  Players->UpdateRowCount();
-  const int found = Players->Contents().Count();
-  StatusBar->SetPanelText(0, GameName);
-  StatusBar->ShowPanelText();
-  StatusBar->SetPanelText(1, QString::number(found) + " Players Found.");
-  ActSave->setEnabled(found > 0);
+  Parts.PlayerModel->UpdateRowCount();
+  const int found = Parts.PlayerModel->Contents().Count();
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
+  Parts.StatusBar->ShowPanelText();
+  Parts.StatusBar->SetPanelText(TStatusBar::ResultPanel,
+                                QString::number(found) + " Players Found.");
+  Parts.SaveAction->setEnabled(found > 0);
 }
 
 } // namespace talvoran

@@ -93,110 +93,110 @@ void FillChoices(QComboBox &combo, const TXelContainer<TRecord> &records, TTextO
 
 } // namespace
 
-TFfrmPSearch::TFfrmPSearch(QWidget *parent) : QDialog(parent) {
+TPlayerSearchDialog::TPlayerSearchDialog(QWidget *parent) : QDialog(parent) {
   setObjectName("FfrmPSearch");
   setWindowTitle("Player Search");
   // A fixed dialog border with a title and no system menu or window buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
 
-  FpcSearchOptions = new QTabWidget(this);
-  FpcSearchOptions->setObjectName("FpcSearchOptions");
-  AddToTabOrder(FpcSearchOptions);
-  FpcSearchOptions->addTab(BuildGeneralPage(), "&General");
-  FpcSearchOptions->addTab(BuildContractPage(), "&Contract");
-  FpcSearchOptions->addTab(BuildAttributePage(0), "Attributes &1");
-  FpcSearchOptions->addTab(BuildAttributePage(AttributeCriteria.size() / 2), "Attributes &2");
+  Pages = new QTabWidget(this);
+  Pages->setObjectName("FpcSearchOptions");
+  AddToTabOrder(Pages);
+  Pages->addTab(BuildGeneralPage(), "&General");
+  Pages->addTab(BuildContractPage(), "&Contract");
+  Pages->addTab(BuildAttributePage(0), "Attributes &1");
+  Pages->addTab(BuildAttributePage(AttributeCriteria.size() / 2), "Attributes &2");
 
   const TDialogButtons buttons = MakeDialogButtons(*this);
-  FbtnOK = buttons.OK;
-  FbtnCancel = buttons.Cancel;
-  FbtnReset = new QPushButton("Reset", this);
-  FbtnReset->setObjectName("FbtnReset");
-  connect(FbtnReset, &QPushButton::clicked, this, &TFfrmPSearch::FbtnResetClick);
-  for (QPushButton *button : {FbtnOK, FbtnCancel, FbtnReset})
+  OkButton = buttons.OK;
+  CancelButton = buttons.Cancel;
+  ResetButton = new QPushButton("Reset", this);
+  ResetButton->setObjectName("FbtnReset");
+  connect(ResetButton, &QPushButton::clicked, this, &TPlayerSearchDialog::ResetCriteria);
+  for (QPushButton *button : {OkButton, CancelButton, ResetButton})
     AddToTabOrder(button);
 
-  buttons.Row->addWidget(FbtnReset);
+  buttons.Row->addWidget(ResetButton);
   auto *layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
-  layout->addWidget(FpcSearchOptions);
+  layout->addWidget(Pages);
   layout->addLayout(buttons.Row);
 
   for (std::size_t i = 1; i < TabOrder.size(); ++i)
     setTabOrder(TabOrder[i - 1], TabOrder[i]);
 
   ShowCriteria(TSearchCriteria{});
-  FpcSearchOptions->setCurrentIndex(0);
+  Pages->setCurrentIndex(0);
 }
 
-void TFfrmPSearch::RebuildChoiceLists(const TXelDatabase &database) {
-  FillChoices(*FcmbNation, database.Nations(),
+void TPlayerSearchDialog::RebuildChoiceLists(const TXelDatabase &database) {
+  FillChoices(*NationCombo, database.Nations(),
               [](const TNationRecord &nation) { return nation.ShortName.View(); });
-  FillChoices(*FcmbBased, database.Nations(),
+  FillChoices(*BasedCombo, database.Nations(),
               [](const TNationRecord &nation) { return nation.ShortName.View(); });
-  FillChoices(*FcmbDivision, database.Divisions(),
+  FillChoices(*DivisionCombo, database.Divisions(),
               [](const TDivisionRecord &division) { return division.Name.View(); });
 }
 
-TSearchCriteria TFfrmPSearch::Criteria() const {
+TSearchCriteria TPlayerSearchDialog::Criteria() const {
   TSearchCriteria criteria;
-  criteria.Name = Utf8ToWindows1252(FedName->text().toStdString());
+  criteria.Name = Utf8ToWindows1252(NameEdit->text().toStdString());
   for (const TSpinBinding &binding : SpinEdits)
     criteria.*binding.Field = ValueOf(*binding.Edit);
   for (const TCheckBinding &binding : CheckBoxes)
     criteria.*binding.Field = binding.Box->isChecked();
   for (const TComboBinding &binding : ItemCombos)
     criteria.*binding.Index = SelectedIndex(*binding.Combo);
-  criteria.NationIndex = SelectedIndex(*FcmbNation);
-  criteria.Nation = RecordAt<TNationRecord>(*FcmbNation, criteria.NationIndex);
-  criteria.BasedIndex = SelectedIndex(*FcmbBased);
-  criteria.Based = RecordAt<TNationRecord>(*FcmbBased, criteria.BasedIndex);
-  criteria.DivisionIndex = SelectedIndex(*FcmbDivision);
-  criteria.Division = RecordAt<TDivisionRecord>(*FcmbDivision, criteria.DivisionIndex);
+  criteria.NationIndex = SelectedIndex(*NationCombo);
+  criteria.Nation = RecordAt<TNationRecord>(*NationCombo, criteria.NationIndex);
+  criteria.BasedIndex = SelectedIndex(*BasedCombo);
+  criteria.Based = RecordAt<TNationRecord>(*BasedCombo, criteria.BasedIndex);
+  criteria.DivisionIndex = SelectedIndex(*DivisionCombo);
+  criteria.Division = RecordAt<TDivisionRecord>(*DivisionCombo, criteria.DivisionIndex);
   return criteria;
 }
 
-void TFfrmPSearch::ShowCriteria(const TSearchCriteria &criteria) {
-  FedName->setText(FromAnsi(criteria.Name));
+void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &criteria) {
+  NameEdit->setText(FromAnsi(criteria.Name));
   for (const TSpinBinding &binding : SpinEdits)
     binding.Edit->setValue(criteria.*binding.Field);
   for (const TCheckBinding &binding : CheckBoxes)
     binding.Box->setChecked(criteria.*binding.Field);
   for (const TComboBinding &binding : ItemCombos)
     Select(*binding.Combo, criteria.*binding.Index);
-  Select(*FcmbNation, IndexOfRecord(*FcmbNation, criteria.Nation));
-  Select(*FcmbBased, IndexOfRecord(*FcmbBased, criteria.Based));
-  Select(*FcmbDivision, IndexOfRecord(*FcmbDivision, criteria.Division));
+  Select(*NationCombo, IndexOfRecord(*NationCombo, criteria.Nation));
+  Select(*BasedCombo, IndexOfRecord(*BasedCombo, criteria.Based));
+  Select(*DivisionCombo, IndexOfRecord(*DivisionCombo, criteria.Division));
 }
 
-void TFfrmPSearch::FbtnResetClick() {
+void TPlayerSearchDialog::ResetCriteria() {
   ShowCriteria(TSearchCriteria{});
 }
 
-bool TFfrmPSearch::eventFilter(QObject *watched, QEvent *event) {
+bool TPlayerSearchDialog::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && qobject_cast<QSpinBox *>(watched) &&
-      FspeKeyDown(static_cast<const QKeyEvent &>(*event)))
+      PressButtonForKey(static_cast<const QKeyEvent &>(*event)))
     return true;
   return QDialog::eventFilter(watched, event);
 }
 
-bool TFfrmPSearch::FspeKeyDown(const QKeyEvent &event) {
+bool TPlayerSearchDialog::PressButtonForKey(const QKeyEvent &event) {
   switch (event.key()) {
   case Qt::Key_Return:
   case Qt::Key_Enter:
-    FbtnOK->click();
+    OkButton->click();
     return true;
   case Qt::Key_Escape:
-    FbtnCancel->click();
+    CancelButton->click();
     return true;
   default:
     return false;
   }
 }
 
-QSpinBox *TFfrmPSearch::NewSpinEdit(const QString &name, TValueRange range,
-                                    std::int32_t TSearchCriteria::*field) {
+QSpinBox *TPlayerSearchDialog::NewSpinEdit(const QString &name, TValueRange range,
+                                           std::int32_t TSearchCriteria::*field) {
   auto *edit = new QSpinBox(this);
   edit->setObjectName(name);
   edit->setRange(range.Lowest, range.Highest);
@@ -206,8 +206,8 @@ QSpinBox *TFfrmPSearch::NewSpinEdit(const QString &name, TValueRange range,
   return edit;
 }
 
-QCheckBox *TFfrmPSearch::NewCheckBox(const QString &name, const QString &caption,
-                                     bool TSearchCriteria::*field) {
+QCheckBox *TPlayerSearchDialog::NewCheckBox(const QString &name, const QString &caption,
+                                            bool TSearchCriteria::*field) {
   auto *box = new QCheckBox(caption, this);
   box->setObjectName(name);
   CheckBoxes.push_back({box, field});
@@ -215,8 +215,9 @@ QCheckBox *TFfrmPSearch::NewCheckBox(const QString &name, const QString &caption
   return box;
 }
 
-QComboBox *TFfrmPSearch::NewItemCombo(const QString &name, std::span<const std::string_view> items,
-                                      int TSearchCriteria::*field) {
+QComboBox *TPlayerSearchDialog::NewItemCombo(const QString &name,
+                                             std::span<const std::string_view> items,
+                                             int TSearchCriteria::*field) {
   QComboBox *combo = NewChoiceCombo(name);
   // These lists are fixed, so the combo can be as wide as its longest item.
   combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -226,7 +227,7 @@ QComboBox *TFfrmPSearch::NewItemCombo(const QString &name, std::span<const std::
   return combo;
 }
 
-QComboBox *TFfrmPSearch::NewChoiceCombo(const QString &name) {
+QComboBox *TPlayerSearchDialog::NewChoiceCombo(const QString &name) {
   auto *combo = new QComboBox(this);
   combo->setObjectName(name);
   // A drop-down list with an edit field; typing never adds an item.
@@ -240,7 +241,7 @@ QComboBox *TFfrmPSearch::NewChoiceCombo(const QString &name) {
   return combo;
 }
 
-void TFfrmPSearch::AddToTabOrder(QWidget *control) {
+void TPlayerSearchDialog::AddToTabOrder(QWidget *control) {
   TabOrder.push_back(control);
 }
 

@@ -1,4 +1,4 @@
-// TFfrmPSearch: the modal "Player Search" dialog that holds the criteria of a
+// TPlayerSearchDialog: the modal "Player Search" dialog that holds the criteria of a
 // player search on four pages (General, Contract, Attributes 1 and 2).
 //
 // Contract:
@@ -38,11 +38,11 @@ namespace talvoran {
 
 class TXelDatabase;
 
-class TFfrmPSearch : public QDialog {
+class TPlayerSearchDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TFfrmPSearch(QWidget *parent = nullptr);
+  explicit TPlayerSearchDialog(QWidget *parent = nullptr);
 
   // Empties the nation, base nation and division combos (items, selection and
   // text) and fills them, sorted by text, with one item per nation and per
@@ -93,17 +93,17 @@ private:
 
   void ShowCriteria(const TSearchCriteria &criteria);
   // The key-down handler of every spin edit; true when it used the key.
-  bool FspeKeyDown(const QKeyEvent &event);
-  void FbtnResetClick();
+  bool PressButtonForKey(const QKeyEvent &event);
+  void ResetCriteria();
 
-  QTabWidget *FpcSearchOptions = nullptr;
-  QLineEdit *FedName = nullptr;
-  QComboBox *FcmbNation = nullptr;
-  QComboBox *FcmbBased = nullptr;
-  QComboBox *FcmbDivision = nullptr;
-  QPushButton *FbtnOK = nullptr;
-  QPushButton *FbtnCancel = nullptr;
-  QPushButton *FbtnReset = nullptr;
+  QTabWidget *Pages = nullptr;
+  QLineEdit *NameEdit = nullptr;
+  QComboBox *NationCombo = nullptr;
+  QComboBox *BasedCombo = nullptr;
+  QComboBox *DivisionCombo = nullptr;
+  QPushButton *OkButton = nullptr;
+  QPushButton *CancelButton = nullptr;
+  QPushButton *ResetButton = nullptr;
 
   std::vector<TSpinBinding> SpinEdits;
   std::vector<TCheckBinding> CheckBoxes;

@@ -59,7 +59,7 @@ QWidget *NewPage(const char *name, QLayout *left, QLayout *right) {
 
 } // namespace
 
-QWidget *TFfrmPSearch::BuildGeneralPage() {
+QWidget *TPlayerSearchDialog::BuildGeneralPage() {
   QGroupBox *general = BuildGeneralGroup();
   QGroupBox *positions = BuildPositionsGroup();
   QGroupBox *ability = BuildAbilityGroup();
@@ -67,41 +67,41 @@ QWidget *TFfrmPSearch::BuildGeneralPage() {
   return NewPage("FtsGeneral", Column(general, positions), Column(ability, reputation));
 }
 
-QGroupBox *TFfrmPSearch::BuildGeneralGroup() {
+QGroupBox *TPlayerSearchDialog::BuildGeneralGroup() {
   QGroupBox *box = NewGroup("FgbGeneral", "G&eneral:");
   auto *grid = new QGridLayout(box);
 
-  FedName = new QLineEdit(this);
-  FedName->setObjectName("FedName");
-  AddToTabOrder(FedName);
+  NameEdit = new QLineEdit(this);
+  NameEdit->setObjectName("FedName");
+  AddToTabOrder(NameEdit);
   grid->addWidget(new QLabel("Name:"), 0, 0);
-  grid->addWidget(FedName, 0, 1);
+  grid->addWidget(NameEdit, 0, 1);
 
   grid->addWidget(new QLabel("Age:"), 1, 0);
   QSpinBox *minAge = NewSpinEdit("FspeMinAge", UnlimitedRange, &TSearchCriteria::MinAge);
   QSpinBox *maxAge = NewSpinEdit("FspeMaxAge", UnlimitedRange, &TSearchCriteria::MaxAge);
   grid->addLayout(RangeRow(minAge, maxAge), 1, 1);
 
-  FcmbNation = NewChoiceCombo("FcmbNation");
+  NationCombo = NewChoiceCombo("FcmbNation");
   grid->addWidget(new QLabel("Nation:"), 2, 0);
-  grid->addWidget(FcmbNation, 2, 1);
+  grid->addWidget(NationCombo, 2, 1);
 
   QCheckBox *euNational =
       NewCheckBox("FcbEUNational", "EU National:", &TSearchCriteria::EUNational);
   euNational->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
   grid->addWidget(euNational, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
 
-  FcmbBased = NewChoiceCombo("FcmbBased");
+  BasedCombo = NewChoiceCombo("FcmbBased");
   grid->addWidget(new QLabel("Based:"), 4, 0);
-  grid->addWidget(FcmbBased, 4, 1);
+  grid->addWidget(BasedCombo, 4, 1);
 
-  FcmbDivision = NewChoiceCombo("FcmbDivision");
+  DivisionCombo = NewChoiceCombo("FcmbDivision");
   grid->addWidget(new QLabel("Division:"), 5, 0);
-  grid->addWidget(FcmbDivision, 5, 1);
+  grid->addWidget(DivisionCombo, 5, 1);
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildPositionsGroup() {
+QGroupBox *TPlayerSearchDialog::BuildPositionsGroup() {
   QGroupBox *box = NewGroup("FgbPositions", "&Positions");
   auto *grid = new QGridLayout(box);
   // Where each box stands, in tab order; row 4 is the gap between the main
@@ -135,7 +135,7 @@ QGroupBox *TFfrmPSearch::BuildPositionsGroup() {
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildAbilityGroup() {
+QGroupBox *TPlayerSearchDialog::BuildAbilityGroup() {
   QGroupBox *box = NewGroup("FgbAbility", "&Ability:");
   auto *grid = new QGridLayout(box);
   struct TRow {
@@ -167,7 +167,7 @@ QGroupBox *TFfrmPSearch::BuildAbilityGroup() {
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildReputationGroup() {
+QGroupBox *TPlayerSearchDialog::BuildReputationGroup() {
   QGroupBox *box = NewGroup("FgbReputation", "&Reputation:");
   auto *column = new QVBoxLayout(box);
   struct TBlock {
@@ -196,7 +196,7 @@ QGroupBox *TFfrmPSearch::BuildReputationGroup() {
   return box;
 }
 
-QWidget *TFfrmPSearch::BuildContractPage() {
+QWidget *TPlayerSearchDialog::BuildContractPage() {
   QGroupBox *contract = BuildContractGroup();
   QGroupBox *releaseClauses = BuildReleaseClausesGroup();
   QGroupBox *status = BuildStatusGroup();
@@ -204,7 +204,7 @@ QWidget *TFfrmPSearch::BuildContractPage() {
   return NewPage("FtsContract", Column(contract, releaseClauses), Column(status, details));
 }
 
-QGroupBox *TFfrmPSearch::BuildContractGroup() {
+QGroupBox *TPlayerSearchDialog::BuildContractGroup() {
   QGroupBox *box = NewGroup("FgbContract", "C&ontract:");
   auto *grid = new QGridLayout(box);
   grid->addWidget(new QLabel("Contract:"), 0, 0);
@@ -217,7 +217,7 @@ QGroupBox *TFfrmPSearch::BuildContractGroup() {
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildReleaseClausesGroup() {
+QGroupBox *TPlayerSearchDialog::BuildReleaseClausesGroup() {
   QGroupBox *box = NewGroup("FgbReleaseClauses", "&Release Clauses:");
   auto *grid = new QGridLayout(box);
   grid->setColumnMinimumWidth(0, 16); // the indent of the "Active" boxes
@@ -253,7 +253,7 @@ QGroupBox *TFfrmPSearch::BuildReleaseClausesGroup() {
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildStatusGroup() {
+QGroupBox *TPlayerSearchDialog::BuildStatusGroup() {
   QGroupBox *box = NewGroup("FgbStatus", "&Status:");
   auto *column = new QVBoxLayout(box);
   column->addWidget(new QLabel("Transfer Status:"));
@@ -265,7 +265,7 @@ QGroupBox *TFfrmPSearch::BuildStatusGroup() {
   return box;
 }
 
-QGroupBox *TFfrmPSearch::BuildContractDetailsGroup() {
+QGroupBox *TPlayerSearchDialog::BuildContractDetailsGroup() {
   QGroupBox *box = NewGroup("FgbContractDetails", "Contract &Details");
   auto *grid = new QGridLayout(box);
   grid->addWidget(new QLabel("Contract Type:"), 0, 0);
@@ -284,7 +284,7 @@ QGroupBox *TFfrmPSearch::BuildContractDetailsGroup() {
 
 // Twelve rows in each of two columns, taken from the attribute table from
 // firstRow on: label, minimum, "-", maximum.
-QWidget *TFfrmPSearch::BuildAttributePage(std::size_t firstRow) {
+QWidget *TPlayerSearchDialog::BuildAttributePage(std::size_t firstRow) {
   constexpr int RowsPerColumn = 12;
   auto *page = new QWidget;
   page->setObjectName(firstRow == 0 ? "FtsAttributes1" : "FtsAttributes2");

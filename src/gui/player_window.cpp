@@ -40,7 +40,7 @@ void ApplyAttributeLook(QLabel &label) {
 
 } // namespace
 
-TFfrmPlayer::TFfrmPlayer(QWidget *parent) : QDialog(parent) {
+TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   setObjectName("FfrmPlayer");
   setWindowTitle("Player Name (Club)");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -56,17 +56,17 @@ TFfrmPlayer::TFfrmPlayer(QWidget *parent) : QDialog(parent) {
   caption->setText("Player Name (Club)");
   born->setText("Born 1.1.1980 (Age 21). Nationality.");
 
-  Pages = new QTabWidget(this);
-  Pages->setObjectName("FpcData");
-  Pages->addTab(BuildGridPage(TDetailsPage::Profile, "FtsProfile"), "&Profile");
-  Pages->addTab(BuildGridPage(TDetailsPage::Hidden, "FtsHidden"), "&Hidden");
-  Pages->addTab(BuildLinesPage("FtsContract", details_control::ContractLabels, 66,
-                               details_control::ContractInformation, 88, 361),
-                "&Contract");
-  Pages->addTab(BuildLinesPage("FtsTransfer", details_control::TransferLabels, 92,
-                               details_control::TransferInformation, 104, 345),
-                "&Transfer");
-  Pages->setMinimumSize(px(465), px(229));
+  Parts.Pages = new QTabWidget(this);
+  Parts.Pages->setObjectName("FpcData");
+  Parts.Pages->addTab(BuildGridPage(TDetailsPage::Profile, "FtsProfile"), "&Profile");
+  Parts.Pages->addTab(BuildGridPage(TDetailsPage::Hidden, "FtsHidden"), "&Hidden");
+  Parts.Pages->addTab(BuildLinesPage("FtsContract", details_control::ContractLabels, 66,
+                                     details_control::ContractInformation, 88, 361),
+                      "&Contract");
+  Parts.Pages->addTab(BuildLinesPage("FtsTransfer", details_control::TransferLabels, 92,
+                                     details_control::TransferInformation, 104, 345),
+                      "&Transfer");
+  Parts.Pages->setMinimumSize(px(465), px(229));
 
   QLabel *position = NewPanel(details_control::PanelPosition, 22, 13);
   position->setText("Position");
@@ -76,7 +76,7 @@ TFfrmPlayer::TFfrmPlayer(QWidget *parent) : QDialog(parent) {
   layout->setSpacing(px(4));
   layout->addWidget(caption);
   layout->addWidget(born);
-  layout->addWidget(Pages);
+  layout->addWidget(Parts.Pages);
   layout->addWidget(position);
   // The window takes the size its contents need for the person shown: the
   // classic size as a rule, larger rather than cutting a long text off. The
@@ -84,7 +84,7 @@ TFfrmPlayer::TFfrmPlayer(QWidget *parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QLabel *TFfrmPlayer::NewPanel(std::string_view name, int designHeight, int designFontPixels) {
+QLabel *TPlayerWindow::NewPanel(std::string_view name, int designHeight, int designFontPixels) {
   QLabel *panel = NewTextLabel(name, this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAlignment(Qt::AlignCenter);
@@ -98,7 +98,7 @@ QLabel *TFfrmPlayer::NewPanel(std::string_view name, int designHeight, int desig
   return panel;
 }
 
-void TFfrmPlayer::Fill(const TStaffRecord &person, const TGameDate &currentDate) {
+void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDate) {
   const TPlayerDetails details =
       BuildPlayerDetails(person, currentDate, NumberFormatFromLocale(QLocale::system()));
   const auto show = [this](const std::string &text) {
@@ -117,20 +117,20 @@ void TFfrmPlayer::Fill(const TStaffRecord &person, const TGameDate &currentDate)
 
   // The ratings were computed and cached while the texts were built.
   if (const TPlayerRecord *player = person.Player)
-    Chart->SetRatings(TScoutRatingChart::TRatings{
+    Parts.RatingChart->SetRatings(TScoutRatingChart::TRatings{
         player->ScoutRatingGoalkeeper, player->ScoutRatingDefender,
         player->ScoutRatingDefensiveMidfielder, player->ScoutRatingMidfielder,
         player->ScoutRatingAttackingMidfielder, player->ScoutRatingWing,
         player->ScoutRatingAttacker});
   else
-    Chart->SetRatings(std::nullopt);
+    Parts.RatingChart->SetRatings(std::nullopt);
 
-  Pages->setCurrentIndex(0);
+  Parts.Pages->setCurrentIndex(0);
 }
 
-void TFfrmPlayer::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
-  const auto *main = qobject_cast<const TFfrmMain *>(parentWidget());
-  Fill(person, main ? main->FcdData().CurrentDate() : TGameDate{});
+void TPlayerWindow::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
+  const auto *main = qobject_cast<const TMainWindow *>(parentWidget());
+  Fill(person, main ? main->Database().CurrentDate() : TGameDate{});
   // Centred once the size this person's texts need is known.
   layout()->activate();
   if (main)

@@ -1,12 +1,10 @@
-// TFfrmPlayer: the player details window. Created once as a child of the main
+// TPlayerWindow: the player details window. Created once as a child of the main
 // window and reused for every person. ShowPlayer copies the texts the core
-// builds for the person (caption, the panels FpnlCaption, FpnlBorn and
-// FpnlPosition, every value label of the Profile and Hidden pages, the seven
-// scout ratings and the Contract and Transfer pages) into the labels named
-// after them, so this window and the command-line tool can never disagree.
-// It adds only presentation: the 1-20 attribute values are coloured on a
-// scale that also reads without colour vision, and the seven ratings are
-// drawn as bars beside their numbers.
+// builds for the person (caption, the caption, birth and position panels, every value label of the
+// Profile and Hidden pages, the seven scout ratings and the Contract and Transfer pages) into the
+// labels named after them, so this window and the command-line tool can never disagree. It adds
+// only presentation: the 1-20 attribute values are coloured on a scale that also reads without
+// colour vision, and the seven ratings are drawn as bars beside their numbers.
 //
 // The window is read-only, has no buttons of its own and is closed from its
 // title bar. Every showing rewrites everything, is centred over the main
@@ -31,7 +29,7 @@ struct TStaffRecord;
 struct TGameDate;
 class TScoutRatingChart;
 
-class TFfrmPlayer : public QDialog {
+class TPlayerWindow : public QDialog {
   Q_OBJECT
 public:
   enum class TShowMode {
@@ -39,14 +37,14 @@ public:
     NonBlocking, // shows the (still modal) window and returns at once
   };
 
-  explicit TFfrmPlayer(QWidget *parent = nullptr);
+  explicit TPlayerWindow(QWidget *parent = nullptr);
 
   // Fills every control for person and shows the window. The saved game's
   // current date (for ages and the protected period) is the main window's.
   void ShowPlayer(const TStaffRecord &person, TShowMode mode = TShowMode::Modal);
 
-  QTabWidget *FpcData() const { return Pages; }
-  TScoutRatingChart *RatingChart() const { return Chart; }
+  QTabWidget *Pages() const { return Parts.Pages; }
+  TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
 
 private:
   QLabel *NewPanel(std::string_view name, int designHeight, int designFontPixels);
@@ -57,8 +55,11 @@ private:
   void Fill(const TStaffRecord &person, const TGameDate &currentDate);
 
   TAnsiCodec Codec;
-  QTabWidget *Pages = nullptr;
-  TScoutRatingChart *Chart = nullptr;
+  // What the accessors above hand out, under the same names.
+  struct TParts {
+    QTabWidget *Pages = nullptr;
+    TScoutRatingChart *RatingChart = nullptr;
+  } Parts;
   QHash<QString, QLabel *> TextLabels; // every label the details texts fill, by name
   QSet<QLabel *> ScaledValues;         // value labels of 1-20 attributes
 };

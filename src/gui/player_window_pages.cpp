@@ -59,7 +59,7 @@ int WidestValueWidth(const TDetailsGridCell &cell, const QLabel &label) {
 
 } // namespace
 
-QLabel *TFfrmPlayer::NewTextLabel(std::string_view name, QWidget *parent) {
+QLabel *TPlayerWindow::NewTextLabel(std::string_view name, QWidget *parent) {
   auto *label = new QLabel(parent);
   label->setObjectName(AsciiText(name));
   // Names from a saved game are never markup.
@@ -68,7 +68,7 @@ QLabel *TFfrmPlayer::NewTextLabel(std::string_view name, QWidget *parent) {
   return label;
 }
 
-QWidget *TFfrmPlayer::BuildGridPage(TDetailsPage page, const char *name) {
+QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
   auto *widget = new QWidget;
   widget->setObjectName(name);
   const QFontMetrics metrics = fontMetrics();
@@ -142,16 +142,17 @@ QWidget *TFfrmPlayer::BuildGridPage(TDetailsPage page, const char *name) {
   }
 
   if (ratingRows > 0) {
-    Chart = new TScoutRatingChart(widget);
+    Parts.RatingChart = new TScoutRatingChart(widget);
     grid->setColumnMinimumWidth(GapColumn(ColumnCount), px(8));
-    grid->addWidget(Chart, firstRatingRow - 1, GapColumn(ColumnCount) + 1, ratingRows, 1);
+    grid->addWidget(Parts.RatingChart, firstRatingRow - 1, GapColumn(ColumnCount) + 1, ratingRows,
+                    1);
   }
   return widget;
 }
 
-QWidget *TFfrmPlayer::BuildLinesPage(const char *name, std::string_view labels, int labelsWidth,
-                                     std::string_view information, int informationLeft,
-                                     int informationWidth) {
+QWidget *TPlayerWindow::BuildLinesPage(const char *name, std::string_view labels, int labelsWidth,
+                                       std::string_view information, int informationLeft,
+                                       int informationWidth) {
   auto *widget = new QWidget;
   widget->setObjectName(name);
   const QFontMetrics metrics = fontMetrics();

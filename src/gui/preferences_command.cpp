@@ -4,8 +4,8 @@
 #include <QHeaderView>
 
 #include "main_window.h"
-#include "options_dialog.h"
 #include "player_list_view.h"
+#include "preferences_dialog.h"
 #include "results/columns.h"
 
 namespace talvoran {
@@ -26,11 +26,11 @@ void ShowOnlyDefaultColumns(QHeaderView &header) {
 
 } // namespace
 
-void TFfrmMain::FmnuiPreferencesClick() {
-  if (!Windows.Options)
+void TMainWindow::ShowPreferences() {
+  if (!Parts.Dialogs.Preferences)
     return;
-  TFfrmOptions &dialog = *Windows.Options;
-  QHeaderView &header = *ListView->header();
+  TPreferencesDialog &dialog = *Parts.Dialogs.Preferences;
+  QHeaderView &header = *Parts.ListView->header();
   CentreDialog(dialog);
 
   TPreferences current;
@@ -39,7 +39,7 @@ void TFfrmMain::FmnuiPreferencesClick() {
   current.Interested = Interested;
   for (int column = 0; column < ColumnCount && column < header.count(); ++column)
     current.Visible[column] = !header.isSectionHidden(column);
-  dialog.SetDialogService(&DialogService);
+  dialog.SetDialogService(&Parts.DialogService);
   dialog.Fill(current);
   if (dialog.exec() != QDialog::Accepted)
     return;

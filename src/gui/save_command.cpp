@@ -55,15 +55,15 @@ std::vector<std::int32_t> RowsInDisplayOrder(const TPlayerListModel &model) {
   return rows;
 }
 
-void TFfrmMain::FactSaveExecute() {
+void TMainWindow::SaveList() {
   const QString path =
-      DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter, "pls");
+      Parts.DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter, "pls");
   if (path.isEmpty())
     return;
 
   const TSaveFormat format = SaveFormatOf(path);
   if (format == TSaveFormat::None) {
-    DialogService.ShowMessage(
+    Parts.DialogService.ShowMessage(
         this, QMessageBox::Warning, "Nothing Saved",
         QString("Nothing was saved: \"%1\" does not end in one of the extensions that can be "
                 "saved.\n\nA list is saved as a scout list (.pls), as CSV (.csv) or as a text "
@@ -80,13 +80,13 @@ void TFfrmMain::FactSaveExecute() {
       TScoutList(target, Contents()).WriteFile(Interested);
       break;
     case TSaveFormat::CSV:
-      TCSVWriter(target, Contents(), VisibleColumnsInDisplayOrder(*ListView->header()),
-                 RowsInDisplayOrder(*Players))
+      TCSVWriter(target, Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
+                 RowsInDisplayOrder(*Parts.PlayerModel))
           .WriteList();
       break;
     case TSaveFormat::Text:
-      TTXTWriter(target, Contents(), VisibleColumnsInDisplayOrder(*ListView->header()),
-                 RowsInDisplayOrder(*Players))
+      TTXTWriter(target, Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
+                 RowsInDisplayOrder(*Parts.PlayerModel))
           .WriteList();
       break;
     case TSaveFormat::None:
@@ -95,8 +95,8 @@ void TFfrmMain::FactSaveExecute() {
   } catch (const std::exception &error) {
     // The writers replace a file only once the new one is complete, so the
     // old file is still there; the user learns why the new one is not.
-    DialogService.ShowMessage(this, QMessageBox::Critical, "Save Error",
-                              QString::fromStdString(error.what()));
+    Parts.DialogService.ShowMessage(this, QMessageBox::Critical, "Save Error",
+                                    QString::fromStdString(error.what()));
   }
 }
 

@@ -29,67 +29,67 @@ QLabel *MakePanel(const QString &name, Qt::Alignment alignment, QWidget *parent)
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
   setObjectName("FstbStatus");
 
-  Panels[0] = MakePanel("FstbStatusPanel0", Qt::AlignLeft, this);
-  Panels[0]->setFixedWidth(Panel0PixelWidth());
+  Panels[GamePanel] = MakePanel("FstbStatusPanel0", Qt::AlignLeft, this);
+  Panels[GamePanel]->setFixedWidth(GamePanelPixelWidth());
 
-  // Panel 1 is centred until the first load, left-aligned from then on.
-  Panel1 = new QStackedWidget(this);
-  Panel1->setObjectName("FstbStatusPanel1Stack");
-  Panels[1] = MakePanel("FstbStatusPanel1", Qt::AlignHCenter, Panel1);
-  Gauge = new TStatusGauge(Panel1);
+  // The result panel is centred until the first load, left-aligned from then on.
+  ResultStack = new QStackedWidget(this);
+  ResultStack->setObjectName("FstbStatusPanel1Stack");
+  Panels[ResultPanel] = MakePanel("FstbStatusPanel1", Qt::AlignHCenter, ResultStack);
+  Gauge = new TStatusGauge(ResultStack);
   Gauge->setObjectName("FstbStatusGauge");
   Gauge->setRange(0, 100);
   Gauge->setValue(0);
   Gauge->setAlignment(Qt::AlignCenter);
-  Panel1->addWidget(Panels[1]);
-  Panel1->addWidget(Gauge);
+  ResultStack->addWidget(Panels[ResultPanel]);
+  ResultStack->addWidget(Gauge);
   // The width follows the bar (resizeEvent); a minimum of 0 lets the window
   // shrink below the panel's last width.
-  Panel1->setMinimumWidth(0);
-  Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  ResultStack->setMinimumWidth(0);
+  ResultStack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  Panels[2] = MakePanel("FstbStatusPanel2", Qt::AlignLeft, this);
-  Panels[2]->setFixedWidth(Panel2PixelWidth());
+  Panels[DatePanel] = MakePanel("FstbStatusPanel2", Qt::AlignLeft, this);
+  Panels[DatePanel]->setFixedWidth(DatePanelPixelWidth());
 
-  addWidget(Panels[0]);
-  addWidget(Panel1, 1);
-  addWidget(Panels[2]);
+  addWidget(Panels[GamePanel]);
+  addWidget(ResultStack, 1);
+  addWidget(Panels[DatePanel]);
   addWidget(new QWidget(this)); // takes what the three panels leave
 }
 
-int TStatusBar::Panel0PixelWidth() const {
-  return DesignPixels(Panel0Width, fontMetrics());
+int TStatusBar::GamePanelPixelWidth() const {
+  return DesignPixels(GamePanelWidth, fontMetrics());
 }
 
-int TStatusBar::Panel2PixelWidth() const {
+int TStatusBar::DatePanelPixelWidth() const {
   // Wide enough for the widest date, whatever the font's digits look like.
   const int widestDate = fontMetrics().horizontalAdvance("30.12.2000") + 8;
-  return std::max(DesignPixels(Panel2Width, fontMetrics()), widestDate);
+  return std::max(DesignPixels(DatePanelWidth, fontMetrics()), widestDate);
 }
 
-int TStatusBar::Panel1PixelMargin() const {
-  // Panels 0 and 2 plus the room the design leaves beside them (spacing and
+int TStatusBar::ResultPanelPixelMargin() const {
+  // The game and date panels plus the room the design leaves beside them (spacing and
   // the size grip).
-  return Panel0PixelWidth() + Panel2PixelWidth() +
-         DesignPixels(Panel1Margin - Panel0Width - Panel2Width, fontMetrics());
+  return GamePanelPixelWidth() + DatePanelPixelWidth() +
+         DesignPixels(ResultPanelMargin - GamePanelWidth - DatePanelWidth, fontMetrics());
 }
 
-void TStatusBar::SetPanelText(int panel, const QString &text) {
+void TStatusBar::SetPanelText(TPanel panel, const QString &text) {
   QLabel *label = Panels.at(static_cast<std::size_t>(panel));
   if (label->text() == text)
     return;
   label->setText(text);
-  MarkChanged(panel == 1 ? static_cast<QWidget *>(Panel1) : label);
+  MarkChanged(panel == ResultPanel ? static_cast<QWidget *>(ResultStack) : label);
 }
 
-QString TStatusBar::PanelText(int panel) const {
+QString TStatusBar::PanelText(TPanel panel) const {
   return Panels.at(static_cast<std::size_t>(panel))->text();
 }
 
 void TStatusBar::ShowGauge() {
-  SetPanelText(1, {});
-  if (Panel1->currentWidget() != Gauge) {
-    Panel1->setCurrentWidget(Gauge);
+  SetPanelText(ResultPanel, {});
+  if (ResultStack->currentWidget() != Gauge) {
+    ResultStack->setCurrentWidget(Gauge);
     MarkChanged(this);
   }
 }
@@ -100,14 +100,14 @@ void TStatusBar::ShowGauge(int position) {
 }
 
 void TStatusBar::ShowPanelText() {
-  Panels[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetPanelText(1, {});
-  Panel1->setCurrentWidget(Panels[1]);
+  Panels[ResultPanel]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetPanelText(ResultPanel, {});
+  ResultStack->setCurrentWidget(Panels[ResultPanel]);
   MarkChanged(this);
 }
 
 bool TStatusBar::GaugeShown() const {
-  return Panel1->currentWidget() == Gauge;
+  return ResultStack->currentWidget() == Gauge;
 }
 
 void TStatusBar::SetGaugePosition(int position) {
@@ -142,7 +142,7 @@ void TStatusBar::MarkChanged(QWidget *widget) {
 }
 
 void TStatusBar::resizeEvent(QResizeEvent *event) {
-  Panel1->setMaximumWidth(std::max(0, event->size().width() - Panel1PixelMargin()));
+  ResultStack->setMaximumWidth(std::max(0, event->size().width() - ResultPanelPixelMargin()));
   QStatusBar::resizeEvent(event);
 }
 

@@ -6,10 +6,10 @@
 
 namespace talvoran {
 
-void TFfrmMain::FactTeamSearchExecute() {
-  if (!Windows.Club)
+void TMainWindow::SearchTeam() {
+  if (!Parts.Dialogs.Club)
     return;
-  TFfrmClub &chooser = *Windows.Club;
+  TClubDialog &chooser = *Parts.Dialogs.Club;
   CentreDialog(chooser);
   if (chooser.exec() != QDialog::Accepted)
     return;
@@ -17,21 +17,22 @@ void TFfrmMain::FactTeamSearchExecute() {
   if (!club)
     return;
 
-  StatusBar->SetPanelText(0, "Clearing List");
-  StatusBar->RepaintNow();
-  Players->Clear();
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
+  Parts.StatusBar->RepaintNow();
+  Parts.PlayerModel->Clear();
 
-  StatusBar->SetPanelText(1, Codec.ToQString(club->ShortName.View()) +
-                                 ", Reputation: " + QString::number(club->Reputation));
+  Parts.StatusBar->SetPanelText(TStatusBar::ResultPanel,
+                                Codec.ToQString(club->ShortName.View()) +
+                                    ", Reputation: " + QString::number(club->Reputation));
   // Every filled slot, in slot order; a squad member without playing data is
   // listed too, with empty player cells.
   for (const TStaffRecord *person : club->Squad)
     if (person)
-      Players->Contents().Add(person);
-  Players->UpdateRowCount();
-  StatusBar->SetPanelText(0, GameName);
-  StatusBar->RepaintNow();
-  ActSave->setEnabled(Players->Contents().Count() > 0);
+      Parts.PlayerModel->Contents().Add(person);
+  Parts.PlayerModel->UpdateRowCount();
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
+  Parts.StatusBar->RepaintNow();
+  Parts.SaveAction->setEnabled(Parts.PlayerModel->Contents().Count() > 0);
 }
 
 } // namespace talvoran

@@ -39,7 +39,7 @@ int StoredState(Qt::WindowStates state) {
 
 } // namespace
 
-void TFfrmMain::RestoreSettings() {
+void TMainWindow::RestoreSettings() {
   TStoredSettings stored;
   if (Settings.Program)
     stored = ReadStoredSettings(*Settings.Program);
@@ -63,13 +63,13 @@ void TFfrmMain::RestoreSettings() {
   GameDir = folders.GameDir;
   SaveDir = folders.SaveDir;
 
-  QHeaderView &header = *ListView->header();
+  QHeaderView &header = *Parts.ListView->header();
   if (header.count() == ColumnCount)
     ApplyColumnLayout(header, WithStoredColumns(CaptureColumnLayout(header), stored.Columns));
 }
 
-void TFfrmMain::StoreSettings() {
-  QHeaderView &header = *ListView->header();
+void TMainWindow::StoreSettings() {
+  QHeaderView &header = *Parts.ListView->header();
   if (!Settings.Program || header.count() != ColumnCount)
     return;
   TSettingsSnapshot snapshot;

@@ -12,8 +12,8 @@
 
 #include "app_windows.h"
 #include "club_dialog.h"
-#include "options_dialog.h"
 #include "player_window.h"
+#include "preferences_dialog.h"
 #include "status_bar.h"
 
 using namespace talvoran;
@@ -24,17 +24,17 @@ class TestMainWindow : public QObject {
 private slots:
   void init() {
     Windows = std::make_unique<TAppWindows>();
-    Windows->Main().Dialogs().SetAnswersOnly(true);
+    Windows->Main().DialogService().SetAnswersOnly(true);
   }
   void cleanup() { Windows.reset(); }
 
   void startsWithItsWindows() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     QCOMPARE(main.objectName(), QString("FfrmMain"));
     QCOMPARE(main.windowTitle(), QString("Talvoran 2.00"));
     const auto &dialogs = Windows->Dialogs();
     const std::vector<std::pair<QDialog *, QString>> expected = {
-        {dialogs.Options, "Preferences"},
+        {dialogs.Preferences, "Preferences"},
         {dialogs.Club, "Choose Club"},
         {dialogs.Player, "Player Name (Club)"}};
     for (const auto &[dialog, caption] : expected) {
@@ -45,7 +45,7 @@ private slots:
     }
     // Created in the program's start order, after the main window.
     const QObjectList children = main.children();
-    QVERIFY(children.indexOf(dialogs.Options) < children.indexOf(dialogs.Club));
+    QVERIFY(children.indexOf(dialogs.Preferences) < children.indexOf(dialogs.Club));
     QVERIFY(children.indexOf(dialogs.Club) < children.indexOf(dialogs.Player));
   }
 
@@ -80,7 +80,7 @@ private slots:
     QFETCH(QString, shortcut);
     QFETCH(bool, enabled);
     QFETCH(QString, button);
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     auto *action = main.findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
@@ -98,11 +98,11 @@ private slots:
   // The keys reach the commands through the window, and a disabled command's
   // key does nothing.
   void shortcutsRunOnlyEnabledCommands() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    const auto &asked = main.Dialogs().Requests();
+    const auto &asked = main.DialogService().Requests();
 
     for (const Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_T})
       QTest::keyClick(&main, key, Qt::ControlModifier);
@@ -112,7 +112,7 @@ private slots:
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Kind, TDialogService::TKind::OpenFile);
 
-    main.FactSave()->setEnabled(true);
+    main.SaveAction()->setEnabled(true);
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::SaveFile);
@@ -164,7 +164,7 @@ private slots:
   }
 
   void menuItemCaptions() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     QCOMPARE(main.findChild<QAction *>("FmnuiExit")->text(), QString("&Exit"));
     QCOMPARE(main.findChild<QAction *>("FmnuiPreferences")->text(), QString("&Preferences"));
     QCOMPARE(main.findChild<QAction *>("FmnuiAbout")->text(), QString("&About"));
@@ -178,49 +178,49 @@ private slots:
   }
   void statusPanelsFollowTheWidth() {
     QFETCH(int, width);
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.resize(width, 425);
-    TStatusBar *bar = main.FstbStatus();
+    TStatusBar *bar = main.StatusBar();
     auto *panel0 = bar->findChild<QLabel *>("FstbStatusPanel0");
     auto *panel1 = bar->findChild<QStackedWidget *>("FstbStatusPanel1Stack");
     auto *panel2 = bar->findChild<QLabel *>("FstbStatusPanel2");
     QTRY_COMPARE(bar->width(), width);
     // The design sizes (145, width - 240, 50) grow with the font in use.
-    QVERIFY(bar->Panel0PixelWidth() >= 145);
-    QVERIFY(bar->Panel2PixelWidth() >= 50);
-    QVERIFY(bar->Panel1PixelMargin() >= 240);
-    QTRY_COMPARE(panel1->width(), bar->width() - bar->Panel1PixelMargin());
-    QCOMPARE(panel0->width(), bar->Panel0PixelWidth());
-    QCOMPARE(panel2->width(), bar->Panel2PixelWidth());
+    QVERIFY(bar->GamePanelPixelWidth() >= 145);
+    QVERIFY(bar->DatePanelPixelWidth() >= 50);
+    QVERIFY(bar->ResultPanelPixelMargin() >= 240);
+    QTRY_COMPARE(panel1->width(), bar->width() - bar->ResultPanelPixelMargin());
+    QCOMPARE(panel0->width(), bar->GamePanelPixelWidth());
+    QCOMPARE(panel2->width(), bar->DatePanelPixelWidth());
     QVERIFY(panel0->geometry().right() < panel1->geometry().left());
     QVERIFY(panel1->geometry().right() < panel2->geometry().left());
   }
 
   void windowShrinksAgain() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.resize(1200, 425);
     QTRY_COMPARE(main.width(), 1200);
     main.resize(640, 425);
     QTRY_COMPARE(main.width(), 640);
-    QTRY_COMPARE(main.FstbStatus()->findChild<QStackedWidget *>("FstbStatusPanel1Stack")->width(),
-                 main.FstbStatus()->width() - main.FstbStatus()->Panel1PixelMargin());
+    QTRY_COMPARE(main.StatusBar()->findChild<QStackedWidget *>("FstbStatusPanel1Stack")->width(),
+                 main.StatusBar()->width() - main.StatusBar()->ResultPanelPixelMargin());
   }
 
   void panelOneStartsCentred() {
-    auto *panel1 = Windows->Main().FstbStatus()->findChild<QLabel *>("FstbStatusPanel1");
+    auto *panel1 = Windows->Main().StatusBar()->findChild<QLabel *>("FstbStatusPanel1");
     QVERIFY(panel1->alignment() & Qt::AlignHCenter);
-    QVERIFY(!Windows->Main().FstbStatus()->GaugeShown());
+    QVERIFY(!Windows->Main().StatusBar()->GaugeShown());
   }
 
   // The gauge is painted by hand: filled in the highlight colour up to its
   // position, the percentage readable on top.
   void gaugeFillsUpToItsPosition() {
-    TFfrmMain &main = Windows->Main();
-    TStatusBar &bar = *main.FstbStatus();
+    TMainWindow &main = Windows->Main();
+    TStatusBar &bar = *main.StatusBar();
     bar.ShowGauge(42);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -237,9 +237,9 @@ private slots:
   }
 
   void about() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     main.findChild<QAction *>("FmnuiAbout")->trigger();
-    const auto &asked = main.Dialogs().Requests();
+    const auto &asked = main.DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Caption, QString("Talvoran 2.00"));
     QCOMPARE(asked[0].Icon, QMessageBox::NoIcon);
@@ -248,7 +248,7 @@ private slots:
   }
 
   void exitClosesTheWindow() {
-    TFfrmMain &main = Windows->Main();
+    TMainWindow &main = Windows->Main();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.findChild<QAction *>("FmnuiExit")->trigger();

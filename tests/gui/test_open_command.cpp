@@ -70,29 +70,29 @@ private slots:
   void opensASavedGame() {
     const QString path = WriteSave(Folder, "Season One.sav", ClubWorld());
     Main().GameDir = "/start/here/";
-    Main().Dialogs().QueuePath(path);
-    Main().FacOpen()->trigger();
+    Main().DialogService().QueuePath(path);
+    Main().OpenAction()->trigger();
 
-    const auto &asked = Main().Dialogs().Requests();
+    const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Kind, TDialogService::TKind::OpenFile);
     QCOMPARE(asked[0].Caption, QString("Open a Saved Game"));
     QCOMPARE(asked[0].Directory, QString("/start/here/"));
     QCOMPARE(asked[0].Filter, QString("Xel Saved Game (*.sav)"));
 
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
     QCOMPARE(Main().GameName, QString("Season One"));
     QCOMPARE(Main().GameDir, Folder.path() + "/");
-    TStatusBar &bar = *Main().FstbStatus();
-    QCOMPARE(bar.PanelText(0), QString("Season One"));
-    QCOMPARE(bar.PanelText(1), QString());
+    TStatusBar &bar = *Main().StatusBar();
+    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Season One"));
+    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());
     QVERIFY(!bar.GaugeShown());
     QVERIFY(bar.findChild<QLabel *>("FstbStatusPanel1")->alignment() & Qt::AlignLeft);
-    QCOMPARE(bar.PanelText(2), QString("30.6.2001")); // day 180 of 2001
-    QVERIFY(Main().FacOpen()->isEnabled());
-    QVERIFY(Main().FactPlayerSearch()->isEnabled());
-    QVERIFY(Main().FactTeamSearch()->isEnabled());
-    QVERIFY(!Main().FactSave()->isEnabled());
+    QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString("30.6.2001")); // day 180 of 2001
+    QVERIFY(Main().OpenAction()->isEnabled());
+    QVERIFY(Main().PlayerSearchAction()->isEnabled());
+    QVERIFY(Main().TeamSearchAction()->isEnabled());
+    QVERIFY(!Main().SaveAction()->isEnabled());
     // The club chooser now lists the game's clubs in their stored order.
     const QComboBox *clubs = Windows->Dialogs().Club->ClubList();
     QCOMPARE(clubs->count(), 3);
@@ -105,9 +105,9 @@ private slots:
 
   void showsEachStageAndItsProgressAsItLoads() {
     const QString path = WriteSave(Folder, "big.sav", LargeWorld(3000));
-    TPaintRecorder recorder(*Main().FstbStatus());
+    TPaintRecorder recorder(*Main().StatusBar());
     Main().OpenFile(path);
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
 
     const QStringList stages{"Clearing List",        "Loading Blocks",       "Loading Nations",
                              "Loading Divisions",    "Loading Clubs",        "Loading First Names",
@@ -127,13 +127,13 @@ private slots:
   void openingClearsTheList() {
     Main().OpenFile(WriteSave(Folder, "first.sav", ClubWorld()));
     FillList();
-    QVERIFY(Main().Model().rowCount() > 0);
-    Main().FactSave()->setEnabled(true);
+    QVERIFY(Main().PlayerModel().rowCount() > 0);
+    Main().SaveAction()->setEnabled(true);
     Main().OpenFile(WriteSave(Folder, "second.sav", ClubWorld()));
-    QCOMPARE(Main().Model().rowCount(), 0);
+    QCOMPARE(Main().PlayerModel().rowCount(), 0);
     QCOMPARE(Main().Contents().Count(), 0);
-    QVERIFY(!Main().FactSave()->isEnabled());
-    QCOMPARE(Main().FstbStatus()->PanelText(0), QString("second"));
+    QVERIFY(!Main().SaveAction()->isEnabled());
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), QString("second"));
   }
 
   void aFileThatFailsToLoad() {
@@ -142,11 +142,11 @@ private slots:
     sample::TSaveOptions options;
     options.OmitBlocks = {"club.dat"};
     const QString broken = WriteSave(Folder, "broken.sav", ClubWorld(), options);
-    Main().Dialogs().ClearRequests();
-    Main().Dialogs().QueueMessageAnswer(QMessageBox::Ok);
+    Main().DialogService().ClearRequests();
+    Main().DialogService().QueueMessageAnswer(QMessageBox::Ok);
     Main().OpenFile(broken);
 
-    const auto &asked = Main().Dialogs().Requests();
+    const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Kind, TDialogService::TKind::Message);
     QCOMPARE(asked[0].Caption, QString("Open Error"));
@@ -154,18 +154,18 @@ private slots:
     QCOMPARE(asked[0].Icon, QMessageBox::Critical);
     QVERIFY2(asked[0].DetailedText.contains("club.dat"), qPrintable(asked[0].DetailedText));
 
-    QVERIFY(!Main().FcdData().Loaded());
-    QCOMPARE(Main().FcdData().Nations().Count(), 0);
-    QCOMPARE(Main().Model().rowCount(), 0);
-    TStatusBar &bar = *Main().FstbStatus();
-    QCOMPARE(bar.PanelText(0), QString());
-    QCOMPARE(bar.PanelText(1), QString());
-    QCOMPARE(bar.PanelText(2), QString());
+    QVERIFY(!Main().Database().Loaded());
+    QCOMPARE(Main().Database().Nations().Count(), 0);
+    QCOMPARE(Main().PlayerModel().rowCount(), 0);
+    TStatusBar &bar = *Main().StatusBar();
+    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString());
+    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());
+    QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString());
     QVERIFY(!bar.GaugeShown());
-    QVERIFY(!Main().FactPlayerSearch()->isEnabled());
-    QVERIFY(!Main().FactTeamSearch()->isEnabled());
-    QVERIFY(!Main().FactSave()->isEnabled());
-    QVERIFY(Main().FacOpen()->isEnabled());
+    QVERIFY(!Main().PlayerSearchAction()->isEnabled());
+    QVERIFY(!Main().TeamSearchAction()->isEnabled());
+    QVERIFY(!Main().SaveAction()->isEnabled());
+    QVERIFY(Main().OpenAction()->isEnabled());
     // No choice list keeps records of the released game.
     QCOMPARE(Windows->Dialogs().Club->ClubList()->count(), 0);
     QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 0);
@@ -177,25 +177,25 @@ private slots:
     junk.write("this is not a saved game at all");
     junk.close();
     Main().OpenFile(junk.fileName());
-    QCOMPARE(Main().Dialogs().Requests().size(), std::size_t(1));
-    QCOMPARE(Main().Dialogs().Requests()[0].Caption, QString("Open Error"));
-    QVERIFY(!Main().FcdData().Loaded());
-    QVERIFY(!Main().FactTeamSearch()->isEnabled());
+    QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
+    QCOMPARE(Main().DialogService().Requests()[0].Caption, QString("Open Error"));
+    QVERIFY(!Main().Database().Loaded());
+    QVERIFY(!Main().TeamSearchAction()->isEnabled());
   }
 
   void cancellingChangesNothing() {
     Main().OpenFile(WriteSave(Folder, "kept.sav", ClubWorld()));
     FillList();
-    const int rows = Main().Model().rowCount();
-    Main().FactSave()->setEnabled(true);
-    Main().Dialogs().QueuePath({});
-    Main().FacOpenExecute();
-    QVERIFY(Main().FcdData().Loaded());
-    QCOMPARE(Main().Model().rowCount(), rows);
+    const int rows = Main().PlayerModel().rowCount();
+    Main().SaveAction()->setEnabled(true);
+    Main().DialogService().QueuePath({});
+    Main().OpenSavedGame();
+    QVERIFY(Main().Database().Loaded());
+    QCOMPARE(Main().PlayerModel().rowCount(), rows);
     QCOMPARE(Main().GameName, QString("kept"));
-    QCOMPARE(Main().FstbStatus()->PanelText(0), QString("kept"));
-    QVERIFY(Main().FactSave()->isEnabled());
-    QVERIFY(Main().FactTeamSearch()->isEnabled());
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), QString("kept"));
+    QVERIFY(Main().SaveAction()->isEnabled());
+    QVERIFY(Main().TeamSearchAction()->isEnabled());
   }
 
   void aDroppedSavedGameOpens() {
@@ -208,7 +208,7 @@ private slots:
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(&Main(), &drop);
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
     QCOMPARE(Main().GameName, QString("Dropped"));
 
     QMimeData other;
@@ -233,18 +233,18 @@ private slots:
     QFETCH(QString, fileName);
     QFETCH(QString, gameName);
     Main().OpenFile(WriteSave(Folder, fileName, ClubWorld()));
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
     QCOMPARE(Main().GameName, gameName);
-    QCOMPARE(Main().FstbStatus()->PanelText(0), gameName);
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), gameName);
   }
 
 private:
-  TFfrmMain &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Windows->Main(); }
   // Rows as a search leaves them.
   void FillList() {
-    for (const TStaffRecord &person : Main().FcdData().Staffs())
+    for (const TStaffRecord &person : Main().Database().Staffs())
       Main().Contents().Add(&person);
-    Main().Model().UpdateRowCount();
+    Main().PlayerModel().UpdateRowCount();
   }
 
   QTemporaryDir Folder;

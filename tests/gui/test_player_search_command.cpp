@@ -50,21 +50,21 @@ private slots:
     Windows = StartShownProgram();
     QVERIFY(Windows);
     Main().OpenFile(WriteSave(Folder, "Winter.sav", ClubWorld()));
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
   }
   void cleanup() { Windows.reset(); }
 
   void searchWithoutCriteriaListsEveryPlayer() {
-    TStatusRecorder recorder(*Main().FstbStatus());
+    TStatusRecorder recorder(*Main().StatusBar());
     Search({}, "FbtnOK");
     // Everyone with playing data, the person without it left out, sorted by
     // "Name".
     QCOMPARE(ShownSurnames(), QStringList({"Adler", "Berg", "Corr", "Falk", "Gast"}));
-    TStatusBar &bar = *Main().FstbStatus();
-    QCOMPARE(bar.PanelText(0), QString("Winter"));
-    QCOMPARE(bar.PanelText(1), QString("5 Players Found."));
+    TStatusBar &bar = *Main().StatusBar();
+    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Winter"));
+    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("5 Players Found."));
     QVERIFY(!bar.GaugeShown());
-    QVERIFY(Main().FactSave()->isEnabled());
+    QVERIFY(Main().SaveAction()->isEnabled());
     // Painted while the search blocks the event loop.
     const qsizetype clearing = recorder.Texts.indexOf("Clearing List");
     QVERIFY(clearing >= 0);
@@ -74,53 +74,53 @@ private slots:
   void searchThatFindsNothing() {
     Search({}, "FbtnOK");
     Search("Nobody", "FbtnOK");
-    QCOMPARE(Main().Model().rowCount(), 0);
-    QCOMPARE(Main().FstbStatus()->PanelText(1), QString("0 Players Found."));
-    QVERIFY(!Main().FactSave()->isEnabled());
+    QCOMPARE(Main().PlayerModel().rowCount(), 0);
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel), QString("0 Players Found."));
+    QVERIFY(!Main().SaveAction()->isEnabled());
   }
 
   void searchByName() {
     Search("Corr", "FbtnOK");
     QCOMPARE(ShownSurnames(), QStringList({"Corr"}));
-    QCOMPARE(Main().FstbStatus()->PanelText(1), QString("1 Players Found."));
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel), QString("1 Players Found."));
   }
 
   void repeatedSearchesDoNotAddUp() {
     Search({}, "FbtnOK");
     Search({}, "FbtnOK");
     QCOMPARE(Main().Contents().Count(), 5);
-    QCOMPARE(Main().Model().rowCount(), 5);
+    QCOMPARE(Main().PlayerModel().rowCount(), 5);
   }
 
   void cancellingChangesNothing() {
     Search("Corr", "FbtnOK");
     Search({}, "FbtnCancel");
     QCOMPARE(ShownSurnames(), QStringList({"Corr"}));
-    QCOMPARE(Main().FstbStatus()->PanelText(1), QString("1 Players Found."));
-    QVERIFY(Main().FactSave()->isEnabled());
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel), QString("1 Players Found."));
+    QVERIFY(Main().SaveAction()->isEnabled());
   }
 
   void rowsFollowTheCurrentSort() {
-    Main().Model().HeaderClick(0); // "Ability": the best first
+    Main().PlayerModel().SortByClickedColumn(0); // "Ability": the best first
     Search({}, "FbtnOK");
     // Abilities 150, 120, 110, 90, 80.
     QCOMPARE(ShownSurnames(), QStringList({"Corr", "Berg", "Falk", "Adler", "Gast"}));
   }
 
 private:
-  TFfrmMain &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Windows->Main(); }
 
   void Search(const QString &name, const char *button) {
     OnNextModal([name, button](QDialog &dialog) {
       dialog.findChild<QLineEdit *>("FedName")->setText(name);
       QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     });
-    Main().FactPlayerSearch()->trigger();
+    Main().PlayerSearchAction()->trigger();
   }
   QStringList ShownSurnames() {
     QStringList names;
-    for (int row = 0; row < Main().Model().rowCount(); ++row)
-      names << QString::fromLatin1(Main().Model().Person(row)->SecondName->Name.View());
+    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
+      names << QString::fromLatin1(Main().PlayerModel().Person(row)->SecondName->Name.View());
     return names;
   }
 

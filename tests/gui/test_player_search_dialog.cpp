@@ -180,7 +180,7 @@ class TestPlayerSearchDialog : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TFfrmPSearch> Dialog;
+  std::unique_ptr<TPlayerSearchDialog> Dialog;
 
   template <typename T> T *Find(const QString &name) const {
     T *widget = Dialog->findChild<T *>(name);
@@ -192,7 +192,7 @@ private:
   void ClickReset() const { QTest::mouseClick(Find<QPushButton>("FbtnReset"), Qt::LeftButton); }
 
 private slots:
-  void init() { Dialog = std::make_unique<TFfrmPSearch>(); }
+  void init() { Dialog = std::make_unique<TPlayerSearchDialog>(); }
   void cleanup() { Dialog.reset(); }
 
   void windowIsAFixedDialogWithFourPages() {
@@ -672,7 +672,7 @@ namespace {
 int SaveScreenshots(const QString &folder) {
   const TWorld world({"Bosnia-Herzegovina", "Trinidad & Tobago", "England"},
                      {"Bosnia-Herzegovina Premier Division", "England First Division"});
-  TFfrmPSearch dialog;
+  TPlayerSearchDialog dialog;
   dialog.RebuildChoiceLists(world.Database);
   dialog.findChild<QComboBox *>("FcmbNation")->setCurrentIndex(0);
   dialog.findChild<QComboBox *>("FcmbDivision")->setCurrentIndex(0);

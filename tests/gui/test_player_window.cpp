@@ -204,7 +204,7 @@ public:
     bool Modal = false;
   };
 
-  explicit TShowingWatcher(TFfrmPlayer &window, std::function<void(TFfrmPlayer &)> act = {})
+  explicit TShowingWatcher(TPlayerWindow &window, std::function<void(TPlayerWindow &)> act = {})
       : Window(window), Act(std::move(act)) {
     Window.installEventFilter(this);
   }
@@ -215,7 +215,7 @@ public:
 protected:
   bool eventFilter(QObject *object, QEvent *event) override {
     if (object == &Window && event->type() == QEvent::Show) {
-      Showings.push_back({Window.windowTitle(), Window.FpcData()->currentIndex(), {}, false});
+      Showings.push_back({Window.windowTitle(), Window.Pages()->currentIndex(), {}, false});
       QTimer::singleShot(0, &Window, [this] {
         // Once the window runs, with its frame in place: nothing else may
         // take input meanwhile.
@@ -230,8 +230,8 @@ protected:
   }
 
 private:
-  TFfrmPlayer &Window;
-  std::function<void(TFfrmPlayer &)> Act;
+  TPlayerWindow &Window;
+  std::function<void(TPlayerWindow &)> Act;
 };
 
 QString Shown(const std::string &bytes) {
@@ -262,7 +262,7 @@ private slots:
   void init() {
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
-    People = std::make_unique<TWorld>(Main().FcdData());
+    People = std::make_unique<TWorld>(Main().Database());
   }
   void cleanup() {
     if (Window().isVisible())
@@ -282,13 +282,13 @@ private slots:
     QFETCH(TPerson, person);
     // Another person first: every showing has to rewrite every text.
     const TPerson other = person == TPerson::Loaned ? TPerson::NoContract : TPerson::Loaned;
-    Window().ShowPlayer(People->Person(other), TFfrmPlayer::TShowMode::NonBlocking);
+    Window().ShowPlayer(People->Person(other), TPlayerWindow::TShowMode::NonBlocking);
     Window().close();
     const TStaffRecord &shown = People->Person(person);
-    Window().ShowPlayer(shown, TFfrmPlayer::TShowMode::NonBlocking);
+    Window().ShowPlayer(shown, TPlayerWindow::TShowMode::NonBlocking);
     QVERIFY(Window().isVisible());
 
-    const TPlayerDetails expected = BuildPlayerDetails(shown, Main().FcdData().CurrentDate(),
+    const TPlayerDetails expected = BuildPlayerDetails(shown, Main().Database().CurrentDate(),
                                                        NumberFormatFromLocale(QLocale::system()));
     QCOMPARE(Window().windowTitle(), Shown(expected.Caption));
     // FpnlCaption, FpnlBorn, FpnlPosition, 63 value labels, 4 page labels.
@@ -312,7 +312,7 @@ private slots:
   // The texts above, checked once against literal text, so that decoding,
   // the locale's separators and the window caption are the intended ones.
   void loanedPlayerInWords() {
-    Window().ShowPlayer(People->Person(TPerson::Loaned), TFfrmPlayer::TShowMode::NonBlocking);
+    Window().ShowPlayer(People->Person(TPerson::Loaned), TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(Window().windowTitle(), QString::fromUtf8("Jörg Adler (Varnholm Athletic)"));
     QCOMPARE(Label("FpnlCaption"), QString::fromUtf8("Jöggi (Varnholm)"));
     QCOMPARE(Label("FpnlBorn"), QString("Born 11.4.1978 (Age 23). Norlandish (1 cap/1 goal)."));
@@ -333,7 +333,7 @@ private slots:
 
   void personWithoutPlayingDataShowsHisOwnData() {
     Window().ShowPlayer(People->Person(TPerson::NoPlayingData),
-                        TFfrmPlayer::TShowMode::NonBlocking);
+                        TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(Label("FpnlCaption"), QString("Ivo Dane (Varnholm)"));
     QCOMPARE(Label("FlblDetermination"), QString("14"));
     QCOMPARE(Label("FlblAmbition"), QString("19"));
@@ -346,7 +346,7 @@ private slots:
   }
 
   void pagesAndGridFollowTheTable() {
-    QTabWidget *pages = Window().FpcData();
+    QTabWidget *pages = Window().Pages();
     QCOMPARE(pages->objectName(), QString("FpcData"));
     const QStringList names = {"FtsProfile", "FtsHidden", "FtsContract", "FtsTransfer"};
     const QStringList titles = {"&Profile", "&Hidden", "&Contract", "&Transfer"};
@@ -386,13 +386,13 @@ private slots:
 
   // Each caption stands level with its value on the two line pages.
   void lineCaptionsStandBesideTheirValues() {
-    Window().ShowPlayer(People->Person(TPerson::Loaned), TFfrmPlayer::TShowMode::NonBlocking);
+    Window().ShowPlayer(People->Person(TPerson::Loaned), TPlayerWindow::TShowMode::NonBlocking);
     for (const auto &[labels, information] :
          {std::pair{"FlblContractLabels", "FlblContractInformation"},
           std::pair{"FlblTransferLabels", "FlblTransferInformation"}}) {
       const auto *left = Window().findChild<QLabel *>(labels);
       const auto *right = Window().findChild<QLabel *>(information);
-      Window().FpcData()->setCurrentWidget(left->parentWidget());
+      Window().Pages()->setCurrentWidget(left->parentWidget());
       QCOMPARE(left->y(), right->y());
       QCOMPARE(left->font(), right->font());
       QVERIFY(left->geometry().right() < right->geometry().left());
@@ -414,15 +414,15 @@ private slots:
     QFETCH(bool, opens);
     ListPeople();
     for (const int row : selected)
-      List()->selectionModel()->select(Main().Model().index(row, 0),
+      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     TShowingWatcher watcher(Window());
-    Main().FlvPlayersDblClick();
+    Main().ShowPlayerDetails();
     QCOMPARE(watcher.Showings.size(), std::size_t(opens ? 1 : 0));
     if (opens) {
-      const TStaffRecord *person = Main().Model().Person(selected.constFirst());
+      const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
       QCOMPARE(watcher.Showings.front().Title,
-               Shown(BuildPlayerDetails(*person, Main().FcdData().CurrentDate(), {}).Caption));
+               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
       QVERIFY(watcher.Showings.front().Modal);
     }
     QVERIFY(!Window().isVisible());
@@ -431,28 +431,28 @@ private slots:
   void doubleClickWithTheMouse() {
     ListPeople();
     const int row = 2;
-    const QRect cell = List()->visualRect(Main().Model().index(row, 0));
+    const QRect cell = List()->visualRect(Main().PlayerModel().index(row, 0));
     TShowingWatcher watcher(Window());
     // The first click of the pair selects the row, the second opens it.
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(watcher.Showings.size(), std::size_t(1));
-    const TStaffRecord *person = Main().Model().Person(row);
+    const TStaffRecord *person = Main().PlayerModel().Person(row);
     QCOMPARE(watcher.Showings.front().Title,
-             Shown(BuildPlayerDetails(*person, Main().FcdData().CurrentDate(), {}).Caption));
+             Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
   }
 
   void opensCentredOnTheProfilePageEveryTime() {
     ListPeople();
-    List()->selectionModel()->select(Main().Model().index(0, 0),
+    List()->selectionModel()->select(Main().PlayerModel().index(0, 0),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     // The user leaves the window on another page each time.
-    TShowingWatcher watcher(Window(), [](TFfrmPlayer &window) {
-      window.FpcData()->setCurrentIndex(window.FpcData()->count() - 1);
+    TShowingWatcher watcher(Window(), [](TPlayerWindow &window) {
+      window.Pages()->setCurrentIndex(window.Pages()->count() - 1);
     });
-    Main().FlvPlayersDblClick();
+    Main().ShowPlayerDetails();
     Main().move(Main().x() + 37, Main().y() + 11);
-    Main().FlvPlayersDblClick();
+    Main().ShowPlayerDetails();
     QCOMPARE(watcher.Showings.size(), std::size_t(2));
     for (const auto &showing : watcher.Showings)
       QCOMPARE(showing.Page, 0);
@@ -483,7 +483,7 @@ private slots:
   }
 
   void attributeValuesAreColouredOnTheScale() {
-    Window().ShowPlayer(People->Person(TPerson::Loaned), TFfrmPlayer::TShowMode::NonBlocking);
+    Window().ShowPlayer(People->Person(TPerson::Loaned), TPlayerWindow::TShowMode::NonBlocking);
     for (const auto &[name, value] :
          {std::pair{"FlblAcceleration", 20}, std::pair{"FlblAggression", 3},
           std::pair{"FlblLoyality", 6}}) {
@@ -500,7 +500,7 @@ private slots:
     Window().close();
     // The look goes with the value: empty player fields lose it.
     Window().ShowPlayer(People->Person(TPerson::NoPlayingData),
-                        TFfrmPlayer::TShowMode::NonBlocking);
+                        TPlayerWindow::TShowMode::NonBlocking);
     const auto *emptied = Window().findChild<QLabel *>("FlblAcceleration");
     QVERIFY(!emptied->autoFillBackground());
     QVERIFY(!emptied->font().bold());
@@ -531,9 +531,9 @@ private slots:
   }
 
 private:
-  TFfrmMain &Main() const { return Windows->Main(); }
-  TFfrmPlayer &Window() const { return *Windows->Dialogs().Player; }
-  TPlayerListView *List() const { return Main().FlvPlayers(); }
+  TMainWindow &Main() const { return Windows->Main(); }
+  TPlayerWindow &Window() const { return *Windows->Dialogs().Player; }
+  TPlayerListView *List() const { return Main().ListView(); }
   QString Label(const char *name) const {
     const auto *label = Window().findChild<QLabel *>(name);
     return label ? label->text() : QString("<no label %1>").arg(name);
@@ -543,7 +543,7 @@ private:
     for (const TPerson person :
          {TPerson::Loaned, TPerson::NoContract, TPerson::NoPlayingData, TPerson::MissingLinks})
       Main().Contents().Add(&People->Person(person));
-    Main().Model().UpdateRowCount();
+    Main().PlayerModel().UpdateRowCount();
     List()->clearSelection();
   }
 

@@ -57,26 +57,26 @@ private slots:
     Out = std::make_unique<QTemporaryDir>();
     QVERIFY(Out->isValid());
     Windows = std::make_unique<TAppWindows>();
-    Main().Dialogs().SetAnswersOnly(true);
+    Main().DialogService().SetAnswersOnly(true);
     Main().OpenFile(WriteSave(Games, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
     // Varnholm's squad in slot order: Berg, Adler, Corr and Dane (who has
     // no playing data).
-    for (const TStaffRecord *person : Main().FcdData().Clubs().Items(0).Squad)
+    for (const TStaffRecord *person : Main().Database().Clubs().Items(0).Squad)
       if (person)
         Main().Contents().Add(person);
-    Main().Model().UpdateRowCount();
+    Main().PlayerModel().UpdateRowCount();
     QCOMPARE(Main().Contents().Count(), 4);
 
     // A layout that differs from the default: "Club" hidden, "Caps" shown
     // in front, the rows sorted by name from Z to A.
-    QHeaderView &header = *Main().FlvPlayers()->header();
+    QHeaderView &header = *Main().ListView()->header();
     header.setSectionHidden(11, true);
     header.setSectionHidden(10, false);
     header.moveSection(header.visualIndex(10), 0);
-    Main().Model().SetSort(NameColumn, TSortDirection::Descending);
+    Main().PlayerModel().SetSort(NameColumn, TSortDirection::Descending);
     Main().SaveDir = "/start/";
-    Main().Dialogs().ClearRequests();
+    Main().DialogService().ClearRequests();
   }
   void cleanup() {
     Windows.reset();
@@ -84,10 +84,10 @@ private slots:
   }
 
   void theTablesFollowTheListAsShown() {
-    QCOMPARE(VisibleColumnsInDisplayOrder(*Main().FlvPlayers()->header()),
+    QCOMPARE(VisibleColumnsInDisplayOrder(*Main().ListView()->header()),
              (std::vector<int>{10, 41, 43, 51, 0, 53, 3, 71, 59}));
     // Dane, Corr, Berg, Adler.
-    QCOMPARE(RowsInDisplayOrder(Main().Model()), (std::vector<std::int32_t>{3, 2, 0, 1}));
+    QCOMPARE(RowsInDisplayOrder(Main().PlayerModel()), (std::vector<std::int32_t>{3, 2, 0, 1}));
   }
 
   void savesEachFormat_data() {
@@ -114,8 +114,8 @@ private slots:
     const QString path = Out->filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     Main().Interested = interested;
-    Main().Dialogs().QueuePath(path);
-    Main().FactSaveExecute();
+    Main().DialogService().QueuePath(path);
+    Main().SaveList();
 
     TStringOutput expected;
     const std::vector<int> columns{10, 41, 43, 51, 0, 53, 3, 71, 59};
@@ -128,7 +128,7 @@ private slots:
       TTXTWriter("unused", Main().Contents(), columns, rows).WriteList(expected);
     QCOMPARE(FileBytes(path), Bytes(expected));
 
-    const auto &asked = Main().Dialogs().Requests();
+    const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1)); // no message
     QCOMPARE(asked[0].Kind, TDialogService::TKind::SaveFile);
     QCOMPARE(asked[0].Caption, QString("Save a Scout List"));
@@ -142,15 +142,15 @@ private slots:
     // Sorting differently changes neither the scout list nor its size.
     const QString first = Out->filePath("first.pls");
     const QString second = Out->filePath("second.pls");
-    Main().Dialogs().QueuePath(first);
-    Main().FactSaveExecute();
-    Main().Model().SetSort(3, TSortDirection::Ascending);
-    Main().Dialogs().QueuePath(second);
-    Main().FactSaveExecute();
+    Main().DialogService().QueuePath(first);
+    Main().SaveList();
+    Main().PlayerModel().SetSort(3, TSortDirection::Ascending);
+    Main().DialogService().QueuePath(second);
+    Main().SaveList();
     QCOMPARE(FileBytes(first).size(), qsizetype(557 + 45 * 4));
     QCOMPARE(FileBytes(first), FileBytes(second));
     // The second dialog started where the first file went.
-    QCOMPARE(Main().Dialogs().Requests().at(1).Directory,
+    QCOMPARE(Main().DialogService().Requests().at(1).Directory,
              QDir::toNativeSeparators(Out->path()) + "/");
   }
 
@@ -160,8 +160,8 @@ private slots:
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(5000, 'x'));
     old.close();
-    Main().Dialogs().QueuePath(path);
-    Main().FactSaveExecute();
+    Main().DialogService().QueuePath(path);
+    Main().SaveList();
     TStringOutput expected;
     TCSVWriter("unused", Main().Contents(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1})
         .WriteList(expected);
@@ -180,12 +180,12 @@ private slots:
     QFETCH(QString, name);
     const QString path = Out->filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    Main().Dialogs().QueuePath(path);
-    Main().FactSaveExecute();
+    Main().DialogService().QueuePath(path);
+    Main().SaveList();
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(Out->path()).entryList(QDir::Files).size(), 0);
     QCOMPARE(Main().SaveDir, QString("/start/"));
-    const auto &asked = Main().Dialogs().Requests();
+    const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::Message);
     QCOMPARE(asked[1].Icon, QMessageBox::Warning);
@@ -195,9 +195,9 @@ private slots:
   }
 
   void cancellingDoesNothing() {
-    Main().Dialogs().QueuePath({});
-    Main().FactSaveExecute();
-    QCOMPARE(Main().Dialogs().Requests().size(), std::size_t(1));
+    Main().DialogService().QueuePath({});
+    Main().SaveList();
+    QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
     QCOMPARE(Main().SaveDir, QString("/start/"));
     QVERIFY(QDir(Out->path()).isEmpty());
   }
@@ -234,9 +234,9 @@ private slots:
     }
     QVERIFY(!message.empty());
 
-    Main().Dialogs().QueuePath(path);
-    Main().FactSaveExecute();
-    const auto &asked = Main().Dialogs().Requests();
+    Main().DialogService().QueuePath(path);
+    Main().SaveList();
+    const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::Message);
     QCOMPARE(asked[1].Icon, QMessageBox::Critical);
@@ -254,7 +254,7 @@ private slots:
   }
 
 private:
-  TFfrmMain &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Windows->Main(); }
 
   QTemporaryDir Games;
   std::unique_ptr<QTemporaryDir> Out;

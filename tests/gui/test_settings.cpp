@@ -97,7 +97,7 @@ private slots:
 
   void firstRun() {
     Start();
-    TFfrmMain &main = Main();
+    TMainWindow &main = Main();
     QCOMPARE(main.geometry(), Centred({796, 425}));
     QCOMPARE(main.windowState(), Qt::WindowNoState);
     QVERIFY(!main.Interested);
@@ -178,7 +178,7 @@ private slots:
     }
     Store(ProgramPath(), values);
     Start();
-    TFfrmMain &main = Main();
+    TMainWindow &main = Main();
     QCOMPARE(main.geometry(), QRect(40, 30, 900, 500));
     QVERIFY(main.Interested);
     QCOMPARE(main.GameDir, QString("/g/"));
@@ -193,7 +193,7 @@ private slots:
 
   void closingStoresEveryValue() {
     Start();
-    TFfrmMain &main = Main();
+    TMainWindow &main = Main();
     main.setGeometry(70, 80, 720, 410);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -238,7 +238,7 @@ private slots:
 
   void maximisedComesBackMaximisedOverItsNormalBounds() {
     Start();
-    TFfrmMain &main = Main();
+    TMainWindow &main = Main();
     main.setGeometry(50, 60, 640, 400);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -326,7 +326,7 @@ private slots:
     constexpr int agility = 5;
     // The defaults, from a window that reads no settings at all.
     TAppWindows plain;
-    QHeaderView &defaults = *plain.Main().FlvPlayers()->header();
+    QHeaderView &defaults = *plain.Main().ListView()->header();
 
     TValues values;
     for (auto entry = stored.begin(); entry != stored.end(); ++entry)
@@ -386,7 +386,7 @@ private slots:
     TSettingsStores stores;
     stores.Program = std::make_unique<QSettings>(blocker + "/program.ini", QSettings::IniFormat);
     Windows = std::make_unique<TAppWindows>(std::move(stores));
-    Main().Dialogs().SetAnswersOnly(true);
+    Main().DialogService().SetAnswersOnly(true);
     QCOMPARE(Main().geometry().size(), QSize(796, 425));
     Main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Main()));
@@ -394,7 +394,7 @@ private slots:
     // neither replaced nor written to.
     QVERIFY(Main().close());
     QVERIFY(!Main().isVisible());
-    QVERIFY(Main().Dialogs().Requests().empty());
+    QVERIFY(Main().DialogService().Requests().empty());
     QVERIFY(QFileInfo(blocker).isFile());
     QCOMPARE(QFileInfo(blocker).size(), 0);
   }
@@ -417,8 +417,8 @@ private:
     stores.Installation = std::make_unique<QSettings>(InstallationPath(), QSettings::IniFormat);
     Windows = std::make_unique<TAppWindows>(std::move(stores));
   }
-  TFfrmMain &Main() { return Windows->Main(); }
-  QHeaderView &Header() { return *Main().FlvPlayers()->header(); }
+  TMainWindow &Main() { return Windows->Main(); }
+  QHeaderView &Header() { return *Main().ListView()->header(); }
 
   std::unique_ptr<QTemporaryDir> Folder;
   std::unique_ptr<TAppWindows> Windows;

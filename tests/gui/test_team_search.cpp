@@ -26,7 +26,7 @@ private slots:
     Windows = StartShownProgram();
     QVERIFY(Windows);
     Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().FcdData().Loaded());
+    QVERIFY(Main().Database().Loaded());
   }
   void cleanup() { Windows.reset(); }
 
@@ -46,26 +46,27 @@ private slots:
     ChooseClub(0, "FbtnOK");
     // Slots 0, 2, 5 and 9; the last person has no playing data.
     QCOMPARE(ListedSurnames(), QStringList({"Berg", "Adler", "Corr", "Dane"}));
-    QCOMPARE(Main().Model().rowCount(), 4);
-    TStatusBar &bar = *Main().FstbStatus();
-    QCOMPARE(bar.PanelText(0), QString("Spring"));
-    QCOMPARE(bar.PanelText(1), QString("Varnholm, Reputation: 7500"));
-    QVERIFY(Main().FactSave()->isEnabled());
+    QCOMPARE(Main().PlayerModel().rowCount(), 4);
+    TStatusBar &bar = *Main().StatusBar();
+    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Spring"));
+    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("Varnholm, Reputation: 7500"));
+    QVERIFY(Main().SaveAction()->isEnabled());
     // Shown by the current sort ("Name", ascending).
-    QCOMPARE(Main().Model().index(0, NameColumn).data().toString(),
+    QCOMPARE(Main().PlayerModel().index(0, NameColumn).data().toString(),
              QString::fromUtf8("Adler, Jörg"));
     // A person without playing data shows empty player cells.
     const int dane = RowOf("Dane");
-    QCOMPARE(Main().Model().index(dane, 0).data().toString(), QString());
+    QCOMPARE(Main().PlayerModel().index(dane, 0).data().toString(), QString());
   }
 
   void anEmptySquad() {
     ChooseClub(0, "FbtnOK");
     ChooseClub(1, "FbtnOK");
-    QCOMPARE(Main().Model().rowCount(), 0);
+    QCOMPARE(Main().PlayerModel().rowCount(), 0);
     QCOMPARE(Main().Contents().Count(), 0);
-    QCOMPARE(Main().FstbStatus()->PanelText(1), QString("Aldergate, Reputation: 3000"));
-    QVERIFY(!Main().FactSave()->isEnabled());
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel),
+             QString("Aldergate, Reputation: 3000"));
+    QVERIFY(!Main().SaveAction()->isEnabled());
   }
 
   void aSecondSearchReplacesTheFirst() {
@@ -78,8 +79,9 @@ private slots:
     ChooseClub(0, "FbtnOK");
     ChooseClub(2, "FbtnCancel");
     QCOMPARE(ListedSurnames(), QStringList({"Berg", "Adler", "Corr", "Dane"}));
-    QCOMPARE(Main().FstbStatus()->PanelText(1), QString("Varnholm, Reputation: 7500"));
-    QVERIFY(Main().FactSave()->isEnabled());
+    QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel),
+             QString("Varnholm, Reputation: 7500"));
+    QVERIFY(Main().SaveAction()->isEnabled());
   }
 
   void typedTextMustNameAClub_data() {
@@ -102,7 +104,7 @@ private slots:
       clubs->lineEdit()->setText(typed);
       QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
     });
-    Main().FactTeamSearch()->trigger();
+    Main().TeamSearchAction()->trigger();
     if (listed.isEmpty()) // nothing happened: the first search stays
       QCOMPARE(ListedSurnames(), QStringList({"Berg", "Adler", "Corr", "Dane"}));
     else
@@ -117,22 +119,22 @@ private slots:
       shownSize = dialog.frameGeometry().size();
       dialog.reject();
     });
-    Main().FactTeamSearch()->trigger();
+    Main().TeamSearchAction()->trigger();
     const QRect main = Main().frameGeometry();
     QCOMPARE(shownAt, QPoint((main.width() - shownSize.width()) / 2 + main.left(),
                              (main.height() - shownSize.height()) / 2 + main.top()));
   }
 
 private:
-  TFfrmMain &Main() { return Windows->Main(); }
-  TFfrmClub &Chooser() { return *Windows->Dialogs().Club; }
+  TMainWindow &Main() { return Windows->Main(); }
+  TClubDialog &Chooser() { return *Windows->Dialogs().Club; }
 
   void ChooseClub(int entry, const char *button) {
     OnNextModal([entry, button](QDialog &dialog) {
       dialog.findChild<QComboBox *>("FcmbClub")->setCurrentIndex(entry);
       QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     });
-    Main().FactTeamSearch()->trigger();
+    Main().TeamSearchAction()->trigger();
   }
   // The list in the order it was filled.
   QStringList ListedSurnames() {
@@ -142,8 +144,8 @@ private:
     return names;
   }
   int RowOf(const QString &surname) {
-    for (int row = 0; row < Main().Model().rowCount(); ++row)
-      if (QString::fromLatin1(Main().Model().Person(row)->SecondName->Name.View()) == surname)
+    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
+      if (QString::fromLatin1(Main().PlayerModel().Person(row)->SecondName->Name.View()) == surname)
         return row;
     return -1;
   }

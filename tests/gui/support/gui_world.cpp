@@ -118,7 +118,7 @@ void OnNextModal(std::function<void(QDialog &)> action) {
 
 std::unique_ptr<TAppWindows> StartShownProgram() {
   auto windows = std::make_unique<TAppWindows>();
-  windows->Main().Dialogs().SetAnswersOnly(true);
+  windows->Main().DialogService().SetAnswersOnly(true);
   windows->Main().show();
   if (!QTest::qWaitForWindowExposed(&windows->Main()))
     return nullptr;

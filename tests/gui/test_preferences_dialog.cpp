@@ -18,8 +18,8 @@
 
 #include "app_windows.h"
 #include "gui_world.h"
-#include "options_dialog.h"
 #include "player_list_view.h"
+#include "preferences_dialog.h"
 #include "results/columns.h"
 
 using namespace talvoran;
@@ -74,7 +74,7 @@ void ClickEntry(QListWidgetItem &entry) {
 
 } // namespace
 
-class TestOptionsDialog : public QObject {
+class TestPreferencesDialog : public QObject {
   Q_OBJECT
 
 private slots:
@@ -83,7 +83,7 @@ private slots:
   // The dialog on its own.
 
   void controls() {
-    TFfrmOptions dialog;
+    TPreferencesDialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Preferences"));
     QVERIFY(dialog.isModal());
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -121,7 +121,7 @@ private slots:
   }
 
   void fillAndValues() {
-    TFfrmOptions dialog;
+    TPreferencesDialog dialog;
     TPreferences given;
     given.GameDir = "/games";
     given.SaveDir = "/lists/";
@@ -152,7 +152,7 @@ private slots:
   }
 
   void defaultColumnsLockTheList() {
-    TFfrmOptions dialog;
+    TPreferencesDialog dialog;
     dialog.Fill({});
     auto *list = Find<QListWidget>(dialog, "FclColumns");
     auto *useDefault = Find<QCheckBox>(dialog, "FcbDefaultColumns");
@@ -204,7 +204,7 @@ private slots:
     QFETCH(QString, prompt);
     QFETCH(QString, answer);
     QFETCH(QString, expected);
-    TFfrmOptions dialog;
+    TPreferencesDialog dialog;
     TDialogService service;
     dialog.SetDialogService(&service);
     TPreferences given;
@@ -245,7 +245,7 @@ private slots:
       ClickEntry(*list->item(10)); // "Caps" on
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
 
     QVERIFY(filledFromTheWindow);
     QCOMPARE(Main().GameDir, QString("/new/game")); // as typed: no separator added
@@ -273,7 +273,7 @@ private slots:
         ClickEntry(*list->item(column));
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnCancel"), Qt::LeftButton);
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
     QCOMPARE(Main().GameDir, QString("/games/"));
     QCOMPARE(Main().SaveDir, QString("/lists/"));
     QVERIFY(Main().Interested);
@@ -289,7 +289,7 @@ private slots:
           ClickEntry(*list->item(column));
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
     QCOMPARE(Shown(StateOf(Header())), std::vector<int>{NameColumn});
   }
 
@@ -314,7 +314,7 @@ private slots:
       listLocked = !Find<QListWidget>(dialog, "FclColumns")->isEnabled();
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
     QVERIFY(listLocked);
 
     const THeaderState after = StateOf(header);
@@ -336,26 +336,26 @@ private slots:
       Find<QTabWidget>(dialog, "FpcOptions")->setCurrentIndex(1);
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
     int page = -1;
     OnNextModal([&page](QDialog &dialog) {
       page = Find<QTabWidget>(dialog, "FpcOptions")->currentIndex();
       dialog.reject();
     });
-    Main().FmnuiPreferencesClick();
+    Main().ShowPreferences();
     QCOMPARE(page, 1);
   }
 
 private:
   void Start() {
     Windows = std::make_unique<TAppWindows>();
-    Main().Dialogs().SetAnswersOnly(true);
+    Main().DialogService().SetAnswersOnly(true);
   }
-  TFfrmMain &Main() { return Windows->Main(); }
-  QHeaderView &Header() { return *Main().FlvPlayers()->header(); }
+  TMainWindow &Main() { return Windows->Main(); }
+  QHeaderView &Header() { return *Main().ListView()->header(); }
 
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestOptionsDialog)
-#include "test_options_dialog.moc"
+QTEST_MAIN(TestPreferencesDialog)
+#include "test_preferences_dialog.moc"

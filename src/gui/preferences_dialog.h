@@ -1,4 +1,4 @@
-// TFfrmOptions: the preferences dialog ("Preferences"). Its "General" page
+// TPreferencesDialog: the preferences dialog ("Preferences"). Its "General" page
 // holds the game and save folders (typed, or chosen with the folder button
 // beside each edit, which adds a trailing separator) and the scout-list
 // option; its "Columns" page holds one checkable entry per result column in
@@ -35,10 +35,10 @@ struct TPreferences {
   bool DefaultColumns = false;             // "Use Default Columns" ticked
 };
 
-class TFfrmOptions : public QDialog {
+class TPreferencesDialog : public QDialog {
   Q_OBJECT
 public:
-  explicit TFfrmOptions(QWidget *parent = nullptr);
+  explicit TPreferencesDialog(QWidget *parent = nullptr);
 
   // Where the folder buttons ask for a folder (not owned; null: the
   // dialog's own service, which shows the real folder browser).
@@ -50,10 +50,10 @@ public:
   TPreferences Values() const;
 
   // The folder buttons: the folder browser for the edit beside them.
-  void FsbGameDirectoryClick();
-  void FspSaveDirectoryClick();
+  void BrowseGameFolder();
+  void BrowseSaveFolder();
   // Locks and greys the column list while "Use Default Columns" is ticked.
-  void FcbDefaultColumnsClick();
+  void LockColumnList();
 
 private:
   QWidget *CreateGeneralPage();
@@ -63,16 +63,16 @@ private:
   TDialogService OwnDialogs;
   TDialogService *Dialogs = &OwnDialogs;
 
-  QTabWidget *FpcOptions = nullptr;
-  QLineEdit *FedGameDirectory = nullptr;
-  QToolButton *FsbGameDirectory = nullptr;
-  QLineEdit *FedSaveDirectory = nullptr;
-  QToolButton *FspSaveDirectory = nullptr;
-  QCheckBox *FcbInterested = nullptr;
-  QListWidget *FclColumns = nullptr;
-  QCheckBox *FcbDefaultColumns = nullptr;
-  QPushButton *FbtnOK = nullptr;
-  QPushButton *FbtnCancel = nullptr;
+  QTabWidget *Pages = nullptr;
+  QLineEdit *GameDirEdit = nullptr;
+  QToolButton *GameDirButton = nullptr;
+  QLineEdit *SaveDirEdit = nullptr;
+  QToolButton *SaveDirButton = nullptr;
+  QCheckBox *InterestedBox = nullptr;
+  QListWidget *ColumnList = nullptr;
+  QCheckBox *DefaultColumnsBox = nullptr;
+  QPushButton *OkButton = nullptr;
+  QPushButton *CancelButton = nullptr;
 };
 
 } // namespace talvoran
