@@ -2,7 +2,10 @@
 // for the tests and for the benchmarks.
 //
 //   make-sample-save OUT.sav [--size small|full] [--seed N] [--plain]
-//                            [--contract-header-entries N]
+//                            [--contract-header-entries N] [--months-later M]
+//
+// --months-later M writes the same world as it stands M months (1 to 60)
+// later in one career of the game.
 //
 // Exit status: 0 written, 1 the file could not be written, 2 usage error.
 #include <charconv>
@@ -13,9 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sample/save_writer.h"
+#include "sample/world_evolution.h"
 #include "sample/world_generator.h"
 
 namespace {
@@ -24,12 +29,13 @@ using namespace talvoran::sample;
 
 constexpr std::string_view Usage =
     "usage: make-sample-save OUT.sav [--size small|full] [--seed N] [--plain]\n"
-    "                        [--contract-header-entries N]\n";
+    "                        [--contract-header-entries N] [--months-later M]\n";
 
 struct TArguments {
   std::string Output;
   TSampleSize Size = TSampleSize::Full;
   std::uint64_t Seed = 1;
+  int MonthsLater = 0;
   TSaveOptions Options;
 };
 
@@ -57,7 +63,8 @@ std::optional<TArguments> Parse(const std::vector<std::string_view> &args) {
       std::exit(0);
     } else if (arg == "--plain") {
       result.Options.Encoded = false;
-    } else if (arg == "--size" || arg == "--seed" || arg == "--contract-header-entries") {
+    } else if (arg == "--size" || arg == "--seed" || arg == "--contract-header-entries" ||
+               arg == "--months-later") {
       if (!hasValue)
         return fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
@@ -72,6 +79,12 @@ std::optional<TArguments> Parse(const std::vector<std::string_view> &args) {
           return fail("--seed needs a whole number of 0 or more, not \"" + std::string(value) +
                       "\"");
         result.Seed = *seed;
+      } else if (arg == "--months-later") {
+        const auto months = Number<int>(value);
+        if (!months || *months < 1 || *months > MaxMonthsLater)
+          return fail("--months-later needs a number from 1 to " + std::to_string(MaxMonthsLater) +
+                      ", not \"" + std::string(value) + "\"");
+        result.MonthsLater = *months;
       } else {
         // Real files keep the header short; a thousand entries is plenty.
         const auto entries = Number<std::int32_t>(value);
@@ -101,7 +114,9 @@ int main(int argc, char **argv) {
   if (!parsed)
     return 2;
   try {
-    const TWorld world = GenerateWorld(parsed->Size, parsed->Seed);
+    TWorld world = GenerateWorld(parsed->Size, parsed->Seed);
+    if (parsed->MonthsLater > 0)
+      world = EvolveWorld(std::move(world), parsed->MonthsLater, parsed->Seed);
     const auto bytes = WriteSave(world, parsed->Options);
     WriteBytesFile(parsed->Output, bytes);
     std::printf("%s: %zu nations, %zu divisions, %zu clubs, %zu first names, %zu second names, "

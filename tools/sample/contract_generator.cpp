@@ -21,10 +21,6 @@ constexpr std::uint8_t LoanCoverage[] = {0x06, 0x07, 0x46, 0x47, 0x86, 0x87, 0xC
 constexpr std::uint8_t TransferCoverage[] = {1, 8, 2, 9, 10, 3, 11, 4, 16, 0};
 constexpr std::uint8_t ReleaseCoverage[] = {1, 2, 3, 2, 255};
 
-int FirstOfJuly(int year) {
-  return IsLeapYear(year) ? 182 : 181;
-}
-
 } // namespace
 
 TContractGenerator::TContractGenerator(std::uint64_t seed, TGameDate today, std::int32_t clubCount)

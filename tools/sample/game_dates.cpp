@@ -14,6 +14,11 @@ std::int64_t DaysBefore(int year) {
   return 365 * y + y / 4 - y / 100 + y / 400;
 }
 
+int DaysInMonth(int month, int year) { // month 0..11
+  constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 1 && IsLeapYear(year) ? 29 : Days[month];
+}
+
 } // namespace
 
 int DaysInYear(int year) {
@@ -46,6 +51,30 @@ TGameDate AddYears(const TGameDate &date, int years) {
 
 int AgeOn(const TGameDate &reference, const TGameDate &birth) {
   return reference.Year - birth.Year - (reference.Day < birth.Day ? 1 : 0);
+}
+
+int MonthOf(const TGameDate &date) {
+  int month = 0;
+  for (int day = date.Day; month < 11 && day >= DaysInMonth(month, date.Year);)
+    day -= DaysInMonth(month++, date.Year);
+  return month;
+}
+
+TGameDate AddMonths(const TGameDate &date, int months) {
+  int day = date.Day;
+  for (int m = 0; m < MonthOf(date); ++m)
+    day -= DaysInMonth(m, date.Year);
+  const int target = date.Year * 12 + MonthOf(date) + months;
+  const int year = target / 12;
+  const int month = target % 12;
+  day = std::min(day, DaysInMonth(month, year) - 1);
+  for (int m = 0; m < month; ++m)
+    day += DaysInMonth(m, year);
+  return MakeDate(static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(year));
+}
+
+int FirstOfJuly(int year) {
+  return IsLeapYear(year) ? 182 : 181;
 }
 
 TGameDate BirthDateForAge(const TGameDate &today, int age, int dayOfYear) {

@@ -22,5 +22,12 @@ TGameDate AddYears(const TGameDate &date, int years);
 TGameDate BirthDateForAge(const TGameDate &today, int age, int dayOfYear);
 // Whole years between birth and reference, counted as the program does.
 int AgeOn(const TGameDate &reference, const TGameDate &birth);
+// The same day of the month `months` later (the month's last day when that
+// month is shorter).
+TGameDate AddMonths(const TGameDate &date, int months);
+// The month of the date, 0 (January) to 11.
+int MonthOf(const TGameDate &date);
+// Day of the year of 1 July, when seasons and most contracts start.
+int FirstOfJuly(int year);
 
 } // namespace talvoran::sample

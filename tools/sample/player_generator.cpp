@@ -135,6 +135,39 @@ constexpr TAttribute AttributeKinds[] = {
     {&P::WorkRate, TKind::Character},
 };
 
+// What a skill shows grows by this much per point of ability.
+constexpr double QualityPerAbility = 0.085;
+
+constexpr double Slope(TKind kind, Field field, bool goalkeeper) {
+  switch (kind) {
+  case TKind::Skill:
+  case TKind::SetPiece:
+    return QualityPerAbility;
+  case TKind::Physical:
+    return QualityPerAbility / 2;
+  case TKind::Character:
+    // Only these are aimed halfway between chance and quality.
+    return field == &P::Teamwork || field == &P::WorkRate || field == &P::Consistency ||
+                   field == &P::ImportantMatches
+               ? QualityPerAbility / 2
+               : 0.0;
+  case TKind::KeeperSkill:
+    return goalkeeper ? QualityPerAbility : 0.0;
+  case TKind::OutfieldForKeeper:
+    return goalkeeper ? 0.0 : QualityPerAbility;
+  }
+  return 0.0;
+}
+
+constexpr auto Slopes = [] {
+  std::array<TAbilitySlope, std::size(AttributeKinds)> slopes{};
+  for (std::size_t i = 0; i < slopes.size(); ++i) {
+    const auto &[field, kind] = AttributeKinds[i];
+    slopes[i] = {field, Slope(kind, field, false), Slope(kind, field, true)};
+  }
+  return slopes;
+}();
+
 int RoundTo(double value, int step) {
   return static_cast<int>(std::llround(value / step)) * step;
 }
@@ -267,7 +300,7 @@ void TPlayerGenerator::Feet(TWorldPlayer &p, bool leftSided) {
 
 void TPlayerGenerator::Attributes(TWorldPlayer &p, TRole role, int age) {
   const bool keeper = role == TRole::Goalkeeper;
-  const double quality = 2.0 + p.CurrentAbility * 0.085;
+  const double quality = 2.0 + p.CurrentAbility * QualityPerAbility;
   const bool setPieceTaker = Random.Chance(0.06);
 
   for (const auto &attribute : AttributeKinds) {
@@ -365,6 +398,24 @@ std::int32_t PlayerValue(int ability, int potential, int age) {
   if (value < 1'000'000)
     return RoundTo(value, 5'000);
   return RoundTo(std::min(value, 60'000'000.0), 25'000);
+}
+
+int ClubAbility(int clubReputation) {
+  return 25 + clubReputation * 14 / 1000;
+}
+
+int SquadPlayerAbility(int clubReputation, int age, TRandom &random) {
+  int ability = ClubAbility(clubReputation) + random.Bell(-30, 30);
+  if (age < 19)
+    ability -= (19 - age) * 10;
+  if (age > 33)
+    ability -= (age - 33) * 4;
+  // Even the weakest youngster at a club has learned something.
+  return std::max(ability, random.Bell(8, 30));
+}
+
+std::span<const TAbilitySlope> AbilitySlopes() {
+  return Slopes;
 }
 
 std::int32_t WeeklyWage(std::int32_t value, int ability, int clubReputation) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "sample/attribute_conversion.h"
 #include "sample/random.h"
@@ -59,5 +60,21 @@ private:
 // Value in pounds and weekly wage, growing with ability.
 std::int32_t PlayerValue(int ability, int potential, int age);
 std::int32_t WeeklyWage(std::int32_t value, int ability, int clubReputation);
+
+// The usual ability of a club's players, from its reputation (0..10000).
+int ClubAbility(int clubReputation);
+// The wanted ability of a club's player of this age: around the club's level,
+// lower for the young and the old, never below a youngster's first steps.
+int SquadPlayerAbility(int clubReputation, int age, TRandom &random);
+
+// How far one point of ability moves the value an attribute shows, as the
+// generator aims attributes: for an outfield player and for a goalkeeper.
+// Every attribute but the feet and Versatility, which do not follow ability.
+struct TAbilitySlope {
+  std::int8_t TWorldPlayer::*Field;
+  double Outfield;
+  double Goalkeeper;
+};
+std::span<const TAbilitySlope> AbilitySlopes();
 
 } // namespace talvoran::sample

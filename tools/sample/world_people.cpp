@@ -105,7 +105,6 @@ void TWorldBuilder::MakeClubPeople() {
     const int reputation = World.Clubs[at].Reputation;
     const std::int32_t clubNation = World.Clubs[at].Nation;
     const bool partTimeClub = reputation < 2'500;
-    const int clubAbility = 25 + reputation * 14 / 1000;
 
     std::vector<int> squad;
     for (int place = 0; place < squads[at]; ++place) {
@@ -113,13 +112,7 @@ void TWorldBuilder::MakeClubPeople() {
       person.Kind = TPersonKind::ClubPlayer;
       person.Role = PlayerMaker.RoleForSquadPlace(place);
       const int age = PlayerMaker.PlayingAge();
-      int ability = clubAbility + Random.Bell(-30, 30);
-      if (age < 19)
-        ability -= (19 - age) * 10;
-      if (age > 33)
-        ability -= (age - 33) * 4;
-      // Even the weakest youngster at a club has learned something.
-      ability = std::max(ability, Random.Bell(8, 30));
+      const int ability = SquadPlayerAbility(reputation, age, Random);
       const auto made = PlayerMaker.Make(person.Role, ability, age, reputation);
       person.Player = static_cast<int>(Players.size());
       Players.push_back(made.Player);

@@ -1,0 +1,114 @@
+// TProgress: what changed for every player between two saved games of one
+// career. A person with playing data in both saves is the same player when
+// his ID belongs to him alone in each save and his birth date is the same in
+// both; anything else makes them different persons (a reused ID, a clash in
+// one save). For each such match: the two person records (ability, potential,
+// value, wage and club are read from them), the two scout ratings, and every
+// 1-20 attribute whose value changed.
+//
+// The comparison refers into both databases: it is valid while both stay
+// loaded and unchanged. The ratings are taken once, through the rating
+// function given (GetScoutRating unless a caller rates another way).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/database.h"
+#include "search/search_criteria.h"
+#include "text/scout_rating.h"
+
+namespace talvoran {
+
+// An attribute compared between the saves, by its record field name: the
+// search's 48 attributes (same names, same order), then the feet, which the
+// search has no criterion for. Morale is left out: it is the mood of the
+// week, not development.
+struct TTrackedAttribute {
+  std::string_view FieldName;
+  std::int8_t TPlayerRecord::*PlayerField; // null for a staff attribute
+  std::uint8_t TStaffRecord::*StaffField;  // null for a player attribute
+
+  // Needs person.Player set for a player attribute.
+  std::int32_t ValueOf(const TStaffRecord &person) const {
+    return StaffField ? person.*StaffField : (*person.Player).*PlayerField;
+  }
+};
+
+inline constexpr auto TrackedAttributes = [] {
+  std::array<TTrackedAttribute, AttributeCriteria.size() + 2> table{};
+  for (std::size_t i = 0; i < AttributeCriteria.size(); ++i)
+    table[i] = {AttributeCriteria[i].FieldName, AttributeCriteria[i].PlayerField,
+                AttributeCriteria[i].StaffField};
+  table[AttributeCriteria.size()] = {"LeftFoot", &TPlayerRecord::LeftFoot, nullptr};
+  table[AttributeCriteria.size() + 1] = {"RightFoot", &TPlayerRecord::RightFoot, nullptr};
+  return table;
+}();
+
+struct TAttributeChange {
+  std::uint8_t Attribute; // index into TrackedAttributes
+  std::int32_t Old;
+  std::int32_t New;
+
+  std::string_view FieldName() const { return TrackedAttributes[Attribute].FieldName; }
+};
+
+// One player in both saves. Old and New are never null and both have
+// playing data.
+struct TProgressRow {
+  const TStaffRecord *Old;
+  const TStaffRecord *New;
+  double OldRating;
+  double NewRating;
+  std::vector<TAttributeChange> Changes; // in TrackedAttributes order
+
+  std::int32_t AbilityGain() const {
+    return New->Player->CurrentAbility - Old->Player->CurrentAbility;
+  }
+  std::int32_t PotentialGain() const {
+    return New->Player->PotentialAbility - Old->Player->PotentialAbility;
+  }
+  std::int64_t ValueGain() const { return std::int64_t{New->Value} - Old->Value; }
+  std::int64_t WageGain() const { return std::int64_t{New->Wage} - Old->Wage; }
+  double RatingGain() const { return NewRating - OldRating; }
+};
+
+// Rates a person with playing data; GetScoutRating by default.
+using TRatingFunction = std::function<double(const TStaffRecord &)>;
+
+class TProgress {
+public:
+  // older is the earlier save (the baseline), newer the later one.
+  TProgress(const TXelDatabase &older, const TXelDatabase &newer,
+            const TRatingFunction &rating = GetScoutRating);
+
+  const TXelDatabase &Older() const { return *OlderDb; }
+  const TXelDatabase &Newer() const { return *NewerDb; }
+
+  // The matches, in the newer save's order of persons.
+  const std::vector<TProgressRow> &Rows() const { return Matches; }
+  // The row of a person of the newer save; null when he has no match.
+  const TProgressRow *Find(const TStaffRecord &newPerson) const;
+
+  // Persons with playing data: in both, only in the older save, only in the
+  // newer one; and in each save.
+  std::int32_t Matched() const { return static_cast<std::int32_t>(Matches.size()); }
+  std::int32_t OnlyOld() const { return OldPlayers - Matched(); }
+  std::int32_t OnlyNew() const { return NewPlayers - Matched(); }
+  std::int32_t OlderPlayers() const { return OldPlayers; }
+  std::int32_t NewerPlayers() const { return NewPlayers; }
+
+private:
+  const TXelDatabase *OlderDb;
+  const TXelDatabase *NewerDb;
+  std::vector<TProgressRow> Matches;
+  std::vector<std::pair<const TStaffRecord *, std::int32_t>> RowOfPerson; // sorted by person
+  std::int32_t OldPlayers = 0;
+  std::int32_t NewPlayers = 0;
+};
+
+} // namespace talvoran
