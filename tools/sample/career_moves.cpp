@@ -17,7 +17,7 @@ namespace {
 constexpr int FullSquad = 46; // a club with this many players signs nobody
 
 double RetirementChance(int age) {
-  return age < 33 ? 0.0 : std::min(0.85, 0.08 + (age - 33) * 0.14);
+  return age < 33 ? 0.0 : std::min(0.6, 0.05 + (age - 33) * 0.09);
 }
 
 bool Listed(const TWorldContract &contract) {
@@ -74,7 +74,7 @@ void TWorldEvolver::ResolveEndedContracts() {
     }
     const int age = AgeAt(person, To);
     const bool unwanted = contract.SquadStatus >> 4 == static_cast<int>(TSquadStatus::NotNeeded);
-    const double stays = contract.LeavingOnBosman ? 0.0 : unwanted ? 0.15 : age >= 32 ? 0.4 : 0.7;
+    const double stays = contract.LeavingOnBosman ? 0.0 : unwanted ? 0.2 : age >= 32 ? 0.5 : 0.9;
     if (Random.Chance(stays)) {
       Renew(person, c);
       continue;
@@ -109,8 +109,8 @@ void TWorldEvolver::Transfers() {
     if (AgeAt(person, To) > 33)
       continue;
     const int ability = PlayerOf(person).CurrentAbility;
-    const bool outgrown = ability >= ClubAbility(Reputation(staff.Club)) + 15;
-    if (!Random.Chance((Listed(contract) ? 0.15 : 0.02) + (outgrown ? 0.06 : 0.0)))
+    const bool outgrown = ability >= ClubAbility(Reputation(staff.Club)) + 20;
+    if (!Random.Chance((Listed(contract) ? 0.08 : 0.01) + (outgrown ? 0.03 : 0.0)))
       continue;
     const auto club = FindClub(ability + (outgrown ? 10 : 0), staff.Club);
     if (club >= 0)
@@ -143,7 +143,7 @@ void TWorldEvolver::Retirements() {
       continue;
     double chance = RetirementChance(AgeAt(person, To));
     if (chance > 0 && !ValidClub(World.Staffs[static_cast<std::size_t>(person)].Club))
-      chance += 0.25; // nobody wants him
+      chance += 0.2; // nobody wants him
     if (Random.Chance(chance))
       Retire(person);
   }

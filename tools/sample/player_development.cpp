@@ -17,25 +17,25 @@ using P = TWorldPlayer;
 // closes in a year.
 double YearlyGrowth(int age) {
   if (age <= 18)
-    return 0.42;
+    return 0.3;
   if (age <= 20)
-    return 0.36;
+    return 0.26;
   if (age <= 22)
-    return 0.28;
-  if (age <= 24)
     return 0.2;
+  if (age <= 24)
+    return 0.14;
   if (age <= 26)
-    return 0.12;
+    return 0.08;
   if (age <= 28)
-    return 0.06;
-  return age == 29 ? 0.02 : 0.0;
+    return 0.04;
+  return age == 29 ? 0.01 : 0.0;
 }
 
 // Ability points a player of average talent loses in a year.
 double YearlyDecline(int age) {
   if (age < 30)
     return 0.0;
-  return 2.0 + (age - 30) * 1.5 + std::max(0, age - 35) * 0.5;
+  return 1.5 + (age - 30) * 1.2 + std::max(0, age - 35) * 0.5;
 }
 
 // What age alone does to an attribute, as a level at each age: only the
@@ -78,7 +78,9 @@ void TWorldEvolver::Develop(std::int32_t person) {
   int ability = oldAbility;
   if (ability < player.PotentialAbility) {
     const double monthly = 1.0 - std::pow(1.0 - YearlyGrowth(ageBefore), 1.0 / 12.0);
-    ability += RoundRandomly((player.PotentialAbility - ability) * monthly * talent, Random);
+    // Some months go better than others (games, injuries, coaching).
+    const double form = 0.5 + Random.Unit();
+    ability += RoundRandomly((player.PotentialAbility - ability) * monthly * talent * form, Random);
     ability = std::min<int>(ability, player.PotentialAbility);
   }
   ability -= RoundRandomly(YearlyDecline(ageBefore) / 12.0 * (2.0 - talent), Random);

@@ -7,28 +7,33 @@ namespace talvoran {
 
 namespace {
 
-// A person of one save under his ID. Unique is false when another person of
-// the same save has that ID too: then none of them is matched.
-struct TByID {
-  std::int32_t ID;
-  std::int32_t Index; // in the save's order of persons
-  const TStaffRecord *Person;
-  bool Unique;
-};
-
-std::vector<TByID> SortedByID(const TStaffs &staffs) {
-  std::vector<TByID> list;
-  list.reserve(static_cast<std::size_t>(staffs.Count()));
-  std::int32_t index = 0;
+// Each person of a save as one number that sorts by ID, then by place in
+// the save: the ID (made unsigned with its order kept) above the place. Plain
+// numbers sort fast and take a third of the memory of records with pointers.
+std::vector<std::uint64_t> SortedByID(const TStaffs &staffs) {
+  std::vector<std::uint64_t> keys;
+  keys.reserve(static_cast<std::size_t>(staffs.Count()));
+  std::uint32_t place = 0;
   for (const TStaffRecord &person : staffs)
-    list.push_back({person.ID, index++, &person, true});
-  std::sort(list.begin(), list.end(), [](const TByID &a, const TByID &b) {
-    return a.ID != b.ID ? a.ID < b.ID : a.Index < b.Index;
-  });
-  for (std::size_t i = 1; i < list.size(); ++i)
-    if (list[i].ID == list[i - 1].ID)
-      list[i].Unique = list[i - 1].Unique = false;
-  return list;
+    keys.push_back(std::uint64_t{static_cast<std::uint32_t>(person.ID) ^ 0x8000'0000u} << 32 |
+                   place++);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+std::uint64_t IDOf(std::uint64_t key) {
+  return key >> 32;
+}
+std::int32_t PlaceOf(std::uint64_t key) {
+  return static_cast<std::int32_t>(key & 0xFFFF'FFFFu);
+}
+
+// The end of the run of keys with the ID of keys[from].
+std::size_t EndOfID(const std::vector<std::uint64_t> &keys, std::size_t from) {
+  std::size_t end = from + 1;
+  while (end < keys.size() && IDOf(keys[end]) == IDOf(keys[from]))
+    ++end;
+  return end;
 }
 
 std::int32_t CountPlayers(const TStaffs &staffs) {
@@ -36,21 +41,20 @@ std::int32_t CountPlayers(const TStaffs &staffs) {
       staffs.begin(), staffs.end(), [](const TStaffRecord &person) { return person.Player; }));
 }
 
-bool SamePlayer(const TByID &old, const TByID &later) {
-  return old.Unique && later.Unique && old.Person->Player && later.Person->Player &&
-         CompareDates(old.Person->DateOfBirth, later.Person->DateOfBirth) == 0;
+bool SamePlayer(const TStaffRecord &old, const TStaffRecord &later) {
+  return old.Player && later.Player && CompareDates(old.DateOfBirth, later.DateOfBirth) == 0;
 }
 
-TProgressRow MakeRow(const TStaffRecord &old, const TStaffRecord &later,
-                     const TRatingFunction &rating) {
-  TProgressRow row{&old, &later, rating(old), rating(later), {}};
+// Appends the attributes that changed between the two records to changes.
+void AddChanges(const TStaffRecord &old, const TStaffRecord &later,
+                std::vector<TAttributeChange> &changes) {
   for (std::size_t a = 0; a < TrackedAttributes.size(); ++a) {
     const auto before = TrackedAttributes[a].ValueOf(old);
     const auto after = TrackedAttributes[a].ValueOf(later);
     if (before != after)
-      row.Changes.push_back({static_cast<std::uint8_t>(a), before, after});
+      changes.push_back({static_cast<std::uint8_t>(a), static_cast<std::int16_t>(before),
+                         static_cast<std::int16_t>(after)});
   }
-  return row;
 }
 
 } // namespace
@@ -61,27 +65,47 @@ TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
       NewPlayers(CountPlayers(newer.Staffs())) {
   const auto before = SortedByID(older.Staffs());
   const auto after = SortedByID(newer.Staffs());
-  // The match of each person of the newer save, by his place in it.
-  std::vector<const TStaffRecord *> earlier(static_cast<std::size_t>(newer.Staffs().Count()));
+  // The place in the older save of each person of the newer one (-1: none).
+  // An ID held by more than one person of a save matches nobody.
+  std::vector<std::int32_t> earlier(static_cast<std::size_t>(newer.Staffs().Count()), -1);
+  std::size_t matches = 0;
   for (std::size_t i = 0, j = 0; i < before.size() && j < after.size();) {
-    if (before[i].ID < after[j].ID) {
+    if (IDOf(before[i]) < IDOf(after[j])) {
       ++i;
-    } else if (after[j].ID < before[i].ID) {
+    } else if (IDOf(after[j]) < IDOf(before[i])) {
       ++j;
     } else {
-      if (SamePlayer(before[i], after[j]))
-        earlier[static_cast<std::size_t>(after[j].Index)] = before[i].Person;
-      ++i;
-      ++j;
+      const std::size_t iEnd = EndOfID(before, i);
+      const std::size_t jEnd = EndOfID(after, j);
+      const std::int32_t old = PlaceOf(before[i]);
+      const std::int32_t later = PlaceOf(after[j]);
+      if (iEnd == i + 1 && jEnd == j + 1 &&
+          SamePlayer(older.Staffs().Items(old), newer.Staffs().Items(later))) {
+        earlier[static_cast<std::size_t>(later)] = old;
+        ++matches;
+      }
+      i = iEnd;
+      j = jEnd;
     }
   }
 
-  Matches.reserve(static_cast<std::size_t>(
-      std::count_if(earlier.begin(), earlier.end(), [](const TStaffRecord *old) { return old; })));
+  Matches.reserve(matches);
+  std::vector<std::size_t> firstChange;
+  firstChange.reserve(matches + 1);
   std::size_t index = 0;
-  for (const TStaffRecord &person : newer.Staffs())
-    if (const TStaffRecord *old = earlier[index++])
-      Matches.push_back(MakeRow(*old, person, rating));
+  for (const TStaffRecord &person : newer.Staffs()) {
+    if (const std::int32_t place = earlier[index++]; place >= 0) {
+      const TStaffRecord *old = &older.Staffs().Items(place);
+      Matches.push_back({old, &person, rating(*old), rating(person), {}});
+      firstChange.push_back(AllChanges.size());
+      AddChanges(*old, person, AllChanges);
+    }
+  }
+  // The changes stay where they are from here on.
+  firstChange.push_back(AllChanges.size());
+  for (std::size_t r = 0; r < Matches.size(); ++r)
+    Matches[r].Changes =
+        std::span(AllChanges).subspan(firstChange[r], firstChange[r + 1] - firstChange[r]);
 
   RowOfPerson.reserve(Matches.size());
   for (std::size_t r = 0; r < Matches.size(); ++r)

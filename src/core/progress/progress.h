@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,8 +52,8 @@ inline constexpr auto TrackedAttributes = [] {
 
 struct TAttributeChange {
   std::uint8_t Attribute; // index into TrackedAttributes
-  std::int32_t Old;
-  std::int32_t New;
+  std::int16_t Old;       // wide enough for a staff attribute's byte too
+  std::int16_t New;
 
   std::string_view FieldName() const { return TrackedAttributes[Attribute].FieldName; }
 };
@@ -64,7 +65,7 @@ struct TProgressRow {
   const TStaffRecord *New;
   double OldRating;
   double NewRating;
-  std::vector<TAttributeChange> Changes; // in TrackedAttributes order
+  std::span<const TAttributeChange> Changes; // in TrackedAttributes order
 
   std::int32_t AbilityGain() const {
     return New->Player->CurrentAbility - Old->Player->CurrentAbility;
@@ -85,6 +86,9 @@ public:
   // older is the earlier save (the baseline), newer the later one.
   TProgress(const TXelDatabase &older, const TXelDatabase &newer,
             const TRatingFunction &rating = GetScoutRating);
+  // The rows refer into the comparison's own storage.
+  TProgress(const TProgress &) = delete;
+  TProgress &operator=(const TProgress &) = delete;
 
   const TXelDatabase &Older() const { return *OlderDb; }
   const TXelDatabase &Newer() const { return *NewerDb; }
@@ -106,6 +110,7 @@ private:
   const TXelDatabase *OlderDb;
   const TXelDatabase *NewerDb;
   std::vector<TProgressRow> Matches;
+  std::vector<TAttributeChange> AllChanges; // what each row's Changes views
   std::vector<std::pair<const TStaffRecord *, std::int32_t>> RowOfPerson; // sorted by person
   std::int32_t OldPlayers = 0;
   std::int32_t NewPlayers = 0;
