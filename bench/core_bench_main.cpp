@@ -1,7 +1,8 @@
 // talvoran-bench: the core's benchmarks on the full sample, then a summary of
 // the figures side by side with their ratios and targets.
 //
-//   talvoran-bench [Google Benchmark flags]    (sample: TALVORAN_SAMPLE)
+//   talvoran-bench [Google Benchmark flags]    (samples: TALVORAN_SAMPLE and
+//                                               TALVORAN_LATER_SAMPLE)
 //   talvoran-bench --decoded-bytes             prints what a load decodes
 //
 // Exit status: 0 when every target that ran is met, 1 when one is not, 2 when
@@ -58,6 +59,9 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Time("CSV, all 76 columns", names::WriteCsvAll);
   summary.Time("text table", names::WriteTxt);
   summary.Time("scout list", names::WriteScoutList);
+
+  summary.Heading("Development tracking (beyond loading both saves)");
+  summary.Time("match the sample with its year-later save", names::MatchSaves, 100);
   return summary.Finish();
 }
 
@@ -78,6 +82,8 @@ int main(int argc, char **argv) {
     }
     RegisterLoadBenchmarks(sample);
     RegisterListBenchmarks(sample);
+    const TLaterSample later;
+    RegisterProgressBenchmarks(sample, later);
     TFigureReporter figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // run. Names are the keys the summary looks figures up by.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "sample_file.h"
@@ -25,11 +26,24 @@ inline constexpr std::string_view WriteCsv = "Export/Csv";
 inline constexpr std::string_view WriteCsvAll = "Export/CsvAllColumns";
 inline constexpr std::string_view WriteTxt = "Export/TextTable";
 inline constexpr std::string_view WriteScoutList = "Export/ScoutList";
+inline constexpr std::string_view MatchSaves = "Progress/MatchFullSaves";
 } // namespace names
 
 // Floors, decoding alone and the full load.
 void RegisterLoadBenchmarks(const TBenchSample &sample);
 // Searches, sorts and exports of the full result.
 void RegisterListBenchmarks(const TBenchSample &sample);
+// The sample's world a year later (TALVORAN_LATER_SAMPLE, else
+// samples/sample-later.sav), loaded once; Problem says why it could not be,
+// and the benchmark then reports it instead of a figure.
+class TLaterSample {
+public:
+  TLaterSample();
+  TXelDatabase Database;
+  std::string Problem;
+};
+
+// Matching the sample with the same world a year later.
+void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later);
 
 } // namespace talvoran::bench
