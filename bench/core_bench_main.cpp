@@ -62,6 +62,7 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
 
   summary.Heading("Development tracking (beyond loading both saves)");
   summary.Time("match the sample with its year-later save", names::MatchSaves, 100);
+  summary.Time("the same, and rate every match (ratings not yet cached)", names::MatchAndRate);
   return summary.Finish();
 }
 

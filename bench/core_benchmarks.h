@@ -27,6 +27,7 @@ inline constexpr std::string_view WriteCsvAll = "Export/CsvAllColumns";
 inline constexpr std::string_view WriteTxt = "Export/TextTable";
 inline constexpr std::string_view WriteScoutList = "Export/ScoutList";
 inline constexpr std::string_view MatchSaves = "Progress/MatchFullSaves";
+inline constexpr std::string_view MatchAndRate = "Progress/MatchFullSavesRateEveryMatch";
 } // namespace names
 
 // Floors, decoding alone and the full load.

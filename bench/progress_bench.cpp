@@ -1,7 +1,8 @@
 // Matching two full saves of one career, beyond their two loads: the sample
 // and the same world a year later (samples/sample-later.sav, or the file
 // TALVORAN_LATER_SAMPLE names), each loaded once. Every run first forgets the
-// cached scout ratings, as a freshly loaded pair has none.
+// cached scout ratings, as a freshly loaded pair has none; matching alone
+// rates nobody, so it is also measured with every match's ratings taken.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -21,7 +22,10 @@ std::filesystem::path LaterSamplePath() {
   return TALVORAN_DEFAULT_LATER_SAMPLE;
 }
 
-void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSample &later) {
+// rate: also take both ratings of every match, as sorting the whole list by
+// rating gain does.
+void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSample &later,
+           bool rate) {
   if (!later.Problem.empty()) {
     state.SkipWithError(later.Problem.c_str());
     return;
@@ -34,6 +38,12 @@ void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSampl
     ResetScoutRatings(later.Database);
     state.ResumeTiming();
     progress.emplace(older, later.Database);
+    if (rate) {
+      double gains = 0;
+      for (const TProgressRow &row : progress->Rows())
+        gains += row.RatingGain();
+      benchmark::DoNotOptimize(gains);
+    }
     benchmark::DoNotOptimize(progress->Matched());
   }
   state.counters["matched"] = progress ? progress->Matched() : 0;
@@ -48,11 +58,13 @@ TLaterSample::TLaterSample() {
 }
 
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later) {
-  benchmark::RegisterBenchmark(std::string(names::MatchSaves).c_str(),
-                               [&sample, &later](benchmark::State &state) {
-                                 Match(state, sample.Database, later);
-                               })
-      ->Unit(benchmark::kMillisecond);
+  for (const bool rate : {false, true})
+    benchmark::RegisterBenchmark(
+        std::string(rate ? names::MatchAndRate : names::MatchSaves).c_str(),
+        [&sample, &later, rate](benchmark::State &state) {
+          Match(state, sample.Database, later, rate);
+        })
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace talvoran::bench

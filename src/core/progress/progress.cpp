@@ -61,7 +61,7 @@ void AddChanges(const TStaffRecord &old, const TStaffRecord &later,
 
 TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
                      const TRatingFunction &rating)
-    : OlderDb(&older), NewerDb(&newer), OldPlayers(CountPlayers(older.Staffs())),
+    : OlderDb(&older), NewerDb(&newer), Rating(rating), OldPlayers(CountPlayers(older.Staffs())),
       NewPlayers(CountPlayers(newer.Staffs())) {
   const auto before = SortedByID(older.Staffs());
   const auto after = SortedByID(newer.Staffs());
@@ -96,7 +96,7 @@ TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
   for (const TStaffRecord &person : newer.Staffs()) {
     if (const std::int32_t place = earlier[index++]; place >= 0) {
       const TStaffRecord *old = &older.Staffs().Items(place);
-      Matches.push_back({old, &person, rating(*old), rating(person), {}});
+      Matches.push_back({old, &person, {}, &Rating});
       firstChange.push_back(AllChanges.size());
       AddChanges(*old, person, AllChanges);
     }

@@ -7,8 +7,10 @@
 // 1-20 attribute whose value changed.
 //
 // The comparison refers into both databases: it is valid while both stay
-// loaded and unchanged. The ratings are taken once, through the rating
-// function given (GetScoutRating unless a caller rates another way).
+// loaded and unchanged. Ratings are taken when asked for, through the rating
+// function given (GetScoutRating unless a caller rates another way, e.g. by
+// another profile), so they follow whatever it rates by at the time; the
+// matching itself rates nobody.
 #pragma once
 
 #include <array>
@@ -58,14 +60,16 @@ struct TAttributeChange {
   std::string_view FieldName() const { return TrackedAttributes[Attribute].FieldName; }
 };
 
+// Rates a person with playing data; GetScoutRating by default.
+using TRatingFunction = std::function<double(const TStaffRecord &)>;
+
 // One player in both saves. Old and New are never null and both have
 // playing data.
 struct TProgressRow {
   const TStaffRecord *Old;
   const TStaffRecord *New;
-  double OldRating;
-  double NewRating;
   std::span<const TAttributeChange> Changes; // in TrackedAttributes order
+  const TRatingFunction *Rating;             // the comparison's
 
   std::int32_t AbilityGain() const {
     return New->Player->CurrentAbility - Old->Player->CurrentAbility;
@@ -75,18 +79,17 @@ struct TProgressRow {
   }
   std::int64_t ValueGain() const { return std::int64_t{New->Value} - Old->Value; }
   std::int64_t WageGain() const { return std::int64_t{New->Wage} - Old->Wage; }
-  double RatingGain() const { return NewRating - OldRating; }
+  double OldRating() const { return (*Rating)(*Old); }
+  double NewRating() const { return (*Rating)(*New); }
+  double RatingGain() const { return NewRating() - OldRating(); }
 };
-
-// Rates a person with playing data; GetScoutRating by default.
-using TRatingFunction = std::function<double(const TStaffRecord &)>;
 
 class TProgress {
 public:
   // older is the earlier save (the baseline), newer the later one.
   TProgress(const TXelDatabase &older, const TXelDatabase &newer,
             const TRatingFunction &rating = GetScoutRating);
-  // The rows refer into the comparison's own storage.
+  // The rows refer into the comparison's own storage and rating function.
   TProgress(const TProgress &) = delete;
   TProgress &operator=(const TProgress &) = delete;
 
@@ -109,6 +112,7 @@ public:
 private:
   const TXelDatabase *OlderDb;
   const TXelDatabase *NewerDb;
+  TRatingFunction Rating;
   std::vector<TProgressRow> Matches;
   std::vector<TAttributeChange> AllChanges; // what each row's Changes views
   std::vector<std::pair<const TStaffRecord *, std::int32_t>> RowOfPerson; // sorted by person

@@ -155,8 +155,8 @@ TEST(ProgressMatching, AMatchHoldsBothSidesAndTheAttributesThatChanged) {
   EXPECT_EQ(row.WageGain(), 4'000);
   EXPECT_EQ(row.Old->Club->ShortName.View(), "Beosa");
   EXPECT_EQ(row.New->Club->ShortName.View(), "Saal");
-  EXPECT_EQ(row.OldRating, GetScoutRating(*row.Old));
-  EXPECT_EQ(row.NewRating, GetScoutRating(*row.New));
+  EXPECT_EQ(row.OldRating(), GetScoutRating(*row.Old));
+  EXPECT_EQ(row.NewRating(), GetScoutRating(*row.New));
   EXPECT_GT(row.RatingGain(), 0);
 
   // As the loader shows them: the converted attributes follow the ability
@@ -177,17 +177,23 @@ TEST(ProgressMatching, AMatchHoldsBothSidesAndTheAttributesThatChanged) {
   EXPECT_TRUE(progress.Rows()[1].Changes.empty());
 }
 
+// Ratings are asked for when needed, so they follow what the function rates
+// by at the time (another rating profile, say).
 TEST(ProgressMatching, RatesThroughTheFunctionItIsGiven) {
   TPair pair;
   pair.Both(100, "Almaro", Born1985, Ability(120), Ability(150));
   const auto older = Loaded(pair.Old);
   const auto newer = Loaded(pair.New);
-  const TProgress progress(*older, *newer, [](const TStaffRecord &person) {
-    return person.Player->CurrentAbility / 2.0;
+  double scale = 0.5;
+  const TProgress progress(*older, *newer, [&scale](const TStaffRecord &person) {
+    return person.Player->CurrentAbility * scale;
   });
   ASSERT_EQ(progress.Matched(), 1);
-  EXPECT_EQ(progress.Rows()[0].OldRating, 60.0);
-  EXPECT_EQ(progress.Rows()[0].NewRating, 75.0);
+  const TProgressRow &row = progress.Rows()[0];
+  EXPECT_EQ(row.OldRating(), 60.0);
+  EXPECT_EQ(row.NewRating(), 75.0);
+  scale = 1.0;
+  EXPECT_EQ(row.RatingGain(), 30.0);
 }
 
 // ---------------------------------------------------------------------------
