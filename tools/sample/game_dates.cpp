@@ -61,10 +61,11 @@ int MonthOf(const TGameDate &date) {
 }
 
 TGameDate AddMonths(const TGameDate &date, int months) {
-  int day = date.Day;
-  for (int m = 0; m < MonthOf(date); ++m)
+  const int from = MonthOf(date);
+  int day = date.Day; // then the day of the month, from 0
+  for (int m = 0; m < from; ++m)
     day -= DaysInMonth(m, date.Year);
-  const int target = date.Year * 12 + MonthOf(date) + months;
+  const int target = date.Year * 12 + from + months;
   const int year = target / 12;
   const int month = target % 12;
   day = std::min(day, DaysInMonth(month, year) - 1);
