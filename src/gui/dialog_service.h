@@ -7,6 +7,10 @@
 // so a test can check what the user would have been asked. With
 // SetAnswersOnly(true) a request without a queued answer is answered as
 // cancelled instead of showing a dialog that nobody would close.
+//
+// A file or folder dialog that is shown never opens a file to tell its type
+// (so no folder, remembered or typed, can hang it), and starts in the folder
+// asked for only when that folder can be listed, else in the home folder.
 #pragma once
 
 #include <QMessageBox>
@@ -36,10 +40,10 @@ public:
   // A file or folder chooser: the chosen path, empty when cancelled.
   QString GetOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                           const QString &filter);
-  // Asks before replacing an existing file; defaultSuffix (without the dot)
-  // is added to a name typed without one.
+  // Asks before replacing an existing file. A name typed without an
+  // extension gets the extension of the filter chosen in the dialog.
   QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                          const QString &filter, const QString &defaultSuffix);
+                          const QString &filter);
   // prompt, when given, is shown above the chosen folder's name.
   QString GetExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
                                const QString &prompt = {});

@@ -1,6 +1,7 @@
 #include "folder_paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +15,14 @@ QString WithTrailingSeparator(QString folder) {
 
 QString FolderOf(const QString &path) {
   return WithTrailingSeparator(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+QString ListableFolderOrHome(const QString &folder) {
+  // A folder that can be read lists at least its own "." entry.
+  if (!folder.isEmpty() && QFileInfo(folder).isDir() &&
+      QDirIterator(folder, QDir::AllEntries | QDir::Hidden | QDir::System).hasNext())
+    return folder;
+  return QDir::homePath();
 }
 
 std::filesystem::path FileSystemPath(const QString &path) {

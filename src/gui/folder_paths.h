@@ -13,6 +13,10 @@ namespace talvoran {
 QString WithTrailingSeparator(QString folder);
 // The folder of the file at path, absolute, native, ending in a separator.
 QString FolderOf(const QString &path);
+// folder when it names a folder that can be listed, otherwise the user's home
+// folder: where a file or folder dialog starts, so that a remembered folder
+// that has gone since does not leave the dialog wherever the platform puts it.
+QString ListableFolderOrHome(const QString &folder);
 // path as the file system names it, for the core's writers.
 std::filesystem::path FileSystemPath(const QString &path);
 

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
@@ -57,6 +58,7 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
   CreateActions();
   CreateMenus();
   CreateToolBar();
+  CreateRowActions();
 
   Parts.Database.OnStatus = [this](const void *, std::string_view status) {
     ShowLoadStatus(status);
@@ -166,6 +168,24 @@ void TMainWindow::CreateToolBar() {
   Parts.ToolBar->addSeparator()->setObjectName("FtbtnSep1");
   button(Parts.PlayerSearchAction, "FtbtnPlayerSearch");
   button(Parts.TeamSearchAction, "FtbtnTeamSearch");
+}
+
+void TMainWindow::CreateRowActions() {
+  Parts.DetailsAction = new QAction("Details", this);
+  Parts.DetailsAction->setObjectName("FactDetails");
+  // Enter does what the double click does.
+  Parts.DetailsAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  Parts.DetailsAction->setShortcutContext(Qt::WidgetShortcut);
+  connect(Parts.DetailsAction, &QAction::triggered, this, &TMainWindow::ShowPlayerDetails);
+  Parts.ListView->AddRowAction(Parts.DetailsAction);
+
+  const auto updateRowActions = [this] {
+    Parts.DetailsAction->setEnabled(Parts.ListView->selectionModel()->selectedRows().size() == 1);
+  };
+  connect(Parts.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          updateRowActions);
+  connect(Parts.PlayerModel, &QAbstractItemModel::modelReset, this, updateRowActions);
+  updateRowActions();
 }
 
 void TMainWindow::CentreDialog(QDialog &dialog) const {

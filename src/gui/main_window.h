@@ -69,6 +69,9 @@ public:
   QAction *SaveAction() const { return Parts.SaveAction; }
   QAction *PlayerSearchAction() const { return Parts.PlayerSearchAction; }
   QAction *TeamSearchAction() const { return Parts.TeamSearchAction; }
+  // "Details" in the rows' pop-up menu, also Enter on the list; enabled while
+  // exactly one row is selected.
+  QAction *DetailsAction() const { return Parts.DetailsAction; }
 
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
@@ -102,6 +105,7 @@ private:
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
+  void CreateRowActions();
   // Window placement, folders, the scout-list option and the column layout
   // (read at creation, written at close).
   void RestoreSettings();
@@ -122,6 +126,7 @@ private:
     QAction *SaveAction = nullptr;
     QAction *PlayerSearchAction = nullptr;
     QAction *TeamSearchAction = nullptr;
+    QAction *DetailsAction = nullptr;
   } Parts;
 };
 

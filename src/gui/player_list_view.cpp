@@ -84,6 +84,10 @@ TPlayerListView::TPlayerListView(QWidget *parent) : QTreeView(parent) {
   header->setMinimumSectionSize(8);
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QHeaderView::customContextMenuRequested, this, &TPlayerListView::ShowHeaderMenu);
+  // A scroll area takes its viewport's menu requests as its own, with the
+  // position in viewport coordinates.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, &TPlayerListView::ShowRowMenu);
   connect(header, &QHeaderView::sectionClicked, this, [this, header](int section) {
     if (Parts.PlayerModel && header->LastReleaseWasLeft())
       Parts.PlayerModel->SortByClickedColumn(section);
@@ -135,6 +139,35 @@ void TPlayerListView::ShowHeaderMenu(const QPoint &position) {
   QMenu *menu = CreateHeaderMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(header()->viewport()->mapToGlobal(position));
+}
+
+void TPlayerListView::AddRowAction(QAction *action) {
+  RowActions.append(action);
+  addAction(action);
+}
+
+QMenu *TPlayerListView::CreateRowMenu(QWidget *parent) {
+  auto *menu = new QMenu(parent);
+  menu->setObjectName("FpopPlayers");
+  menu->addActions(RowActions);
+  return menu;
+}
+
+void TPlayerListView::ShowRowMenu(const QPoint &position) {
+  // Only a row has something to offer; the right click has already made it
+  // the current row (and selected it unless it was selected already).
+  if (!indexAt(position).isValid() || RowActions.isEmpty())
+    return;
+  QMenu *menu = CreateRowMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(viewport()->mapToGlobal(position));
+}
+
+void TPlayerListView::reset() {
+  QTreeView::reset();
+  // The rows are new: start from the first one, not from where the old list
+  // was scrolled to.
+  scrollToTop();
 }
 
 void TPlayerListView::keyboardSearch(const QString &search) {

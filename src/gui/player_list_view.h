@@ -3,12 +3,16 @@
 // column can be clicked (a left click sorts through the model's header-click
 // rule), dragged, resized and, through the header's pop-up menu FpopHeader,
 // hidden or shown again, except "Name" and the last visible column. Typing
-// jumps to the next row whose "Name" begins with the typed text.
+// jumps to the next row whose "Name" begins with the typed text. A right
+// click on a row offers the row actions (pop-up menu FpopPlayers). New
+// contents (a search, a team search, an open) show from the first row with
+// nothing selected.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTreeView>
 
+class QAction;
 class QMenu;
 
 namespace talvoran {
@@ -31,15 +35,24 @@ public:
   // column in display order. The caller owns it.
   QMenu *CreateHeaderMenu(QWidget *parent);
 
+  // Adds action to the rows' pop-up menu, below those added before; its
+  // shortcuts work while the list has the focus.
+  void AddRowAction(QAction *action);
+  // The rows' pop-up menu (objectName FpopPlayers). The caller owns it.
+  QMenu *CreateRowMenu(QWidget *parent);
+
   void keyboardSearch(const QString &search) override;
+  void reset() override;
 
 private:
   void ShowHeaderMenu(const QPoint &position);
+  void ShowRowMenu(const QPoint &position);
 
   // What the accessor above hands out, under the same name.
   struct TParts {
     TPlayerListModel *PlayerModel = nullptr;
   } Parts;
+  QList<QAction *> RowActions;
   QString Typed;
   QElapsedTimer TypingTimer;
 };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "clamping_spin_box.h"
 #include "data/database.h"
 #include "dialog_buttons.h"
 #include "text/ansi.h"
@@ -58,8 +59,8 @@ template <typename TRecord> int IndexOfRecord(const QComboBox &combo, const TRec
 
 // Text that is not a whole number (an empty edit, a lone minus sign) reads as
 // 0, the lowest value of every ranged spin edit here.
-std::int32_t ValueOf(const QSpinBox &edit) {
-  return edit.hasAcceptableInput() ? edit.value() : 0;
+std::int32_t ValueOf(const TClampingSpinBox &edit) {
+  return edit.TypedValue().value_or(0);
 }
 
 // Fills a choice combo with one item per record, in alphabetical order of the
@@ -175,16 +176,18 @@ void TPlayerSearchDialog::ResetCriteria() {
 }
 
 bool TPlayerSearchDialog::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress && qobject_cast<QSpinBox *>(watched) &&
-      PressButtonForKey(static_cast<const QKeyEvent &>(*event)))
+  auto *spinEdit = qobject_cast<QSpinBox *>(watched);
+  if (event->type() == QEvent::KeyPress && spinEdit &&
+      PressButtonForKey(*spinEdit, static_cast<const QKeyEvent &>(*event)))
     return true;
   return QDialog::eventFilter(watched, event);
 }
 
-bool TPlayerSearchDialog::PressButtonForKey(const QKeyEvent &event) {
+bool TPlayerSearchDialog::PressButtonForKey(QSpinBox &edit, const QKeyEvent &event) {
   switch (event.key()) {
   case Qt::Key_Return:
   case Qt::Key_Enter:
+    edit.interpretText(); // the editing finishes: a number out of range is held to it
     OkButton->click();
     return true;
   case Qt::Key_Escape:
@@ -197,7 +200,7 @@ bool TPlayerSearchDialog::PressButtonForKey(const QKeyEvent &event) {
 
 QSpinBox *TPlayerSearchDialog::NewSpinEdit(const QString &name, TValueRange range,
                                            std::int32_t TSearchCriteria::*field) {
-  auto *edit = new QSpinBox(this);
+  auto *edit = new TClampingSpinBox(this);
   edit->setObjectName(name);
   edit->setRange(range.Lowest, range.Highest);
   edit->installEventFilter(this);

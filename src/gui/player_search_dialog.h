@@ -5,9 +5,11 @@
 // - Every control keeps its value from one showing to the next, and the page
 //   last used stays the page shown. Reset puts every control back to its
 //   default, which is exactly what a default-constructed TSearchCriteria holds.
-// - Criteria() takes a snapshot for the search engine: a spin edit whose text
-//   is not a whole number reads as 0, a combo whose text matches none of its
-//   items counts as no selection.
+// - Criteria() takes a snapshot for the search engine: a spin edit reads as
+//   the whole number its text shows, held to its range (so also while the
+//   number is still being typed), and as 0 when the text is not a whole
+//   number; a combo whose text matches none of its items counts as no
+//   selection.
 // - Enter (Return or keypad Enter) in any spin edit presses OK, Escape presses
 //   Cancel; other keys keep their usual effect.
 // - The nation, base nation and division choices point into the database last
@@ -36,6 +38,7 @@ class QWidget;
 
 namespace talvoran {
 
+class TClampingSpinBox;
 class TXelDatabase;
 
 class TPlayerSearchDialog : public QDialog {
@@ -59,7 +62,7 @@ private:
   // Each control is bound to the criteria field it sets; Criteria() reads
   // through these bindings and Reset writes the defaults back through them.
   struct TSpinBinding {
-    QSpinBox *Edit;
+    TClampingSpinBox *Edit;
     std::int32_t TSearchCriteria::*Field;
   };
   struct TCheckBinding {
@@ -93,7 +96,7 @@ private:
 
   void ShowCriteria(const TSearchCriteria &criteria);
   // The key-down handler of every spin edit; true when it used the key.
-  bool PressButtonForKey(const QKeyEvent &event);
+  bool PressButtonForKey(QSpinBox &edit, const QKeyEvent &event);
   void ResetCriteria();
 
   QTabWidget *Pages = nullptr;

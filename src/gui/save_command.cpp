@@ -57,7 +57,7 @@ std::vector<std::int32_t> RowsInDisplayOrder(const TPlayerListModel &model) {
 
 void TMainWindow::SaveList() {
   const QString path =
-      Parts.DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter, "pls");
+      Parts.DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter);
   if (path.isEmpty())
     return;
 

@@ -11,7 +11,7 @@
 //
 // A store left empty is simply not there: without Program nothing is read
 // (every value takes its default) and nothing is stored; without
-// Installation the folders fall back to the program's own folder. A window
+// Installation the folders fall back to the user's documents folder. A window
 // built without stores (as the tests build most windows) therefore never
 // touches the user's real settings.
 #pragma once

@@ -1,8 +1,8 @@
 #include "settings_values.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include "folder_paths.h"
@@ -111,7 +111,7 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
 }
 
 TFolders WithFallbackFolders(TFolders folders, const QSettings *installation,
-                             const QString &programFolder) {
+                             const QString &lastResort) {
   if (installation && (folders.GameDir.isEmpty() || folders.SaveDir.isEmpty())) {
     const QString location = ReadText(*installation, InstallationLocationValue);
     if (!location.isEmpty()) {
@@ -122,14 +122,17 @@ TFolders WithFallbackFolders(TFolders folders, const QSettings *installation,
     }
   }
   if (folders.GameDir.isEmpty())
-    folders.GameDir = programFolder;
+    folders.GameDir = lastResort;
   if (folders.SaveDir.isEmpty())
-    folders.SaveDir = programFolder;
+    folders.SaveDir = lastResort;
   return folders;
 }
 
-QString ProgramFolder() {
-  return WithTrailingSeparator(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty())
+    folder = QDir::homePath();
+  return WithTrailingSeparator(QDir::toNativeSeparators(folder));
 }
 
 } // namespace talvoran

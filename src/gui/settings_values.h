@@ -65,15 +65,17 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot);
 // The two folders after the fallback: an empty GameDir becomes the game's
 // installation folder ("Location" of installation), an empty SaveDir that
 // folder's "Search" subfolder; whatever is still empty becomes
-// programFolder. installation may be null (no installation entry).
+// lastResort. installation may be null (no installation entry).
 struct TFolders {
   QString GameDir;
   QString SaveDir;
 };
 TFolders WithFallbackFolders(TFolders folders, const QSettings *installation,
-                             const QString &programFolder);
+                             const QString &lastResort);
 
-// The folder of the running program, in native separators and ending in one.
-QString ProgramFolder();
+// Where the dialogs start while no folder is set: the user's documents
+// folder (the home folder where the platform names none), in native
+// separators and ending in one.
+QString DocumentsFolder();
 
 } // namespace talvoran

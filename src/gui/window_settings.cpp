@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QScreen>
 
+#include "design_metrics.h"
 #include "main_window.h"
 #include "player_list_view.h"
 #include "settings_values.h"
@@ -44,8 +45,11 @@ void TMainWindow::RestoreSettings() {
   if (Settings.Program)
     stored = ReadStoredSettings(*Settings.Program);
 
-  QRect bounds(0, 0, SizeOr(stored.WindowWidth, DefaultWindowWidth),
-               SizeOr(stored.WindowHeight, DefaultWindowHeight));
+  // The default size grows with the font as the default column widths do, so
+  // that the default columns fit; a stored size is used as it stands.
+  const QFontMetrics metrics = Parts.ListView->header()->fontMetrics();
+  QRect bounds(0, 0, SizeOr(stored.WindowWidth, DesignPixels(DefaultWindowWidth, metrics)),
+               SizeOr(stored.WindowHeight, DesignPixels(DefaultWindowHeight, metrics)));
   if (stored.WindowLeft && stored.WindowTop) {
     bounds.moveTopLeft(QPoint(*stored.WindowLeft, *stored.WindowTop));
   } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -59,7 +63,7 @@ void TMainWindow::RestoreSettings() {
 
   Interested = stored.Interested.value_or(false);
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
-                                               Settings.Installation.get(), ProgramFolder());
+                                               Settings.Installation.get(), DocumentsFolder());
   GameDir = folders.GameDir;
   SaveDir = folders.SaveDir;
 

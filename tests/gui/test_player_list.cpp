@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include "database_test_access.h"
@@ -215,6 +216,38 @@ private slots:
     FillAll();
     Model->UpdateRowCount();
     QCOMPARE(Surnames(), QStringList({"Corr", "Berg", "Falk", "adler", "Dane"}));
+  }
+
+  // A new list (each search, team search or open clears the list, fills it
+  // and shows it) starts at its first row with nothing selected, wherever
+  // the previous one was scrolled to.
+  void aNewListShowsFromItsFirstRow_data() {
+    QTest::addColumn<int>("rows"); // in the new list
+    QTest::newRow("as many rows") << 5;
+    QTest::newRow("fewer rows") << 4;
+  }
+  void aNewListShowsFromItsFirstRow() {
+    QFETCH(int, rows);
+    FillAll();
+    Model->UpdateRowCount();
+    // Room for two rows only.
+    View->resize(900, View->header()->sizeHint().height() + 2 * View->sizeHintForRow(0) +
+                          2 * View->frameWidth());
+    View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(View.get()));
+    QTest::keyClick(View.get(), Qt::Key_End, Qt::ControlModifier);
+    QTest::mouseClick(View->viewport(), Qt::LeftButton, {},
+                      View->visualRect(View->currentIndex()).center());
+    QVERIFY(View->verticalScrollBar()->value() > 0);
+    QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
+
+    Model->Clear();
+    for (int row = 0; row < rows; ++row)
+      Model->Contents().Add(&Database->Staffs().Items(row));
+    Model->UpdateRowCount();
+    QCOMPARE(View->indexAt(QPoint(1, 1)).row(), 0);
+    QCOMPARE(View->verticalScrollBar()->value(), 0);
+    QVERIFY(View->selectionModel()->selectedRows().isEmpty());
   }
 
   void selectionFollowsItsRowWhenSorting() {

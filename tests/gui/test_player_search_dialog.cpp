@@ -440,10 +440,10 @@ private slots:
                                      << "" << 0;
     QTest::addRow("empty ranged") << "FspeAbilityMax"
                                   << "" << 0;
-    QTest::addRow("minus refused where 0 is the lowest") << "FspeMaxTeamwork"
-                                                         << "-9" << 9;
-    QTest::addRow("digits beyond the range refused") << "FspeAbilityMax"
-                                                     << "2000" << 200;
+    QTest::addRow("below the lowest, read as the lowest") << "FspeMaxTeamwork"
+                                                          << "-9" << 0;
+    QTest::addRow("beyond the range, read as the highest") << "FspeAbilityMax"
+                                                           << "2000" << 200;
   }
   void typedValues() {
     QFETCH(QString, name);
@@ -458,6 +458,56 @@ private slots:
     for (const TSpinCase &spin : SpinCases())
       if (spin.Name == name)
         QCOMPARE(criteria.*spin.Field, read);
+  }
+
+  // Every keystroke of a number is kept, and a number out of range is held
+  // to it once the editing finishes: when the focus leaves the edit, or on
+  // Enter, which starts the search with the number shown.
+  void typingPastTheRangeIsHeldToIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("finish"); // the key that ends the editing
+    QTest::addRow("ability past 200, Tab") << "FspeAbilityMax"
+                                           << "300" << 200 << int(Qt::Key_Tab);
+    QTest::addRow("ability past 200, Enter") << "FspeAbilityMax"
+                                             << "300" << 200 << int(Qt::Key_Return);
+    QTest::addRow("reputation past 10000") << "FspeHomeReputationMin"
+                                           << "99999" << 10000 << int(Qt::Key_Tab);
+    QTest::addRow("attribute past 20") << "FspeMaxWorkRate"
+                                       << "25" << 20 << int(Qt::Key_Return);
+    QTest::addRow("ability below 0") << "FspeAbilityMin"
+                                     << "-5" << 0 << int(Qt::Key_Tab);
+    QTest::addRow("no limits, past 32 bits") << "FspeMaxValue"
+                                             << "99999999999" << INT_MAX << int(Qt::Key_Tab);
+    QTest::addRow("no limits, below 32 bits") << "FspeMinWage"
+                                              << "-99999999999" << INT_MIN << int(Qt::Key_Return);
+  }
+  void typingPastTheRangeIsHeldToIt() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(int, held);
+    QFETCH(int, finish);
+    auto *edit = Find<QSpinBox>(name);
+    for (int i = 0; i < Pages()->count(); ++i)
+      if (Pages()->widget(i)->isAncestorOf(edit))
+        Pages()->setCurrentIndex(i);
+    Dialog->open();
+    QApplication::setActiveWindow(Dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog.get()));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, Qt::Key(finish));
+    QVERIFY(!edit->hasFocus());
+    QVERIFY(edit->hasAcceptableInput()); // the text shows the number held
+    QCOMPARE(edit->value(), held);
+    const TSearchCriteria criteria = Dialog->Criteria();
+    for (const TSpinCase &spin : SpinCases())
+      if (spin.Name == name)
+        QCOMPARE(criteria.*spin.Field, held);
   }
 
   // Each spin edit and check box sets its own field and no other.

@@ -8,9 +8,11 @@
 // that the window must take money and ratings from the user's locale.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -442,7 +444,97 @@ private slots:
              Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
   }
 
+  // Enter does what the double click does: it opens the window only while
+  // exactly one row is selected.
+  void enterOpensOnlyForOneSelectedRow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return, one row") << int(Qt::Key_Return) << QList<int>{1} << true;
+    QTest::newRow("keypad Enter, one row") << int(Qt::Key_Enter) << QList<int>{2} << true;
+    QTest::newRow("no row") << int(Qt::Key_Return) << QList<int>{} << false;
+    QTest::newRow("two rows") << int(Qt::Key_Return) << QList<int>{0, 2} << false;
+  }
+  void enterOpensOnlyForOneSelectedRow() {
+    QFETCH(int, key);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, opens);
+    ListPeople();
+    for (const int row : selected)
+      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Main()));
+    List()->setFocus();
+    TShowingWatcher watcher(Window());
+    QTest::keyClick(List(), Qt::Key(key));
+    QCOMPARE(watcher.Showings.size(), std::size_t(opens ? 1 : 0));
+    if (opens) {
+      const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
+      QCOMPARE(watcher.Showings.front().Title,
+               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
+    }
+  }
+
+  // A right click on a row offers "Details" for that row; with several rows
+  // selected it is offered but disabled, and below the rows nothing is.
+  void rowMenuOffersDetails_data() {
+    QTest::addColumn<QList<int>>("selected"); // before the click
+    QTest::addColumn<int>("clicked");         // -1: below the rows
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a row") << QList<int>{} << 2 << true;
+    QTest::newRow("another row than the selected") << QList<int>{0} << 3 << true;
+    QTest::newRow("one of two selected rows") << QList<int>{0, 2} << 2 << false;
+    QTest::newRow("below the rows") << QList<int>{} << -1 << false;
+  }
+  void rowMenuOffersDetails() {
+    QFETCH(QList<int>, selected);
+    QFETCH(int, clicked);
+    QFETCH(bool, enabled);
+    ListPeople();
+    for (const int row : selected)
+      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QRect last = List()->visualRect(Main().PlayerModel().index(3, 0));
+    const QPoint at = clicked >= 0
+                          ? List()->visualRect(Main().PlayerModel().index(clicked, 0)).center()
+                          : QPoint(last.center().x(), last.bottom() + last.height());
+    QVERIFY(List()->viewport()->rect().contains(at));
+    // The press selects the row, the release asks for the menu.
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, List()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(List()->viewport(), &request);
+
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (clicked < 0) {
+      QVERIFY(!menu);
+      return;
+    }
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("FpopPlayers"));
+    QStringList captions;
+    for (const QAction *entry : menu->actions())
+      captions << entry->text();
+    QCOMPARE(captions, QStringList{"Details"});
+    QAction *details = menu->actions().constFirst();
+    QCOMPARE(details->isEnabled(), enabled);
+    TShowingWatcher watcher(Window());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+    if (menu->isVisible())
+      menu->close();
+    QCOMPARE(watcher.Showings.size(), std::size_t(enabled ? 1 : 0));
+    if (enabled) {
+      const TStaffRecord *person = Main().PlayerModel().Person(clicked);
+      QCOMPARE(watcher.Showings.front().Title,
+               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
+    }
+  }
+
   void opensCentredOnTheProfilePageEveryTime() {
+    // Wholly on the test screen (the default window is wider at this font
+    // than the offscreen screen, and the platform shifts a window that
+    // reaches past the screen's left edge, which would blur the check).
+    Main().setGeometry(40, 60, 700, 400);
     ListPeople();
     List()->selectionModel()->select(Main().PlayerModel().index(0, 0),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -2,10 +2,13 @@
 // and the game's installation entry, and what closing the main window
 // stores. Every test works on settings files in a temporary folder; the
 // user's own settings are never read or written.
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "app_windows.h"
+#include "design_metrics.h"
 #include "player_list_view.h"
 #include "results/columns.h"
 #include "settings_store.h"
@@ -98,14 +102,41 @@ private slots:
   void firstRun() {
     Start();
     TMainWindow &main = Main();
-    QCOMPARE(main.geometry(), Centred({796, 425}));
+    QCOMPARE(main.geometry(), Centred(DefaultSize()));
     QCOMPARE(main.windowState(), Qt::WindowNoState);
     QVERIFY(!main.Interested);
     const std::vector<int> nine(DefaultColumns.begin(), DefaultColumns.end());
     QCOMPARE(ShownInDisplayOrder(Header()), nine);
-    const QString program = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + "/";
-    QCOMPARE(main.GameDir, program);
-    QCOMPARE(main.SaveDir, program);
+    QCOMPARE(main.GameDir, Documents());
+    QCOMPARE(main.SaveDir, Documents());
+  }
+
+  // At first start the nine default columns fit in the list side by side,
+  // whatever the font.
+  void defaultColumnsFitAtFirstStart_data() {
+    QTest::addColumn<int>("fontPixels"); // 0: the platform's font
+    QTest::newRow("platform font") << 0;
+    QTest::newRow("large font") << 22;
+  }
+  void defaultColumnsFitAtFirstStart() {
+    QFETCH(int, fontPixels);
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+    if (fontPixels > 0) {
+      QFont large = font;
+      large.setPixelSize(fontPixels);
+      QApplication::setFont(large);
+    }
+    Start();
+    Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    const TPlayerListView &list = *Main().ListView();
+    QCOMPARE(ShownInDisplayOrder(Header()).size(), std::size_t(9));
+    QVERIFY2(
+        Header().length() <= list.viewport()->width(),
+        qPrintable(
+            QString("columns %1, list %2").arg(Header().length()).arg(list.viewport()->width())));
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
   }
 
   void folders_data() {
@@ -113,11 +144,11 @@ private slots:
     QTest::addColumn<QVariant>("saveDir");
     QTest::addColumn<bool>("installed"); // the installation entry exists
     QTest::addColumn<QVariant>("location");
-    QTest::addColumn<QString>("expectedGameDir"); // "<program>": the program's folder
+    QTest::addColumn<QString>("expectedGameDir"); // "<documents>": the user's documents
     QTest::addColumn<QString>("expectedSaveDir");
     const QVariant none;
-    QTest::newRow("nothing anywhere") << none << none << false << none << "<program>"
-                                      << "<program>";
+    QTest::newRow("nothing anywhere") << none << none << false << none << "<documents>"
+                                      << "<documents>";
     QTest::newRow("game installed")
         << none << none << true << QVariant("/games/xel") << "/games/xel"
         << "/games/xel/Search";
@@ -130,11 +161,11 @@ private slots:
     QTest::newRow("both stored") << QVariant("/mine/") << QVariant("/lists/") << true
                                  << QVariant("/games/xel") << "/mine/"
                                  << "/lists/";
-    QTest::newRow("entry without a location") << none << none << true << none << "<program>"
-                                              << "<program>";
+    QTest::newRow("entry without a location") << none << none << true << none << "<documents>"
+                                              << "<documents>";
     QTest::newRow("location of the wrong type")
-        << none << none << true << QVariant(QStringList{"/a", "/b"}) << "<program>"
-        << "<program>";
+        << none << none << true << QVariant(QStringList{"/a", "/b"}) << "<documents>"
+        << "<documents>";
     QTest::newRow("stored folder of the wrong type")
         << QVariant(QStringList{"/a", "/b"}) << QVariant("/lists/") << true
         << QVariant("/games/xel") << "/games/xel"
@@ -160,9 +191,8 @@ private slots:
       Store(InstallationPath(), entry);
     }
     Start();
-    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + "/";
-    QCOMPARE(Main().GameDir, QString(expectedGameDir).replace("<program>", folder));
-    QCOMPARE(Main().SaveDir, QString(expectedSaveDir).replace("<program>", folder));
+    QCOMPARE(Main().GameDir, QString(expectedGameDir).replace("<documents>", Documents()));
+    QCOMPARE(Main().SaveDir, QString(expectedSaveDir).replace("<documents>", Documents()));
   }
 
   void aStoredLayoutComesBack() {
@@ -266,7 +296,7 @@ private slots:
 
   void windowPlacement_data() {
     QTest::addColumn<QVariantMap>("stored");
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("size");   // -1: the default width or height
     QTest::addColumn<QPoint>("place"); // (-1, -1): centred
     const QPoint centred(-1, -1);
     QTest::newRow("stored place and size") << QVariantMap{{"WindowWidth", 700},
@@ -280,12 +310,12 @@ private slots:
     QTest::newRow("top without left")
         << QVariantMap{{"WindowWidth", 700}, {"WindowHeight", 400}, {"WindowTop", 20}}
         << QSize(700, 400) << centred;
-    QTest::newRow("unreadable width") << QVariantMap{{"WindowWidth", "wide"}, {"WindowHeight", 400}}
-                                      << QSize(796, 400) << centred;
+    QTest::newRow("unreadable width")
+        << QVariantMap{{"WindowWidth", "wide"}, {"WindowHeight", 400}} << QSize(-1, 400) << centred;
     QTest::newRow("unreadable top")
-        << QVariantMap{{"WindowLeft", 10}, {"WindowTop", "high"}} << QSize(796, 425) << centred;
+        << QVariantMap{{"WindowLeft", 10}, {"WindowTop", "high"}} << QSize(-1, -1) << centred;
     QTest::newRow("a size of nothing")
-        << QVariantMap{{"WindowWidth", 0}, {"WindowHeight", -5}} << QSize(796, 425) << centred;
+        << QVariantMap{{"WindowWidth", 0}, {"WindowHeight", -5}} << QSize(-1, -1) << centred;
   }
   void windowPlacement() {
     QFETCH(QVariantMap, stored);
@@ -296,6 +326,10 @@ private slots:
       values[entry.key()] = entry.value();
     Store(ProgramPath(), values);
     Start();
+    if (size.width() < 0)
+      size.setWidth(DefaultSize().width());
+    if (size.height() < 0)
+      size.setHeight(DefaultSize().height());
     QCOMPARE(Main().geometry(), place == QPoint(-1, -1) ? Centred(size) : QRect(place, size));
   }
 
@@ -387,7 +421,7 @@ private slots:
     stores.Program = std::make_unique<QSettings>(blocker + "/program.ini", QSettings::IniFormat);
     Windows = std::make_unique<TAppWindows>(std::move(stores));
     Main().DialogService().SetAnswersOnly(true);
-    QCOMPARE(Main().geometry().size(), QSize(796, 425));
+    QCOMPARE(Main().geometry().size(), DefaultSize());
     Main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Main()));
     // Closing still works, quietly: no message, and the file in the way is
@@ -400,6 +434,17 @@ private slots:
   }
 
 private:
+  // 796 x 425, grown with the font as the column widths are.
+  QSize DefaultSize() {
+    const QFontMetrics metrics = Header().fontMetrics();
+    return {DesignPixels(796, metrics), DesignPixels(425, metrics)};
+  }
+  // The user's documents folder as the program remembers a folder.
+  static QString Documents() {
+    return QDir::toNativeSeparators(
+               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) +
+           QDir::separator();
+  }
   QString ProgramPath() const { return Folder->filePath("program.ini"); }
   QString InstallationPath() const { return Folder->filePath("installation.ini"); }
 
