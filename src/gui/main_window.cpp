@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "ansi_codec.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -34,6 +36,18 @@ QString DroppedSavedGame(const QMimeData *mime) {
     if (url.isLocalFile() && url.toLocalFile().endsWith(".sav", Qt::CaseInsensitive))
       return url.toLocalFile();
   return {};
+}
+
+// Whether the selection is exactly one row, from its ranges: listing every
+// selected row on each change would be slow after selecting a long list.
+bool OneRowSelected(const QItemSelectionModel &selection) {
+  const QItemSelection ranges = selection.selection();
+  if (ranges.isEmpty())
+    return false;
+  const int row = ranges.constFirst().top();
+  return std::all_of(ranges.cbegin(), ranges.cend(), [row](const QItemSelectionRange &range) {
+    return range.top() == row && range.bottom() == row;
+  });
 }
 
 } // namespace
@@ -180,7 +194,7 @@ void TMainWindow::CreateRowActions() {
   Parts.ListView->AddRowAction(Parts.DetailsAction);
 
   const auto updateRowActions = [this] {
-    Parts.DetailsAction->setEnabled(Parts.ListView->selectionModel()->selectedRows().size() == 1);
+    Parts.DetailsAction->setEnabled(OneRowSelected(*Parts.ListView->selectionModel()));
   };
   connect(Parts.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           updateRowActions);
