@@ -105,21 +105,6 @@ QMap<QString, QString> ListedTypes(const QFileSystemModel &model, const QString 
   return types;
 }
 
-// Runs action on the next message box, shown over the dialog already open.
-void OnNextMessageBox(std::function<void(QMessageBox &)> action) {
-  auto *poll = new QTimer(QCoreApplication::instance());
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-      return;
-    poll->deleteLater();
-    poll->stop();
-    action(*box);
-  });
-  poll->start();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TDialogKind)
@@ -267,10 +252,14 @@ private slots:
         QTest::keyClick(filters, Qt::Key_Down);
       dialog.findChild<QLineEdit *>("fileNameEdit")->setText(typed);
       if (exists)
-        OnNextMessageBox([&](QMessageBox &box) {
-          question = box.text();
-          box.button(QMessageBox::Yes)->click();
-        });
+        OnNextModal(
+            [&](QDialog &shown) {
+              if (auto *box = qobject_cast<QMessageBox *>(&shown)) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+              }
+            },
+            &dialog);
       dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Save)->click();
     });
     TDialogService service;

@@ -460,20 +460,15 @@ private slots:
     QFETCH(QList<int>, selected);
     QFETCH(bool, opens);
     ListPeople();
-    for (const int row : selected)
-      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    SelectRows(selected);
     Main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Main()));
     List()->setFocus();
     TShowingWatcher watcher(Window());
     QTest::keyClick(List(), Qt::Key(key));
     QCOMPARE(watcher.Showings.size(), std::size_t(opens ? 1 : 0));
-    if (opens) {
-      const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
-      QCOMPARE(watcher.Showings.front().Title,
-               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
-    }
+    if (opens)
+      QCOMPARE(watcher.Showings.front().Title, CaptionFor(selected.constFirst()));
   }
 
   // A right click on a row offers "Details" for that row; with several rows
@@ -492,9 +487,7 @@ private slots:
     QFETCH(int, clicked);
     QFETCH(bool, enabled);
     ListPeople();
-    for (const int row : selected)
-      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    SelectRows(selected);
     const QRect last = List()->visualRect(Main().PlayerModel().index(3, 0));
     const QPoint at = clicked >= 0
                           ? List()->visualRect(Main().PlayerModel().index(clicked, 0)).center()
@@ -523,11 +516,8 @@ private slots:
     if (menu->isVisible())
       menu->close();
     QCOMPARE(watcher.Showings.size(), std::size_t(enabled ? 1 : 0));
-    if (enabled) {
-      const TStaffRecord *person = Main().PlayerModel().Person(clicked);
-      QCOMPARE(watcher.Showings.front().Title,
-               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
-    }
+    if (enabled)
+      QCOMPARE(watcher.Showings.front().Title, CaptionFor(clicked));
   }
 
   void opensCentredOnTheProfilePageEveryTime() {
@@ -629,6 +619,16 @@ private:
   QString Label(const char *name) const {
     const auto *label = Window().findChild<QLabel *>(name);
     return label ? label->text() : QString("<no label %1>").arg(name);
+  }
+  void SelectRows(const QList<int> &rows) {
+    for (const int row : rows)
+      List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  // The details window's caption for the person in row.
+  QString CaptionFor(int row) {
+    const TStaffRecord *person = Main().PlayerModel().Person(row);
+    return Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption);
   }
   // The four persons as rows of the result list.
   void ListPeople() {

@@ -102,12 +102,12 @@ QString WriteSave(const QTemporaryDir &folder, const QString &fileName, const sa
   return path;
 }
 
-void OnNextModal(std::function<void(QDialog &)> action) {
+void OnNextModal(std::function<void(QDialog &)> action, const QDialog *over) {
   auto *timer = new QTimer(QCoreApplication::instance());
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, action = std::move(action)] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, over, action = std::move(action)] {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || dialog == over)
       return;
     timer->stop();
     timer->deleteLater();

@@ -40,7 +40,8 @@ QString WriteSave(const QTemporaryDir &folder, const QString &fileName, const sa
 std::unique_ptr<TAppWindows> StartShownProgram();
 
 // Runs action on the next modal dialog as soon as it is shown (the test then
-// opens that dialog with a blocking call).
-void OnNextModal(std::function<void(QDialog &)> action);
+// opens that dialog with a blocking call). With over given, the next one
+// shown over that dialog (e.g. a question it asks).
+void OnNextModal(std::function<void(QDialog &)> action, const QDialog *over = nullptr);
 
 } // namespace talvoran::testing
