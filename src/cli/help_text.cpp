@@ -160,6 +160,9 @@ std::string ToolHelp() {
                      "                                              the squad of one club\n"
                      "  player SAVE --staff-index N [--json]        the details of one person\n"
                      "\n"
+                     "  --help                                      show this text\n"
+                     "  --version                                   show the version and licence\n"
+                     "\n"
                      "\"talvoran-cli COMMAND --help\" describes a command. Every command takes\n"
                      "--trace. Texts on the command line are UTF-8.\n"
                      "\n";

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "export/export_error.h"
 #include "help_text.h"
+#include "talvoran_version.h"
 
 namespace talvoran::cli {
 
@@ -40,6 +41,10 @@ int Dispatch(std::span<const std::string> args, const TCliContext &context) {
   const std::string &name = args.front();
   if (name == "--help" || name == "help") {
     context.Out << ToolHelp();
+    return ExitSuccess;
+  }
+  if (name == "--version") {
+    context.Out << VersionText(ToolName);
     return ExitSuccess;
   }
   const TCommand command = FindCommand(name);

@@ -1,17 +1,28 @@
 // Talvoran's start: the application's name and title, the five windows, an
 // optional saved game named on the command line (opened right after the
-// window shows, the way Open does), and the event loop.
+// window shows, the way Open does), and the event loop. --version is
+// answered before Qt starts, so that it works without a display.
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
+#include <iostream>
+#include <string_view>
+
 #include "app_windows.h"
+#include "talvoran_version.h"
 
 int main(int argc, char *argv[]) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << talvoran::VersionText("talvoran");
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Talvoran 2.00");
   QApplication::setOrganizationName("Kelvary");
+  // Lets the desktop match the window to its entry (and so to its icon).
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(talvoran::DesktopId));
 
   talvoran::TAppWindows windows(talvoran::TSettingsStores::ForCurrentUser());
   talvoran::TMainWindow &main = windows.Main();

@@ -17,9 +17,11 @@
 
 #include <algorithm>
 
+#include "about_text.h"
 #include "ansi_codec.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
+#include "program_icon.h"
 #include "status_bar.h"
 
 namespace talvoran {
@@ -56,6 +58,7 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
     : QMainWindow(parent), Settings(std::move(settings)) {
   setObjectName("FfrmMain");
   setWindowTitle(Title);
+  setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
   Parts.PlayerModel =
@@ -235,9 +238,7 @@ void TMainWindow::ShowSearchProgress(int position) {
 }
 
 void TMainWindow::ShowAbout() {
-  Parts.DialogService.ShowMessage(this, QMessageBox::NoIcon, Title,
-                                  "Talvoran 2.00\n\nA scouting tool for saved games.\n"
-                                  "Written by the Talvoran developers.");
+  Parts.DialogService.ShowMessage(this, QMessageBox::NoIcon, AboutCaption(), AboutText());
 }
 
 void TMainWindow::Exit() {

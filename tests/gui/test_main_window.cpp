@@ -245,6 +245,26 @@ private slots:
     QCOMPARE(asked[0].Icon, QMessageBox::NoIcon);
     QVERIFY(asked[0].Text.startsWith("Talvoran 2.00"));
     QVERIFY(asked[0].Text.contains("Written by"));
+    QVERIFY(asked[0].Text.endsWith("Licence: MIT <https://spdx.org/licenses/MIT.html>"));
+  }
+
+  // The drawing is rendered (not a blank or missing resource) and every window
+  // the main window owns, the About box among them, shows it in its title bar.
+  void programIcon() {
+    const auto &main = Windows->Main();
+    const QIcon icon = main.windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 32, 256}) {
+      const QImage image = icon.pixmap(size).toImage();
+      QCOMPARE(image.size(), QSize(size, size));
+      // The pitch fills the middle; the rounded corners stay transparent.
+      QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+      QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+    const QList<QDialog *> owned = main.findChildren<QDialog *>();
+    QVERIFY(!owned.isEmpty());
+    for (const QDialog *dialog : owned)
+      QCOMPARE(dialog->windowIcon().cacheKey(), icon.cacheKey());
   }
 
   void exitClosesTheWindow() {
