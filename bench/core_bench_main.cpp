@@ -63,6 +63,13 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Heading("Development tracking (beyond loading both saves)");
   summary.Time("match the sample with its year-later save", names::MatchSaves, 100);
   summary.Time("the same, and rate every match (ratings not yet cached)", names::MatchAndRate);
+
+  summary.Heading("Rating profiles (a profile change, then every player rated)");
+  summary.Time("built-in profile", names::RateDefault, 100);
+  summary.Time("20 classes, every input weighed, all played", names::RateLargest, 100);
+  summary.Time("sort every player by the cached rating", names::SortCachedRating, 100);
+  std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(RatingCacheBytes(sample)) / mib);
+  summary.Value("rating cache with every player rated", text);
   return summary.Finish();
 }
 
@@ -85,6 +92,7 @@ int main(int argc, char **argv) {
     RegisterListBenchmarks(sample);
     const TLaterSample later;
     RegisterProgressBenchmarks(sample, later);
+    RegisterRatingBenchmarks(sample);
     TFigureReporter figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // run. Names are the keys the summary looks figures up by.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ inline constexpr std::string_view WriteTxt = "Export/TextTable";
 inline constexpr std::string_view WriteScoutList = "Export/ScoutList";
 inline constexpr std::string_view MatchSaves = "Progress/MatchFullSaves";
 inline constexpr std::string_view MatchAndRate = "Progress/MatchFullSavesRateEveryMatch";
+inline constexpr std::string_view RateDefault = "Rating/ProfileChangeDefault";
+inline constexpr std::string_view RateLargest = "Rating/ProfileChangeTwentyClassesAllInputs";
+inline constexpr std::string_view SortCachedRating = "Rating/SortByCachedScoutRating";
 } // namespace names
 
 // Floors, decoding alone and the full load.
@@ -46,5 +50,9 @@ public:
 
 // Matching the sample with the same world a year later.
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later);
+// Re-rating every player after a profile change; sorting by the cache.
+void RegisterRatingBenchmarks(const TBenchSample &sample);
+// What the rating cache takes once every player is rated.
+std::size_t RatingCacheBytes(const TBenchSample &sample);
 
 } // namespace talvoran::bench

@@ -1,0 +1,69 @@
+#include "rating_store.h"
+
+#include <algorithm>
+
+namespace talvoran {
+
+TRatingStore::TRatingStore(const TXelDatabase &database, TRatingProfile profile)
+    : Db(&database), Rater(std::move(profile)) {}
+
+void TRatingStore::SetProfile(TRatingProfile profile) {
+  Rater = TRatingScheme(std::move(profile));
+  std::fill(Class.begin(), Class.end(), Unrated);
+}
+
+void TRatingStore::Forget() {
+  Prepared = false;
+  // Assigned fresh vectors, not {}: clearing would keep the memory.
+  Index = TPlayerIndex();
+  Best = std::vector<double>();
+  Class = std::vector<std::uint8_t>();
+}
+
+void TRatingStore::Prepare() const {
+  if (Prepared)
+    return;
+  Index = TPlayerIndex(Db->Players());
+  const auto count = static_cast<std::size_t>(Index.Count());
+  Best.assign(count, 0.0);
+  Class.assign(count, Unrated);
+  Prepared = true;
+}
+
+TScoutRating TRatingStore::Cached(const TStaffRecord &person, std::int32_t index) const {
+  const auto at = static_cast<std::size_t>(index);
+  if (Class[at] == Unrated) {
+    const TScoutRating rating = Rater.ScoutRating(person);
+    Best[at] = rating.Rating;
+    Class[at] = rating.Class < 0 ? NoClass : static_cast<std::uint8_t>(rating.Class);
+    return rating;
+  }
+  return {Best[at], Class[at] == NoClass ? -1 : Class[at]};
+}
+
+TScoutRating TRatingStore::ScoutRating(const TStaffRecord &person) const {
+  if (!person.Player)
+    return {};
+  Prepare();
+  const std::optional<std::int32_t> index = Index.IndexOf(person.Player);
+  return index ? Cached(person, *index) : Rater.ScoutRating(person);
+}
+
+std::string TRatingStore::ScoutRatingToStr(const TStaffRecord &person,
+                                           const TNumberFormat &format) const {
+  return Rater.ScoutRatingText(ScoutRating(person), format);
+}
+
+void TRatingStore::RateAll() const {
+  Prepare();
+  for (const TStaffRecord &person : Db->Staffs())
+    if (person.Player)
+      if (const std::optional<std::int32_t> index = Index.IndexOf(person.Player))
+        Cached(person, *index);
+}
+
+std::size_t TRatingStore::CacheBytes() const {
+  return Best.capacity() * sizeof(double) + Class.capacity() + Index.Bytes();
+}
+
+} // namespace talvoran

@@ -1,0 +1,116 @@
+// The rating cache: filled on first use, kept until the profile changes or
+// the data is forgotten, and found for every player of the database by the
+// player index.
+#include <gtest/gtest.h>
+
+#include "rating/player_index.h"
+#include "rating/rating_store.h"
+#include "rating_world.h"
+
+namespace talvoran {
+namespace {
+
+// The built-in profile with the classes in reverse order: every tie and
+// every text changes.
+TRatingProfile ReversedProfile() {
+  TRatingProfile profile = DefaultProfile();
+  std::reverse(profile.Classes.begin(), profile.Classes.end());
+  return profile;
+}
+
+class RatingStore : public testing::Test {
+protected:
+  void SetUp() override { rating_world::AddRandomPeople(World, 500, 3); }
+
+  TPlayerRecord &PlayerOf(const TStaffRecord &person) {
+    return const_cast<TPlayerRecord &>(*person.Player);
+  }
+
+  TXelDatabase Db;
+  TDatabaseTestAccess World{Db};
+  const TNumberFormat Point{".", ","};
+};
+
+TEST_F(RatingStore, GivesWhatItsSchemeGivesForEveryPerson) {
+  for (const TRatingProfile &profile : {DefaultProfile(), ReversedProfile()}) {
+    const TRatingStore store(Db, profile);
+    store.RateAll();
+    const TRatingScheme scheme(profile);
+    for (const TStaffRecord &person : Db.Staffs()) {
+      ASSERT_EQ(store.ScoutRating(person), scheme.ScoutRating(person)) << person.ID;
+      ASSERT_EQ(store.ScoutRatingToStr(person, Point),
+                scheme.ScoutRatingText(scheme.ScoutRating(person), Point));
+    }
+  }
+}
+
+TEST_F(RatingStore, KeepsARatingUntilTheProfileChanges) {
+  TRatingStore store(Db);
+  const auto plays = [&](const TStaffRecord &p) { return store.ScoutRating(p).Class >= 0; };
+  const auto found = std::find_if(Db.Staffs().begin(), Db.Staffs().end(), plays);
+  ASSERT_NE(found, Db.Staffs().end());
+  const TStaffRecord &person = *found;
+  const TScoutRating first = store.ScoutRating(person);
+
+  // The cache does not see later changes to the record...
+  TPlayerRecord &player = PlayerOf(person);
+  const TPlayerRecord before = player;
+  player.CurrentAbility = static_cast<std::uint16_t>(player.CurrentAbility == 200 ? 0 : 200);
+  EXPECT_EQ(store.ScoutRating(person), first);
+  // ...until another profile asks for new ratings, which are its own...
+  store.SetProfile(ReversedProfile());
+  EXPECT_EQ(store.ScoutRating(person), TRatingScheme(ReversedProfile()).ScoutRating(person));
+  EXPECT_EQ(store.Profile(), ReversedProfile());
+  // ...and going back rates again too.
+  player = before;
+  store.SetProfile(DefaultProfile());
+  EXPECT_EQ(store.ScoutRating(person), first);
+}
+
+TEST_F(RatingStore, ForgetsEverythingWhenTheDataIsLoadedAgain) {
+  TRatingStore store(Db);
+  store.RateAll();
+  const std::size_t bytes = store.CacheBytes();
+  EXPECT_GE(bytes, 500 * (sizeof(double) + 1));
+  EXPECT_LE(bytes, 500 * (sizeof(double) + 1) + 500 * sizeof(void *) * 3);
+
+  TXelDatabase reloaded;
+  TDatabaseTestAccess world(reloaded);
+  rating_world::AddRandomPeople(world, 500, 4);
+  store.Forget();
+  EXPECT_EQ(store.CacheBytes(), 0u);
+  // A store serves the database it was made for; a fresh one for the other.
+  const TRatingStore other(reloaded);
+  for (const TStaffRecord &person : reloaded.Staffs())
+    ASSERT_EQ(other.ScoutRating(person), TRatingScheme().ScoutRating(person));
+}
+
+TEST_F(RatingStore, RatesWithoutCachingWhatIsNotItsDatabases) {
+  const TRatingStore store(Db);
+  TXelDatabase elsewhere;
+  TDatabaseTestAccess world(elsewhere);
+  rating_world::AddRandomPeople(world, 1, 9);
+  const TStaffRecord &stranger = elsewhere.Staffs().Items(0);
+  EXPECT_EQ(store.ScoutRating(stranger), TRatingScheme().ScoutRating(stranger));
+
+  const TStaffRecord &noPlayer = World.AddStaff();
+  EXPECT_EQ(store.ScoutRating(noPlayer), TScoutRating{});
+  EXPECT_EQ(store.ScoutRatingToStr(noPlayer, {",", "."}), "0,00 % (?)");
+}
+
+TEST(PlayerIndex, FindsEveryRecordAndNothingElse) {
+  TXelDatabase database;
+  TDatabaseTestAccess world(database);
+  rating_world::AddRandomPeople(world, 1000, 1);
+  const TPlayerIndex index(database.Players());
+  ASSERT_EQ(index.Count(), 1000);
+  for (std::int32_t i = 0; i < 1000; ++i)
+    ASSERT_EQ(index.IndexOf(&database.Players().Items(i)), i);
+  const TPlayerRecord outside;
+  EXPECT_EQ(index.IndexOf(&outside), std::nullopt);
+  EXPECT_EQ(index.IndexOf(nullptr), std::nullopt);
+  EXPECT_EQ(TPlayerIndex().IndexOf(&database.Players().Items(0)), std::nullopt);
+}
+
+} // namespace
+} // namespace talvoran
