@@ -1,5 +1,6 @@
 #include "profile_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -25,6 +26,13 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// Thrown while parsing at a container nested deeper than any profile's: a
+// file of a megabyte of brackets would otherwise cost far more memory.
+struct TTooDeep {
+  std::string Pointer;
+};
+constexpr std::size_t MaxDepth = 16; // a profile needs 5
+
 // Finds the first key that an object holds twice, which the parser itself
 // would let pass with the last value winning. Follows the parse events to
 // know where each key stands.
@@ -34,6 +42,8 @@ public:
     switch (event) {
     case TJson::parse_event_t::object_start:
     case TJson::parse_event_t::array_start:
+      if (Frames.size() >= MaxDepth)
+        throw TTooDeep{Pointer()};
       Frames.emplace_back();
       Frames.back().Array = event == TJson::parse_event_t::array_start;
       Frames.back().Token = Frames.size() > 1 ? ChildToken(Frames[Frames.size() - 2]) : "";
@@ -299,6 +309,9 @@ TProfileReadResult ParseProfile(std::string_view text, std::string_view fileLabe
     document = TJson::parse(text.begin(), text.end(), std::ref(duplicates));
   } catch (const TJson::parse_error &error) {
     return TProfileReadResult::Failure(label + ": not JSON: " + ParseErrorDetail(error));
+  } catch (const TTooDeep &deep) {
+    return TProfileReadResult::Failure(label + ": " + deep.Pointer +
+                                       ": nested deeper than a rating profile is");
   }
   if (!duplicates.Found.empty())
     return TProfileReadResult::Failure(

@@ -36,6 +36,13 @@ std::string ManyClasses(int count) {
   return OneClass(classes);
 }
 
+std::string Repeated(const std::string &text, int times) {
+  std::string repeated;
+  while (times-- > 0)
+    repeated += text;
+  return repeated;
+}
+
 TEST(ProfileFile, RefusesABadFileWithOneLineNamingPlaceAndFault) {
   const struct {
     const char *Label;
@@ -127,6 +134,8 @@ TEST(ProfileFile, RefusesABadFileWithOneLineNamingPlaceAndFault) {
        R"(p.json: /classes/0/weights/Crossing (class "Wing"): key appears twice)"},
       {"a key twice at the top", R"({"name": "P", "name": "Q", "classes": []})",
        "p.json: /name: key appears twice"},
+      {"nested deeper than any profile", std::string(40, '[') + std::string(40, ']'),
+       "p.json: " + Repeated("/0", 15) + ": nested deeper than a rating profile is"},
   };
   for (const auto &c : cases) {
     const TProfileReadResult read = ParseProfile(c.Text, "p.json");
