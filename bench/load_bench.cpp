@@ -1,5 +1,7 @@
-// What loading costs next to what it cannot avoid: getting the file's bytes
-// into memory and writing the decoded bytes once.
+// What loading costs next to what it cannot avoid: reading the file's bytes
+// once and writing the decoded bytes once.
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,17 +9,26 @@
 #include <benchmark/benchmark.h>
 
 #include "core_benchmarks.h"
-#include "data/whole_file.h"
 
 namespace talvoran::bench {
 
 namespace {
 
+struct TFileCloser {
+  void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
 void ReadFile(benchmark::State &state, const TBenchSample &sample) {
+  std::array<char, 65536> window;
   for (auto _ : state) {
-    // What the loader does first: one read of the whole file.
-    const TWholeFile file(sample.Path);
-    benchmark::DoNotOptimize(file.Bytes().data());
+    // What the loader reads: every byte once, through a window of 64 KiB.
+    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(sample.Path.c_str(), "rb"));
+    if (!file) {
+      state.SkipWithError("cannot open the sample");
+      break;
+    }
+    while (std::fread(window.data(), 1, window.size(), file.get()) == window.size())
+      benchmark::DoNotOptimize(window.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * sample.Bytes.size()));
 }
@@ -46,17 +57,17 @@ void Decode(benchmark::State &state, const TBenchSample &sample) {
 // when one changed; these remember them and nothing else.
 void Load(benchmark::State &state, const TBenchSample &sample, bool callbacks) {
   TXelDatabase database;
-  database.Filename = sample.Path.string();
   std::string_view lastStatus;
   int lastPosition = -1;
+  TLoadObserver observer;
   if (callbacks) {
-    database.OnStatus = [&lastStatus](const void *, std::string_view status) {
+    observer.OnStatus = [&lastStatus](const void *, std::string_view status) {
       lastStatus = status;
     };
-    database.OnProgress = [&lastPosition](const void *, int position) { lastPosition = position; };
+    observer.OnProgress = [&lastPosition](const void *, int position) { lastPosition = position; };
   }
   for (auto _ : state) {
-    if (!database.Load()) {
+    if (!database.Load(sample.Path, observer)) {
       state.SkipWithError(database.ErrorReason().c_str());
       break;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,7 +14,6 @@
 #include "data/block_directory.h"
 #include "data/compressed_stream.h"
 #include "data/format.h"
-#include "data/whole_file.h"
 
 namespace talvoran::bench {
 
@@ -93,10 +94,14 @@ void ResetScoutRatings(const TXelDatabase &database) {
 }
 
 TBenchSample::TBenchSample() : Path(SamplePath()) {
-  const TWholeFile file(Path);
-  Bytes.assign(file.Bytes().begin(), file.Bytes().end());
-  Database.Filename = Path.string();
-  if (!Database.Load())
+  std::ifstream file(Path, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>()};
+  if (!file.eof())
+    throw std::runtime_error("cannot read " + Path.string());
+  const auto *first = reinterpret_cast<const std::byte *>(bytes.data());
+  Bytes.assign(first, first + bytes.size());
+  if (!Database.Load(Path))
     throw std::runtime_error("cannot load " + Path.string() + ": " + Database.ErrorReason());
   DecodedBytes = DecodeLoaderBlocks(Bytes, Database.Blocks());
 }

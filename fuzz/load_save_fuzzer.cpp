@@ -2,8 +2,8 @@
 // uses what was loaded the way the program does: every link is followed (and
 // must point at a record of its target container), contracts must sit with
 // the person they name, and the first persons are written as a scout list, a
-// CSV file and a text table with all 76 columns. A failed load keeps its
-// partial data until Release, so its links are walked too.
+// CSV file and a text table with all 76 columns. A failed load must leave
+// the database empty.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -159,15 +159,18 @@ void WriteExports(const TXelDatabase &db) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   TXelDatabase db;
-  db.OnStatus = [](const void *, std::string_view status) {
-    Expect(!status.empty(), "an empty status text");
-  };
-  db.OnProgress = [](const void *, int position) {
-    Expect(position >= 0 && position <= 100, "progress outside 0..100");
-  };
-  const bool loaded = db.LoadBytes(std::as_bytes(std::span(data, size)));
+  const TLoadObserver observer{[](const void *, std::string_view status) {
+                                 Expect(!status.empty(), "an empty status text");
+                               },
+                               [](const void *, int position) {
+                                 Expect(position >= 0 && position <= 100,
+                                        "progress outside 0..100");
+                               }};
+  const bool loaded = db.LoadBytes(std::as_bytes(std::span(data, size)), observer);
   Expect(loaded == db.ErrorReason().empty(), "a failed load without a reason (or the reverse)");
-  Expect(db.Loaded(), "the data of a load is kept until Release");
+  Expect(db.Loaded() == loaded, "a failed load left data behind (or a good one none)");
+  if (!loaded)
+    Expect(db.Staffs().Count() == 0 && db.Blocks().Count() == 0, "a failed load left records");
   WalkLinks(db);
   if (loaded)
     WriteExports(db);

@@ -6,17 +6,12 @@ namespace talvoran::cli {
 
 void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace &trace,
                    const TCliContext &context) {
-  database.Filename = path;
-  database.OnStatus = trace.Status(context.Err);
-  database.OnProgress = trace.Progress(context.Err);
-  if (!database.Load()) {
-    const std::string reason = database.ErrorReason();
-    database.Release();
+  const TLoadObserver observer{trace.Status(context.Err), trace.Progress(context.Err)};
+  if (!database.Load(path, observer)) {
+    const std::string &reason = database.ErrorReason();
     throw TRunFailure("cannot load " + path + ": " +
                       (reason.empty() ? std::string("unknown error") : reason));
   }
-  database.OnStatus = nullptr;
-  database.OnProgress = nullptr;
 }
 
 } // namespace talvoran::cli

@@ -77,11 +77,6 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
   CreateToolBar();
   CreateRowActions();
 
-  Parts.Database.OnStatus = [this](const void *, std::string_view status) {
-    ShowLoadStatus(status);
-  };
-  Parts.Database.OnProgress = [this](const void *, int position) { ShowLoadProgress(position); };
-
   RestoreSettings();
 }
 

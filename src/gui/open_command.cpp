@@ -1,6 +1,7 @@
 // Open: choosing a saved game and loading it with live status and progress.
-#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 #include "club_dialog.h"
 #include "folder_paths.h"
@@ -34,7 +35,6 @@ void TMainWindow::OpenSavedGame() {
 
 void TMainWindow::OpenFile(const QString &path) {
   GameDir = FolderOf(path);
-  Parts.Database.Filename = QFile::encodeName(path).toStdString();
 
   Parts.PlayerSearchAction->setEnabled(false);
   Parts.TeamSearchAction->setEnabled(false);
@@ -46,7 +46,10 @@ void TMainWindow::OpenFile(const QString &path) {
   repaint();
   Parts.PlayerModel->Clear();
 
-  if (Parts.Database.Load()) {
+  const TLoadObserver observer{
+      [this](const void *, std::string_view status) { ShowLoadStatus(status); },
+      [this](const void *, int position) { ShowLoadProgress(position); }};
+  if (Parts.Database.Load(std::filesystem::path(path.toStdU16String()), observer)) {
     GameName = NameOfSavedGame(path);
     Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
     Parts.StatusBar->ShowPanelText();
@@ -64,12 +67,11 @@ void TMainWindow::OpenFile(const QString &path) {
   Parts.DialogService.ShowMessage(this, QMessageBox::Critical, "Open Error",
                                   "An error occured while trying to open the file!",
                                   QString::fromStdString(Parts.Database.ErrorReason()));
-  Parts.Database.Release();
   Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
   Parts.StatusBar->ShowPanelText();
   Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
-  // The choice lists would still hold records of the game just released:
-  // rebuilt from the empty database they hold none.
+  // The choice lists would still hold records of the game the failed load
+  // released: rebuilt from the empty database they hold none.
   if (Parts.Dialogs.PlayerSearch)
     Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
   if (Parts.Dialogs.Club)

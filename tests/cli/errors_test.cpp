@@ -113,8 +113,7 @@ protected:
   }
   static std::string ReasonOf(const std::string &path) {
     TXelDatabase database;
-    database.Filename = path;
-    EXPECT_FALSE(database.Load());
+    EXPECT_FALSE(database.Load(path));
     return database.ErrorReason();
   }
 };

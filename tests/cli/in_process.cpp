@@ -9,8 +9,7 @@ namespace talvoran::clitest {
 TLoadedList SearchInProcess(const std::string &path, const TSearchCriteria &criteria) {
   TLoadedList list;
   list.Database = std::make_unique<TXelDatabase>();
-  list.Database->Filename = path;
-  if (!list.Database->Load())
+  if (!list.Database->Load(path))
     throw std::runtime_error("cannot load " + path + ": " + list.Database->ErrorReason());
   list.Contents = std::make_unique<TListContents>(*list.Database, TNumberFormat{".", ""});
   TPlayerSearch search(*list.Database, *list.Contents);

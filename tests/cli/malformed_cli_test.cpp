@@ -58,8 +58,7 @@ TEST_P(MalformedCli, ExitsWithOneAndTheLoadersReason) {
   sample::WriteBytesFile(path, file);
 
   TXelDatabase database;
-  database.Filename = path;
-  ASSERT_FALSE(database.Load());
+  ASSERT_FALSE(database.Load(path));
   const std::string reason = database.ErrorReason();
   ASSERT_EQ(reason.rfind(c.Stage, 0), 0u) << reason;
 

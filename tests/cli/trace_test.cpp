@@ -26,10 +26,7 @@ protected:
       lines << "progress: " << position << '\n';
     };
     TXelDatabase database;
-    database.Filename = Save;
-    database.OnStatus = status;
-    database.OnProgress = progress;
-    EXPECT_TRUE(database.Load());
+    EXPECT_TRUE(database.Load(Save, {status, progress}));
     if (criteria != nullptr) {
       TListContents contents(database);
       TPlayerSearch search(database, contents);

@@ -1,6 +1,6 @@
 // Builds small saved-game worlds in memory for tests: fills a database's
 // containers and current date directly, without a file. Records added here
-// keep their addresses (the containers are deques), so links between them
+// keep their addresses (containers never move their records), so links between them
 // can be set with the pointers returned.
 #pragma once
 
@@ -10,21 +10,23 @@ namespace talvoran {
 
 class TDatabaseTestAccess {
 public:
-  explicit TDatabaseTestAccess(TXelDatabase &database) : Db(database) {
-    Db.IsLoaded = true;
-  }
+  explicit TDatabaseTestAccess(TXelDatabase &database) : Db(database) { Db.IsLoaded = true; }
 
   void SetCurrentDate(TGameDate date) { Db.Date = date; }
 
   TNationRecord &AddNation(TNationRecord r = {}) { return Add(Db.Data.Nations, std::move(r)); }
-  TDivisionRecord &AddDivision(TDivisionRecord r = {}) { return Add(Db.Data.Divisions, std::move(r)); }
+  TDivisionRecord &AddDivision(TDivisionRecord r = {}) {
+    return Add(Db.Data.Divisions, std::move(r));
+  }
   TClubRecord &AddClub(TClubRecord r = {}) { return Add(Db.Data.Clubs, std::move(r)); }
   TNameRecord &AddFirstName(TNameRecord r = {}) { return Add(Db.Data.FirstNames, std::move(r)); }
   TNameRecord &AddSecondName(TNameRecord r = {}) { return Add(Db.Data.SecondNames, std::move(r)); }
   TNameRecord &AddCommonName(TNameRecord r = {}) { return Add(Db.Data.CommonNames, std::move(r)); }
   TPlayerRecord &AddPlayer(TPlayerRecord r = {}) { return Add(Db.Data.Players, std::move(r)); }
   TStaffRecord &AddStaff(TStaffRecord r = {}) { return Add(Db.Data.Staffs, std::move(r)); }
-  TContractRecord &AddContract(TContractRecord r = {}) { return Add(Db.Data.Contracts, std::move(r)); }
+  TContractRecord &AddContract(TContractRecord r = {}) {
+    return Add(Db.Data.Contracts, std::move(r));
+  }
 
   // A name record with the given text (and ID).
   static TNameRecord Name(std::string_view text, std::int32_t id = 0) {

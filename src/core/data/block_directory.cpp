@@ -5,7 +5,6 @@
 #include "byte_reader.h"
 #include "format.h"
 #include "load_error.h"
-#include "record_decoding.h"
 
 namespace talvoran {
 
@@ -32,14 +31,6 @@ void CheckDirectoryFits(std::int32_t count, std::size_t fileSize) {
   if (needed > static_cast<std::int64_t>(fileSize))
     throw TLoadError("the file is shorter than its directory of " + std::to_string(count) +
                      " entries (" + std::to_string(fileSize) + " bytes)");
-}
-
-TBlockRecord ReadDirectoryEntry(std::span<const std::byte> file, std::int32_t index) {
-  const auto offset =
-      format::HeaderSize + static_cast<std::size_t>(index) * format::DirectoryEntrySize;
-  TBlockRecord block;
-  DecodeBlock(TByteReader(file.subspan(offset, format::DirectoryEntrySize)), block);
-  return block;
 }
 
 const TBlockRecord &FindBlock(const TBlocks &blocks, std::string_view name) {

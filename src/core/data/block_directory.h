@@ -1,6 +1,6 @@
-// The saved game's header and block directory: reading them from the file's
-// bytes, finding a block by name and checking that a block lies within what
-// the file can hold.
+// The saved game's header and block directory: reading the header, checking
+// that the directory and each block lie within what the file can hold, and
+// finding a block by name.
 #pragma once
 
 #include <cstddef>
@@ -18,14 +18,12 @@ struct TFileHeader {
   std::int32_t EntryCount = 0; // directory entries directly after the header
 };
 
-// Throws TLoadError when the file is shorter than the header.
+// The header from the file's first bytes (all of them when the file is
+// shorter). Throws TLoadError when they are fewer than the header's size.
 TFileHeader ReadFileHeader(std::span<const std::byte> file);
 
 // Throws TLoadError unless 0 <= count and all count entries lie in the file.
 void CheckDirectoryFits(std::int32_t count, std::size_t fileSize);
-
-// The directory entry at index (0-based); the caller has checked the fit.
-TBlockRecord ReadDirectoryEntry(std::span<const std::byte> file, std::int32_t index);
 
 // The first entry whose name equals name exactly (case distinguished).
 // Throws TLoadError ("block \"club.dat\" not found") when there is none.

@@ -1,19 +1,38 @@
 #include "byte_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace talvoran {
 
-TByteSource::TByteSource(const std::filesystem::path &path) : File(std::fopen(path.c_str(), "rb")) {
-  if (!File)
-    throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+namespace {
+
+[[noreturn]] void Fail(const char *what) {
+  throw std::system_error(errno, std::generic_category(), what);
 }
 
-TByteSource::TByteSource(std::span<const std::byte> bytes) : Memory(bytes) {}
+} // namespace
+
+TByteSource::TByteSource(const std::filesystem::path &path) : File(std::fopen(path.c_str(), "rb")) {
+  if (!File)
+    Fail("cannot open the file");
+  if (std::fseek(File.get(), 0, SEEK_END) != 0)
+    Fail("cannot seek in the file");
+  const long size = std::ftell(File.get());
+  if (size < 0)
+    Fail("cannot tell the file's size");
+  if (size > std::numeric_limits<std::int32_t>::max())
+    throw std::length_error("the file is larger than 2 GiB");
+  std::rewind(File.get());
+  Bytes = static_cast<std::size_t>(size);
+}
+
+TByteSource::TByteSource(std::span<const std::byte> bytes) : Memory(bytes), Bytes(bytes.size()) {}
 
 std::int32_t TByteSource::Read(void *buffer, std::int32_t count) {
   if (count <= 0)
@@ -22,7 +41,7 @@ std::int32_t TByteSource::Read(void *buffer, std::int32_t count) {
   if (File) {
     delivered = std::fread(buffer, 1, static_cast<std::size_t>(count), File.get());
     if (delivered < static_cast<std::size_t>(count) && std::ferror(File.get()))
-      throw std::system_error(errno, std::generic_category(), "read error");
+      Fail("cannot read the file");
   } else {
     const auto pos = static_cast<std::size_t>(Pos);
     if (pos < Memory.size()) {
@@ -45,7 +64,7 @@ std::int32_t TByteSource::Seek(std::int32_t offset, int origin) {
   case 2:
     if (File) {
       if (std::fseek(File.get(), 0, SEEK_END) != 0)
-        throw std::system_error(errno, std::generic_category(), "seek error");
+        Fail("cannot seek in the file");
       base = std::ftell(File.get());
     } else {
       base = static_cast<std::int64_t>(Memory.size());
@@ -58,7 +77,7 @@ std::int32_t TByteSource::Seek(std::int32_t offset, int origin) {
   if (target < 0 || target > std::numeric_limits<std::int32_t>::max())
     throw std::invalid_argument("seek to position " + std::to_string(target));
   if (File && std::fseek(File.get(), static_cast<long>(target), SEEK_SET) != 0)
-    throw std::system_error(errno, std::generic_category(), "seek error");
+    Fail("cannot seek in the file");
   Pos = static_cast<std::int32_t>(target);
   return Pos;
 }

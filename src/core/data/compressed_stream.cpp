@@ -1,46 +1,66 @@
 #include "compressed_stream.h"
 
 #include <cstring>
+#include <utility>
 
 namespace talvoran {
 
 namespace {
 
-// Writes length copies of value. Most runs are short: while the request has
-// room, a fixed 16-byte store (whose excess the following tokens overwrite)
-// is much cheaper than a call to memset.
-inline void FillRun(std::uint8_t *out, std::uint8_t value, std::int32_t length, std::int32_t room) {
-  if (length <= 16 && room >= 16) {
-    std::uint8_t pattern[16];
-    std::memset(pattern, value, sizeof pattern);
-    std::memcpy(out, pattern, sizeof pattern);
-  } else {
-    std::memset(out, value, static_cast<std::size_t>(length));
-  }
-}
-
-// Decodes the token at window[pos], whose bytes are all loaded, into
+// Decodes the run token at window[pos] (its value byte loaded) into
 // out[done..count). A run longer than the rest of the request delivers what
 // is wanted and is rewritten in the window to the copies left for the next
 // read, with pos left on it.
-inline void DecodeToken(std::uint8_t *window, std::int32_t &pos, std::uint8_t *out,
-                        std::int32_t &done, std::int32_t count) {
-  const std::uint8_t b = window[pos];
-  if (b <= 128) {
-    out[done++] = b;
-    ++pos;
-    return;
-  }
-  const std::int32_t length = b - 128;
+inline void DecodeRun(std::uint8_t *window, std::int32_t &pos, std::uint8_t *out,
+                      std::int32_t &done, std::int32_t count) {
+  const std::int32_t length = window[pos] - 128;
   const std::int32_t wanted = count - done;
   if (length <= wanted) {
-    FillRun(out + done, window[pos + 1], length, wanted);
+    std::memset(out + done, window[pos + 1], static_cast<std::size_t>(length));
     done += length;
     pos += 2;
   } else {
     std::memset(out + done, window[pos + 1], static_cast<std::size_t>(wanted));
     done = count;
     window[pos] = static_cast<std::uint8_t>(128 + length - wanted);
+  }
+}
+
+// Decodes the token at window[pos], whose bytes are all loaded.
+inline void DecodeToken(std::uint8_t *window, std::int32_t &pos, std::uint8_t *out,
+                        std::int32_t &done, std::int32_t count) {
+  if (window[pos] <= 128)
+    out[done++] = window[pos++];
+  else
+    DecodeRun(window, pos, out, done, count);
+}
+
+// A saved game is mostly short tokens in no predictable order (literals
+// between runs of one to four bytes), so the common case is decoded without
+// a branch on the token's kind: a literal is taken as a run of one copy of
+// itself, and every token stores sixteen copies of its value, of which the
+// following tokens overwrite the excess. That needs sixteen bytes of room at
+// out[done], which out[0..limit + 15] provides, and both bytes of the token
+// loaded. A run longer than sixteen or than what is still wanted is left to
+// DecodeRun.
+inline void DecodeShortTokens(const std::uint8_t *window, std::int32_t loaded, std::int32_t &pos,
+                              std::uint8_t *out, std::int32_t &done, std::int32_t count,
+                              std::int32_t limit) {
+  while (done < limit && pos + 1 < loaded) {
+    // In arithmetic rather than conditions, which the compiler would turn
+    // back into a branch that fails half the time.
+    const std::uint32_t first = window[pos];
+    const std::uint32_t next = window[pos + 1];
+    const std::uint32_t run = (first + 127) >> 8; // 1 for 129..255, else 0
+    const auto length = static_cast<std::int32_t>(1 + run * (first - 129));
+    if (length > 16 || length > count - done) [[unlikely]]
+      return;
+    const std::uint32_t value = first ^ ((first ^ next) & (0u - run));
+    const std::uint64_t copies = value * std::uint64_t{0x0101010101010101};
+    std::memcpy(out + done, &copies, sizeof copies);
+    std::memcpy(out + done + 8, &copies, sizeof copies);
+    done += length;
+    pos += static_cast<std::int32_t>(1 + run);
   }
 }
 
@@ -54,6 +74,11 @@ TXelCompressedFileStream::TXelCompressedFileStream(const std::filesystem::path &
 TXelCompressedFileStream::TXelCompressedFileStream(std::span<const std::byte> bytes,
                                                    bool compressed)
     : Source(bytes), Window(std::make_unique_for_overwrite<std::uint8_t[]>(WindowCapacity)),
+      IsCompressed(compressed) {}
+
+TXelCompressedFileStream::TXelCompressedFileStream(TByteSource &&source, bool compressed)
+    : Source(std::move(source)),
+      Window(std::make_unique_for_overwrite<std::uint8_t[]>(WindowCapacity)),
       IsCompressed(compressed) {}
 
 std::int32_t TXelCompressedFileStream::Seek(std::int32_t offset, int origin) {
@@ -80,6 +105,14 @@ std::int32_t TXelCompressedFileStream::ShiftAndTopUp() {
 }
 
 std::int32_t TXelCompressedFileStream::Read(void *buffer, std::int32_t count) {
+  return Read(buffer, count, false);
+}
+
+std::int32_t TXelCompressedFileStream::ReadPadded(void *buffer, std::int32_t count) {
+  return Read(buffer, count, true);
+}
+
+std::int32_t TXelCompressedFileStream::Read(void *buffer, std::int32_t count, bool padded) {
   if (!IsCompressed)
     return Source.Read(buffer, count);
   if (count > WindowCapacity || count <= 0)
@@ -97,13 +130,14 @@ std::int32_t TXelCompressedFileStream::Read(void *buffer, std::int32_t count) {
     ShiftAndTopUp();
 
   auto *const out = static_cast<std::uint8_t *>(buffer);
-  const std::int32_t decoded = Decode(out, count);
+  const std::int32_t decoded = Decode(out, count, padded ? count : count - ReadSlack);
   if (decoded < count)
     std::memset(out + decoded, 0, static_cast<std::size_t>(count - decoded));
   return decoded;
 }
 
-std::int32_t TXelCompressedFileStream::Decode(std::uint8_t *out, std::int32_t count) {
+std::int32_t TXelCompressedFileStream::Decode(std::uint8_t *out, std::int32_t count,
+                                              std::int32_t limit) {
   std::int32_t done = 0;
   for (;;) {
     // Locals, not members, in the loops: stores through out may alias
@@ -111,13 +145,13 @@ std::int32_t TXelCompressedFileStream::Decode(std::uint8_t *out, std::int32_t co
     std::uint8_t *const window = Window.get();
     const std::int32_t loaded = Loaded();
     std::int32_t pos = Pos;
-    // A token yields at least half as many bytes as it is long, so while the
-    // loaded input is more than twice what is still wanted it cannot run out
-    // (the usual case after the shift in Read). Otherwise every token is
-    // complete while two loaded bytes remain.
-    if (loaded - pos > 2 * (count - done)) {
-      while (done < count)
-        DecodeToken(window, pos, out, done, count);
+    for (;;) {
+      DecodeShortTokens(window, loaded, pos, out, done, count, limit);
+      // What stopped it: a long run, the end of the room, or of the input.
+      if (done < limit && pos + 1 < loaded)
+        DecodeRun(window, pos, out, done, count);
+      else
+        break;
     }
     while (done < count && pos + 1 < loaded)
       DecodeToken(window, pos, out, done, count);

@@ -8,7 +8,8 @@
 // of a request cuts in two is finished by the next read.
 //
 // Encoded input goes through a 65,536-byte window so that many small reads do
-// not each become a read of the file. A request of more than 65,536 bytes reads
+// not each become a read of the file, and the file is never held in memory
+// whole. A request of more than 65,536 bytes reads
 // nothing and returns 0. Decoding never looks past the bytes loaded into the
 // window; when the encoded data ends before a request is met, the rest of the
 // request is zero-filled and the number of bytes decoded is returned.
@@ -32,6 +33,9 @@ public:
   TXelCompressedFileStream(const std::filesystem::path &path, bool compressed);
   // Reads bytes the caller keeps alive for the stream's whole life.
   TXelCompressedFileStream(std::span<const std::byte> bytes, bool compressed);
+  // Reads on from a source that is already open (the loader's, after the
+  // directory); the position is where the source stands.
+  TXelCompressedFileStream(TByteSource &&source, bool compressed);
 
   // Moves to a file position (origin 0: from the start, 1: from the current
   // file position, 2: from the end) and returns it. The next read decodes
@@ -41,6 +45,11 @@ public:
   // Delivers the next count decoded bytes. Plain: whatever the file delivers.
   // Encoded: count, or fewer when the encoded data ends (rest zero-filled).
   std::int32_t Read(void *buffer, std::int32_t count);
+  // The same, into a buffer with ReadSlack bytes of room after count, which
+  // this may overwrite with anything: decoding then never has to slow down
+  // for the end of the request.
+  std::int32_t ReadPadded(void *buffer, std::int32_t count);
+  static constexpr std::int32_t ReadSlack = 16;
 
   bool Compressed() const { return IsCompressed; }
   bool NeedRefill() const { return MustRefill; }
@@ -55,7 +64,10 @@ private:
   // Moves the unread tail to the front and fills the space behind it from
   // the file; returns how many bytes came from the file.
   std::int32_t ShiftAndTopUp();
-  std::int32_t Decode(std::uint8_t *out, std::int32_t count);
+  std::int32_t Read(void *buffer, std::int32_t count, bool padded);
+  // Decodes count bytes; tokens that start before out + limit may store up
+  // to ReadSlack bytes past what they produce.
+  std::int32_t Decode(std::uint8_t *out, std::int32_t count, std::int32_t limit);
 
   TByteSource Source;
   std::unique_ptr<std::uint8_t[]> Window;

@@ -4,30 +4,45 @@
 #include <optional>
 #include <string>
 
+#include "byte_source.h"
 #include "database_loader.h"
-#include "whole_file.h"
 
 namespace talvoran {
 
-bool TXelDatabase::Load() {
-  Release();
-  IsLoaded = true;
-  Reason.clear();
-  std::optional<TWholeFile> file;
-  try {
-    file.emplace(Filename);
-  } catch (const std::exception &e) {
-    Reason = "Opening \"" + Filename + "\": " + e.what();
-    return false;
-  }
-  return TDatabaseLoader(*this, file->Bytes()).Run();
+namespace {
+
+std::string PathText(const std::filesystem::path &path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
 }
 
-bool TXelDatabase::LoadBytes(std::span<const std::byte> bytes) {
+} // namespace
+
+bool TXelDatabase::Load(const std::filesystem::path &path, const TLoadObserver &observer) {
   Release();
-  IsLoaded = true;
   Reason.clear();
-  return TDatabaseLoader(*this, bytes).Run();
+  std::optional<TByteSource> source;
+  try {
+    source.emplace(path);
+  } catch (const std::exception &e) {
+    Reason = "Opening \"" + PathText(path) + "\": " + e.what();
+    return false;
+  }
+  return Run(std::move(*source), observer);
+}
+
+bool TXelDatabase::LoadBytes(std::span<const std::byte> bytes, const TLoadObserver &observer) {
+  Release();
+  Reason.clear();
+  return Run(TByteSource(bytes), observer);
+}
+
+bool TXelDatabase::Run(TByteSource &&source, const TLoadObserver &observer) {
+  IsLoaded = true;
+  if (TDatabaseLoader(*this, std::move(source), observer).Run())
+    return true;
+  Release();
+  return false;
 }
 
 void TXelDatabase::Release() {

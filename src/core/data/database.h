@@ -1,17 +1,18 @@
 // TXelDatabase: a saved game loaded into linked records. Load reads the file
-// named by Filename stage by stage (directory, current date, nations,
-// divisions, clubs, the three name blocks, players, non-players, staff,
-// contracts), announcing each stage through OnStatus and reporting progress
-// per record through OnProgress. It returns false on any failure and then
-// keeps a short reason (stage and cause) in ErrorReason(); the data of the
-// stages that completed stays until Release or the next Load.
+// stage by stage (directory, current date, nations, divisions, clubs, the
+// three name blocks, players, non-players, staff, contracts), announcing each
+// stage and reporting progress per record to the observer. It returns false
+// on any failure; the database is then empty again and ErrorReason() keeps a
+// short reason (stage and cause).
 //
-// The saved game is only read. Every count, size and offset taken from the
-// file is checked against what the file can hold before it is used, so a
-// damaged file fails cleanly instead of crashing or allocating without bound.
+// The saved game is only read, through a fixed window: it is never held in
+// memory whole. Every count, size and offset taken from the file is checked
+// against what the file can hold before it is used, so a damaged file fails
+// cleanly instead of crashing or allocating without bound.
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -21,27 +22,33 @@
 
 namespace talvoran {
 
+class TByteSource;
+
+// Who hears about a load as it runs; either callback may be unset. Sender is
+// the database.
+struct TLoadObserver {
+  TStatusEvent OnStatus;     // a stage starts: "Loading Nations", ...
+  TProgressEvent OnProgress; // after each record: 0..100, from 0 in every stage
+};
+
 class TXelDatabase {
 public:
   TXelDatabase() = default;
   TXelDatabase(const TXelDatabase &) = delete;
   TXelDatabase &operator=(const TXelDatabase &) = delete;
 
-  std::string Filename;
-  TStatusEvent OnStatus;
-  TProgressEvent OnProgress;
-
-  // Loads the file named by Filename. Reads the whole file into memory once.
-  bool Load();
+  // Releases what an earlier load left, then loads the saved game at path.
+  // True when every stage completed; false leaves the database empty.
+  bool Load(const std::filesystem::path &path, const TLoadObserver &observer = {});
   // The same load from bytes already in memory (tests, fuzzing).
-  bool LoadBytes(std::span<const std::byte> bytes);
+  bool LoadBytes(std::span<const std::byte> bytes, const TLoadObserver &observer = {});
   // Destroys every container and record; does nothing when not loaded.
   void Release();
 
   bool Loaded() const { return IsLoaded; }
   bool Compressed() const { return IsCompressed; }
   const TGameDate &CurrentDate() const { return Date; }
-  // Why the last Load failed ("Loading Clubs: block \"club.dat\" not found");
+  // Why the last load failed ("Loading Clubs: block \"club.dat\" not found");
   // empty after a successful load.
   const std::string &ErrorReason() const { return Reason; }
 
@@ -57,15 +64,6 @@ public:
   const TNonPlayers &NonPlayers() const { return Data.NonPlayers; }
   const TStaffs &Staffs() const { return Data.Staffs; }
   const TContracts &Contracts() const { return Data.Contracts; }
-
-  void DoStatus(std::string_view text) const {
-    if (OnStatus)
-      OnStatus(this, text);
-  }
-  void DoProgress(int position) const {
-    if (OnProgress)
-      OnProgress(this, position);
-  }
 
 private:
   struct TContainers {
@@ -84,6 +82,9 @@ private:
 
   friend class TDatabaseLoader;     // the stages fill Data (database_loader.cpp)
   friend class TDatabaseTestAccess; // tests build small worlds in memory
+
+  // Runs the loader over source; on failure empties the database again.
+  bool Run(TByteSource &&source, const TLoadObserver &observer);
 
   bool IsLoaded = false;
   bool IsCompressed = false;

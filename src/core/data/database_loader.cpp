@@ -16,10 +16,6 @@ namespace talvoran {
 
 namespace {
 
-template <typename T> T &Append(TXelContainer<T> &container) {
-  return container.Items(container.Add(T{}));
-}
-
 template <typename T, std::size_t N>
 void ResolveAll(std::array<const T *, N> &links, const std::array<std::int32_t, N> &indices,
                 const TXelContainer<T> &targets) {
@@ -43,8 +39,10 @@ void ResolveClubStaff(TClubRecord &club, const TClubStaffIndices &indices, const
 
 } // namespace
 
-TDatabaseLoader::TDatabaseLoader(TXelDatabase &database, std::span<const std::byte> file)
-    : Db(database), Data(database.Data), File(file) {}
+TDatabaseLoader::TDatabaseLoader(TXelDatabase &database, TByteSource &&file,
+                                 const TLoadObserver &observer)
+    : Db(database), Data(database.Data), Observer(observer), File(std::move(file)),
+      FileSize(File->Size()) {}
 
 bool TDatabaseLoader::Run() {
   const bool ok = RunStage("Loading Blocks", &TDatabaseLoader::LoadDirectory) &&
@@ -83,47 +81,63 @@ bool TDatabaseLoader::RunStage(std::string_view stage, TStep step) {
 
 void TDatabaseLoader::Announce(std::string_view status) {
   Stage = status;
-  Db.DoStatus(status);
+  if (Observer.OnStatus)
+    Observer.OnStatus(&Db, status);
+}
+
+void TDatabaseLoader::Progress(std::int32_t index, std::int32_t count) const {
+  if (Observer.OnProgress)
+    Observer.OnProgress(&Db, LoadProgress(index, count));
 }
 
 const TBlockRecord &TDatabaseLoader::OpenBlock(std::string_view name) {
   const TBlockRecord &block = FindBlock(Data.Blocks, name);
-  CheckBlockFits(block, File.size(), Db.IsCompressed);
+  CheckBlockFits(block, FileSize, Db.IsCompressed);
   Budget->Take(block);
   Stream->Seek(block.Offset, 0);
   return block;
 }
 
-template <std::size_t Size> void TDatabaseLoader::ReadInto(std::array<std::byte, Size> &buffer) {
-  const std::int32_t got = Stream->Read(buffer.data(), static_cast<std::int32_t>(Size));
+template <std::size_t Size>
+std::span<const std::byte, Size> TDatabaseLoader::ReadInto(TBuffer<Size> &buffer) {
+  const std::int32_t got = Stream->ReadPadded(buffer.Bytes.data(), static_cast<std::int32_t>(Size));
   // Only encoded data that ends with the file can come up short; what is
   // missing reads as zero bytes.
-  std::fill(buffer.begin() + std::max(got, 0), buffer.end(), std::byte{0});
+  const std::span<std::byte, Size> bytes = std::span(buffer.Bytes).template first<Size>();
+  std::fill(bytes.begin() + std::max(got, 0), bytes.end(), std::byte{0});
+  return bytes;
 }
 
 template <std::size_t Size, typename THandle>
 void TDatabaseLoader::ReadRecords(std::int32_t count, THandle &&handle) {
-  std::array<std::byte, Size> buffer;
+  TBuffer<Size> buffer;
   for (std::int32_t i = 0; i < count; ++i) {
-    ReadInto(buffer);
-    handle(TByteReader(buffer));
-    Db.DoProgress(LoadProgress(i, count));
+    handle(TByteReader(ReadInto(buffer)));
+    Progress(i, count);
   }
 }
 
 void TDatabaseLoader::LoadDirectory() {
-  if (File.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+  if (FileSize > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw TLoadError("the file is larger than 2 GiB");
-  const TFileHeader header = ReadFileHeader(File);
+  std::array<std::byte, format::HeaderSize> head{};
+  File->Read(head.data(), format::HeaderSize);
+  const TFileHeader header =
+      ReadFileHeader(std::span(head).first(std::min<std::size_t>(FileSize, head.size())));
   Db.IsCompressed = header.Compressed;
   Announce("Loading Blocks");
-  CheckDirectoryFits(header.EntryCount, File.size());
+  CheckDirectoryFits(header.EntryCount, FileSize);
+  Data.Blocks.Reserve(header.EntryCount);
+  std::array<std::byte, format::DirectoryEntrySize> entry;
   for (std::int32_t i = 0; i < header.EntryCount; ++i) {
-    Data.Blocks.Add(ReadDirectoryEntry(File, i));
-    Db.DoProgress(LoadProgress(i, header.EntryCount));
+    entry.fill(std::byte{0});
+    File->Read(entry.data(), format::DirectoryEntrySize);
+    DecodeBlock(TByteReader(entry), Data.Blocks.Append());
+    Progress(i, header.EntryCount);
   }
-  Stream.emplace(File, Db.IsCompressed);
-  Budget.emplace(File.size(), Db.IsCompressed);
+  Stream.emplace(std::move(*File), Db.IsCompressed);
+  File.reset();
+  Budget.emplace(FileSize, Db.IsCompressed);
 }
 
 void TDatabaseLoader::LoadCurrentDate() {
@@ -132,21 +146,21 @@ void TDatabaseLoader::LoadCurrentDate() {
   if (block.Size < static_cast<std::int32_t>(end))
     throw TLoadError("block \"general.dat\" of " + std::to_string(block.Size) +
                      " bytes is too short to hold the current date");
-  std::array<std::byte, format::GeneralDateOffset> skipped;
+  TBuffer<format::GeneralDateOffset> skipped;
   ReadInto(skipped);
-  std::array<std::byte, format::GameDateSize> date;
-  ReadInto(date);
-  Db.Date = TByteReader(date).Date(0);
+  TBuffer<format::GameDateSize> date;
+  Db.Date = TByteReader(ReadInto(date)).Date(0);
 }
 
 void TDatabaseLoader::LoadNations() {
   Announce("Loading Nations");
   const std::int32_t count = OpenBlock(format::NationBlock).Size / format::NationSize;
   // Nations link to nations: resolved once all of them are read.
+  Data.Nations.Reserve(count);
   std::vector<TNationLinks> links;
   links.reserve(static_cast<std::size_t>(count));
   ReadRecords<format::NationSize>(count, [&](const TByteReader &r) {
-    DecodeNation(r, Append(Data.Nations), links.emplace_back());
+    DecodeNation(r, Data.Nations.Append(), links.emplace_back());
   });
   for (std::int32_t i = 0; i < Data.Nations.Count(); ++i) {
     TNationRecord &nation = Data.Nations.Items(i);
@@ -160,8 +174,9 @@ void TDatabaseLoader::LoadNations() {
 void TDatabaseLoader::LoadDivisions() {
   Announce("Loading Divisions");
   const std::int32_t count = OpenBlock(format::DivisionBlock).Size / format::DivisionSize;
+  Data.Divisions.Reserve(count);
   ReadRecords<format::DivisionSize>(count, [&](const TByteReader &r) {
-    TDivisionRecord &division = Append(Data.Divisions);
+    TDivisionRecord &division = Data.Divisions.Append();
     TDivisionLinks links;
     DecodeDivision(r, division, links);
     division.Nation = Data.Nations.Resolve(links.Nation);
@@ -173,11 +188,12 @@ void TDatabaseLoader::LoadClubs() {
   const std::int32_t count = OpenBlock(format::ClubBlock).Size / format::ClubSize;
   // Clubs link to clubs (resolved after this block) and to people (resolved
   // after the staff block).
+  Data.Clubs.Reserve(count);
   std::vector<std::array<std::int32_t, 3>> clubLinks;
   clubLinks.reserve(static_cast<std::size_t>(count));
-  ClubStaff.reserve(static_cast<std::size_t>(count));
+  ClubStaff.Reserve(count);
   ReadRecords<format::ClubSize>(count, [&](const TByteReader &r) {
-    TClubRecord &club = Append(Data.Clubs);
+    TClubRecord &club = Data.Clubs.Append();
     TClubLinks links;
     DecodeClub(r, club, links);
     club.Nation = Data.Nations.Resolve(links.Nation);
@@ -185,7 +201,7 @@ void TDatabaseLoader::LoadClubs() {
     club.DivisionLink1 = Data.Divisions.Resolve(links.DivisionLink1);
     club.DivisionLink2 = Data.Divisions.Resolve(links.DivisionLink2);
     clubLinks.push_back(links.Clubs);
-    ClubStaff.push_back(links.Staff);
+    ClubStaff.Add(links.Staff);
   });
   for (std::int32_t i = 0; i < Data.Clubs.Count(); ++i) {
     TClubRecord &club = Data.Clubs.Items(i);
@@ -206,8 +222,9 @@ void TDatabaseLoader::LoadNameBlock(std::string_view status, std::string_view bl
                                     TNames &names) {
   Announce(status);
   const std::int32_t count = OpenBlock(block).Size / format::NameSize;
+  names.Reserve(count);
   ReadRecords<format::NameSize>(count, [&](const TByteReader &r) {
-    TNameRecord &name = Append(names);
+    TNameRecord &name = names.Append();
     TNameLinks links;
     DecodeName(r, name, links);
     name.Nation = Data.Nations.Resolve(links.Nation);
@@ -217,8 +234,9 @@ void TDatabaseLoader::LoadNameBlock(std::string_view status, std::string_view bl
 void TDatabaseLoader::LoadPlayers() {
   Announce("Loading Players");
   const std::int32_t count = OpenBlock(format::PlayerBlock).Size / format::PlayerSize;
+  Data.Players.Reserve(count);
   ReadRecords<format::PlayerSize>(count, [&](const TByteReader &r) {
-    TPlayerRecord &player = Append(Data.Players);
+    TPlayerRecord &player = Data.Players.Append();
     DecodePlayer(r, player);
     ConvertPlayerAttributes(player);
   });
@@ -227,14 +245,16 @@ void TDatabaseLoader::LoadPlayers() {
 void TDatabaseLoader::LoadNonPlayers() {
   Announce("Loading Non Players");
   const std::int32_t count = OpenBlock(format::NonPlayerBlock).Size / format::NonPlayerSize;
-  ReadRecords<format::NonPlayerSize>(count, [&](const TByteReader &) { Append(Data.NonPlayers); });
+  Data.NonPlayers.Reserve(count);
+  ReadRecords<format::NonPlayerSize>(count, [&](const TByteReader &) { Data.NonPlayers.Append(); });
 }
 
 void TDatabaseLoader::LoadStaff() {
   Announce("Loading Staff");
   const std::int32_t count = OpenBlock(format::StaffBlock).Size / format::StaffSize;
+  Data.Staffs.Reserve(count);
   ReadRecords<format::StaffSize>(count, [&](const TByteReader &r) {
-    TStaffRecord &staff = Append(Data.Staffs);
+    TStaffRecord &staff = Data.Staffs.Append();
     TStaffLinks links;
     DecodeStaff(r, staff, links);
     staff.FirstName = Data.FirstNames.Resolve(links.FirstName);
@@ -247,8 +267,10 @@ void TDatabaseLoader::LoadStaff() {
     staff.Player = Data.Players.Resolve(links.Player);
     staff.NonPlayer = Data.NonPlayers.Resolve(links.NonPlayer);
   });
-  for (std::int32_t i = 0; i < Data.Clubs.Count(); ++i)
-    ResolveClubStaff(Data.Clubs.Items(i), ClubStaff[static_cast<std::size_t>(i)], Data.Staffs);
+  auto indices = ClubStaff.begin();
+  for (TClubRecord &club : Data.Clubs)
+    ResolveClubStaff(club, *indices++, Data.Staffs);
+  ClubStaff = {}; // not wanted any more: let the contracts have the memory
 }
 
 void TDatabaseLoader::LoadContracts() {
@@ -257,21 +279,21 @@ void TDatabaseLoader::LoadContracts() {
 
   // Header: A entries of 21 bytes, B records; with A > 0 the record count is
   // in bytes 17..20 of the last entry instead.
-  std::array<std::byte, 8> head;
-  ReadInto(head);
-  const std::int32_t entries = TByteReader(head).I32(0);
-  std::int32_t count = TByteReader(head).I32(4);
-  std::int64_t headerSize = head.size();
+  TBuffer<8> head;
+  const TByteReader counts(ReadInto(head));
+  const std::int32_t entries = counts.I32(0);
+  std::int32_t count = counts.I32(4);
+  std::int64_t headerSize = counts.Size();
   if (entries > 0) {
     headerSize += std::int64_t{entries} * format::ContractHeaderEntrySize;
     if (headerSize > block.Size)
       throw TLoadError("a contract header of " + std::to_string(entries) +
                        " entries does not fit in block \"contract.dat\" of " +
                        std::to_string(block.Size) + " bytes");
-    std::array<std::byte, format::ContractHeaderEntrySize> entry;
+    TBuffer<format::ContractHeaderEntrySize> entry;
     for (std::int32_t i = 0; i < entries; ++i)
       ReadInto(entry);
-    count = TByteReader(entry).I32(17);
+    count = TByteReader(std::span(entry.Bytes).first<format::ContractHeaderEntrySize>()).I32(17);
   }
   if (count < 0)
     throw TLoadError("negative contract count " + std::to_string(count));
@@ -279,8 +301,9 @@ void TDatabaseLoader::LoadContracts() {
     throw TLoadError(std::to_string(count) + " contracts do not fit in block \"contract.dat\" of " +
                      std::to_string(block.Size) + " bytes");
 
+  Data.Contracts.Reserve(count);
   ReadRecords<format::ContractSize>(count, [&](const TByteReader &r) {
-    TContractRecord &contract = Append(Data.Contracts);
+    TContractRecord &contract = Data.Contracts.Append();
     TContractLinks links;
     DecodeContract(r, contract, links);
     contract.Club = Data.Clubs.Resolve(links.Club);

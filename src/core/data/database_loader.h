@@ -1,10 +1,10 @@
-// TDatabaseLoader: one load of a saved game held in memory into a
-// TXelDatabase. It runs the stages in their fixed order (directory, current
-// date, nations, divisions, clubs, first/second/common names, players,
+// TDatabaseLoader: one load of a saved game into a TXelDatabase. It runs the stages in their fixed
+// order (directory, current date, nations, divisions, clubs, first/second/common names, players,
 // non-players, staff, contracts); each stage announces itself, reports
 // progress after every record and resolves the links whose targets are read.
-// The first failing stage ends the load and leaves its reason ("<stage>:
-// <cause>") in the database; what the earlier stages read stays.
+// Each container is reserved to its block's record count before the block is
+// read, and every record is decoded straight into it. The first failing stage
+// ends the load and leaves its reason ("<stage>: <cause>") in the database.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "block_directory.h"
+#include "byte_source.h"
 #include "compressed_stream.h"
 #include "database.h"
 #include "record_decoding.h"
@@ -23,8 +24,8 @@ namespace talvoran {
 
 class TDatabaseLoader {
 public:
-  // The bytes must stay alive while Run works.
-  TDatabaseLoader(TXelDatabase &database, std::span<const std::byte> file);
+  // The observer must stay alive while Run works.
+  TDatabaseLoader(TXelDatabase &database, TByteSource &&file, const TLoadObserver &observer);
 
   // Fills the database's (empty) containers; false when a stage failed.
   bool Run();
@@ -33,6 +34,7 @@ private:
   using TStep = void (TDatabaseLoader::*)();
   bool RunStage(std::string_view stage, TStep step);
   void Announce(std::string_view status);
+  void Progress(std::int32_t index, std::int32_t count) const;
 
   void LoadDirectory();
   void LoadCurrentDate();
@@ -52,17 +54,25 @@ private:
   // progress after it.
   template <std::size_t Size, typename THandle>
   void ReadRecords(std::int32_t count, THandle &&handle);
-  template <std::size_t Size> void ReadInto(std::array<std::byte, Size> &buffer);
+  // Room for Size decoded bytes and the stream's slack behind them.
+  template <std::size_t Size> struct TBuffer {
+    std::array<std::byte, Size + TXelCompressedFileStream::ReadSlack> Bytes;
+  };
+  // Reads the next Size bytes into buffer and returns them.
+  template <std::size_t Size> std::span<const std::byte, Size> ReadInto(TBuffer<Size> &buffer);
   void AttachContract(TContractRecord &contract);
 
   TXelDatabase &Db;
   TXelDatabase::TContainers &Data;
-  std::span<const std::byte> File;
+  const TLoadObserver &Observer;
+  std::optional<TByteSource> File; // until the stream takes it over
+  std::size_t FileSize;
   std::optional<TXelCompressedFileStream> Stream;
   std::optional<TBlockBudget> Budget; // from the directory stage on
   std::string_view Stage;
-  // Club links to people, kept from the club stage until every person is read.
-  std::vector<TClubStaffIndices> ClubStaff;
+  // Club links to people, kept from the club stage until every person is
+  // read; in record storage, whose memory is given back once it is released.
+  TXelContainer<TClubStaffIndices> ClubStaff;
 };
 
 } // namespace talvoran

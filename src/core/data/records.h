@@ -2,6 +2,8 @@
 // fixed-size records; the loader decodes them into these plain structs and
 // resolves their stored int32 link indices into pointers (null when the index
 // is out of range). Byte ranges the program never reads are not kept.
+// Links nothing outside the loader follows (NationLink1, StaffGroup1, ...) are
+// kept: every link of the format resolves by one rule, for ~6 MB a full game.
 //
 // Records live in the database's containers with stable addresses for as long
 // as the data is loaded; every pointer here refers into those containers and
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace talvoran {
 
@@ -20,7 +23,7 @@ namespace talvoran {
 // (windows-1252 by default when shown).
 template <std::size_t N> struct TFixedText {
   std::array<char, N> Bytes{};
-  std::uint16_t Length = 0;
+  std::conditional_t<(N < 256), std::uint8_t, std::uint16_t> Length = 0;
 
   std::string_view View() const { return {Bytes.data(), Length}; }
   bool Empty() const { return Length == 0; }
@@ -41,7 +44,7 @@ template <std::size_t N> struct TFixedText {
 struct TGameDate {
   std::uint16_t Day = 0; // day of the year, 0 = 1 January
   std::uint16_t Year = 0;
-  std::int32_t LeapYear = 0; // 1 for a leap year; read only by the date text
+  std::int32_t LeapYear = 0; // 1 for a leap year (date text, scout list)
 };
 
 // Dates order by Year, then Day; LeapYear takes no part.
@@ -197,16 +200,18 @@ struct TPlayerRecord {
   mutable double ScoutRatingAttacker = 0;
 };
 
+// Fields in record order, but for the two international counts, which sit
+// beside ID so that the record has no padding.
 struct TStaffRecord {
   std::int32_t ID = 0;
+  std::uint8_t InternationalApps = 0;
+  std::uint8_t InternationalGoals = 0;
   const TNameRecord *FirstName = nullptr;
   const TNameRecord *SecondName = nullptr;
   const TNameRecord *CommonName = nullptr;
   TGameDate DateOfBirth;
   const TNationRecord *Nation = nullptr;
   const TNationRecord *SecondNation = nullptr;
-  std::uint8_t InternationalApps = 0;
-  std::uint8_t InternationalGoals = 0;
   const TNationRecord *NationLink = nullptr;
   const TClubRecord *Club = nullptr;
   TGameDate ContractExpiry;
@@ -228,6 +233,8 @@ struct TStaffRecord {
   const TContractRecord *LoanContract = nullptr;
 };
 
+// Fields in record order, but for the two status bytes, which sit before the
+// last link so that the record has no padding at its end.
 struct TContractRecord {
   std::int32_t Staff = 0; // plain index into the staff container
   const TClubRecord *Club = nullptr;
@@ -246,13 +253,15 @@ struct TContractRecord {
   TGameDate EndDate;
   std::uint8_t ContractType = 0;
   std::uint8_t LeavingOnBosman = 0;
-  const TClubRecord *TransferArrangedClub = nullptr;
   std::uint8_t TransferStatus = 0;
   std::uint8_t SquadStatus = 0;
+  const TClubRecord *TransferArrangedClub = nullptr;
 };
 
 // The position threshold shared by the texts, the ratings and the search.
 constexpr int PlaysPosition = 15;
-inline bool Plays(std::int8_t rating) { return rating >= PlaysPosition; }
+inline bool Plays(std::int8_t rating) {
+  return rating >= PlaysPosition;
+}
 
 } // namespace talvoran

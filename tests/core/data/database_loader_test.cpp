@@ -37,11 +37,11 @@ const std::vector<std::string> AllStatuses = {
 class Loader : public ::testing::Test {
 protected:
   Loader() {
-    Db.OnStatus = [this](const void *sender, std::string_view status) {
+    Observer.OnStatus = [this](const void *sender, std::string_view status) {
       EXPECT_EQ(sender, &Db);
       Stages.push_back({std::string(status), {}});
     };
-    Db.OnProgress = [this](const void *sender, int position) {
+    Observer.OnProgress = [this](const void *sender, int position) {
       EXPECT_EQ(sender, &Db);
       ASSERT_FALSE(Stages.empty()) << "progress before any status";
       Stages.back().second.push_back(position);
@@ -54,7 +54,7 @@ protected:
   bool LoadFile(std::vector<std::byte> file) {
     File = std::move(file);
     Stages.clear();
-    return Db.LoadBytes(File);
+    return Db.LoadBytes(File, Observer);
   }
 
   std::vector<std::string> Statuses() const {
@@ -72,6 +72,7 @@ protected:
   }
 
   TXelDatabase Db;
+  TLoadObserver Observer;
   std::vector<std::byte> File;
   std::vector<std::pair<std::string, std::vector<int>>> Stages;
 };
@@ -250,7 +251,7 @@ struct TMissingCase {
 
 class LoaderMissingBlock : public Loader, public ::testing::WithParamInterface<TMissingCase> {};
 
-TEST_P(LoaderMissingBlock, FailsTheStageAndKeepsWhatWasRead) {
+TEST_P(LoaderMissingBlock, FailsTheStageAndLeavesNothing) {
   const TMissingCase &c = GetParam();
   TSaveBuilder b = SmallWorld();
   if (c.RenameTo.empty())
@@ -263,20 +264,12 @@ TEST_P(LoaderMissingBlock, FailsTheStageAndKeepsWhatWasRead) {
   EXPECT_EQ(Statuses(),
             std::vector(AllStatuses.begin(),
                         AllStatuses.begin() + static_cast<std::ptrdiff_t>(c.Announced)));
-  EXPECT_TRUE(Db.Loaded());
-  // Stages that completed keep their records until Release.
-  if (c.Announced > 2) {
-    EXPECT_EQ(Db.Nations().Count(), 2);
-  }
-  if (c.Announced > 3) {
-    EXPECT_EQ(Db.Divisions().Count(), 1);
-  }
-  if (c.Announced > 5) {
-    EXPECT_EQ(Db.FirstNames().Count(), 1);
-  }
-  Db.Release();
+  // Not even the records of the stages that completed stay.
   EXPECT_FALSE(Db.Loaded());
+  EXPECT_EQ(Db.Blocks().Count(), 0);
   EXPECT_EQ(Db.Nations().Count(), 0);
+  EXPECT_EQ(Db.Divisions().Count(), 0);
+  EXPECT_EQ(Db.FirstNames().Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,7 +393,7 @@ TEST_P(LoaderHostileFile, FailsCleanlyWithAReason) {
 
   EXPECT_FALSE(LoadFile(std::move(file)));
   EXPECT_EQ(Db.ErrorReason(), reason);
-  EXPECT_TRUE(Db.Loaded());
+  EXPECT_FALSE(Db.Loaded());
 }
 
 std::size_t EntryOf(const TSaveBuilder &b, std::string_view block) {
@@ -550,14 +543,13 @@ TEST_F(Loader, LoadReadsTheNamedFile) {
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
-  Db.Filename = path.string();
-  EXPECT_TRUE(Db.Load()) << Db.ErrorReason();
+  EXPECT_TRUE(Db.Load(path, Observer)) << Db.ErrorReason();
   EXPECT_EQ(Db.Staffs().Count(), 2);
   EXPECT_TRUE(Db.Compressed());
 
   std::filesystem::remove(path);
   Stages.clear();
-  EXPECT_FALSE(Db.Load());
+  EXPECT_FALSE(Db.Load(path, Observer));
   EXPECT_THAT(Db.ErrorReason(), ::testing::StartsWith("Opening \"" + path.string() + "\": "));
   EXPECT_EQ(Db.Staffs().Count(), 0);
   EXPECT_THAT(Statuses(), IsEmpty());

@@ -110,8 +110,10 @@ std::vector<std::byte> &DataOf(std::vector<sample::TSaveBlock> &blocks, const st
 class Malformed : public ::testing::Test {
 protected:
   Malformed() {
-    Db.OnStatus = [this](const void *, std::string_view status) { Statuses.emplace_back(status); };
-    Db.OnProgress = [](const void *, int position) {
+    Observer.OnStatus = [this](const void *, std::string_view status) {
+      Statuses.emplace_back(status);
+    };
+    Observer.OnProgress = [](const void *, int position) {
       EXPECT_TRUE(position >= 0 && position <= 100) << position;
     };
   }
@@ -119,7 +121,7 @@ protected:
   bool Load(std::vector<std::byte> file) {
     File = std::move(file);
     Statuses.clear();
-    return Db.LoadBytes(File);
+    return Db.LoadBytes(File, Observer);
   }
 
   // The load fails in the stage that reads block, with a reason that names
@@ -134,6 +136,7 @@ protected:
   }
 
   TXelDatabase Db;
+  TLoadObserver Observer;
   std::vector<std::byte> File;
   std::vector<std::string> Statuses;
 };
@@ -151,7 +154,7 @@ void PrintTo(const TBlockCase &c, std::ostream *os) {
 
 class MalformedMissingBlock : public Malformed, public ::testing::WithParamInterface<TBlockCase> {};
 
-TEST_P(MalformedMissingBlock, FailsItsStageAndKeepsWhatTheEarlierStagesRead) {
+TEST_P(MalformedMissingBlock, FailsItsStageAndLeavesTheDatabaseEmpty) {
   const TBlockCase &c = GetParam();
   EXPECT_FALSE(Load(sample::WriteSave(World(), {.Encoded = c.Encoded, .OmitBlocks = {c.Block}})));
   const auto stage = std::find_if(Stages.begin(), Stages.end(),
@@ -159,33 +162,16 @@ TEST_P(MalformedMissingBlock, FailsItsStageAndKeepsWhatTheEarlierStagesRead) {
   EXPECT_EQ(Db.ErrorReason(), stage->Status + ": block \"" + c.Block + "\" not found");
   EXPECT_EQ(Statuses, AnnouncedUpTo(c.Block));
 
-  // Records per stage, in the loader's order: the stages before the missing
-  // block hold all of theirs, the failed stage and the later ones none.
-  const sample::TWorld &w = World();
-  const std::vector<std::pair<std::int32_t, std::size_t>> read = {
-      {Db.CurrentDate().Year != 0, 1},
-      {Db.Nations().Count(), w.Nations.size()},
-      {Db.Divisions().Count(), w.Divisions.size()},
-      {Db.Clubs().Count(), w.Clubs.size()},
-      {Db.FirstNames().Count(), w.FirstNames.size()},
-      {Db.SecondNames().Count(), w.SecondNames.size()},
-      {Db.CommonNames().Count(), w.CommonNames.size()},
-      {Db.Players().Count(), w.Players.size()},
-      {Db.NonPlayers().Count(), w.NonPlayers.size()},
-      {Db.Staffs().Count(), w.Staffs.size()},
-      {Db.Contracts().Count(), w.Contracts.size()},
-  };
-  bool failed = false;
-  for (std::size_t i = 0; i < Stages.size(); ++i) {
-    failed = failed || Stages[i].Block == c.Block;
-    EXPECT_EQ(read[i].first, failed ? 0 : static_cast<std::int32_t>(read[i].second))
-        << Stages[i].Block;
-  }
-
-  Db.Release();
+  // Not even what the stages before the missing block read stays.
   EXPECT_FALSE(Db.Loaded());
-  EXPECT_EQ(Db.Blocks().Count(), 0);
-  EXPECT_EQ(Db.Nations().Count(), 0);
+  EXPECT_FALSE(Db.Compressed());
+  EXPECT_EQ(Db.CurrentDate().Year, 0);
+  const std::vector<std::int32_t> counts = {
+      Db.Blocks().Count(),      Db.Nations().Count(),    Db.Divisions().Count(),
+      Db.Clubs().Count(),       Db.FirstNames().Count(), Db.SecondNames().Count(),
+      Db.CommonNames().Count(), Db.Players().Count(),    Db.NonPlayers().Count(),
+      Db.Staffs().Count(),      Db.Contracts().Count()};
+  EXPECT_EQ(counts, std::vector<std::int32_t>(counts.size(), 0));
 }
 
 std::vector<TBlockCase> BlockCases() {
@@ -303,7 +289,8 @@ TEST_P(MalformedCut, FailsInTheFirstStageWhoseBlockIsCutOffOrReadsWhatIsThere) {
     return;
   }
   EXPECT_FALSE(loaded);
-  EXPECT_TRUE(Db.Loaded());
+  EXPECT_FALSE(Db.Loaded());
+  EXPECT_EQ(Db.Blocks().Count(), 0);
 }
 
 std::vector<TCutCase> CutCases() {

@@ -403,8 +403,7 @@ TEST(SaveWriter, WritesAFileTheLoaderOpensAndLeavesNoPartialFile) {
   WriteSaveFile(path, HandMadeWorld());
   EXPECT_FALSE(std::filesystem::exists(dir / "hand_made.sav.part"));
   TXelDatabase db;
-  db.Filename = path.string();
-  ASSERT_TRUE(db.Load()) << db.ErrorReason();
+  ASSERT_TRUE(db.Load(path)) << db.ErrorReason();
   EXPECT_EQ(db.Staffs().Count(), 6);
   std::filesystem::remove_all(dir);
 }
@@ -451,8 +450,10 @@ TEST(SaveWriter, LeavingOutABlockTheLoaderNeedsMakesTheLoadFail) {
   options.OmitBlocks = {std::string(format::ClubBlock)};
   TXelDatabase db;
   EXPECT_FALSE(db.LoadBytes(WriteSave(HandMadeWorld(), options)));
-  EXPECT_EQ(db.Nations().Count(), 2);
-  EXPECT_EQ(db.Clubs().Count(), 0);
+  EXPECT_EQ(db.ErrorReason(), "Loading Clubs: block \"club.dat\" not found");
+  // A failed load leaves nothing behind, not even the stages that completed.
+  EXPECT_FALSE(db.Loaded());
+  EXPECT_EQ(db.Nations().Count(), 0);
 }
 
 } // namespace
