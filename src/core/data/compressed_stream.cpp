@@ -46,22 +46,30 @@ inline void DecodeToken(std::uint8_t *window, std::int32_t &pos, std::uint8_t *o
 inline void DecodeShortTokens(const std::uint8_t *window, std::int32_t loaded, std::int32_t &pos,
                               std::uint8_t *out, std::int32_t &done, std::int32_t count,
                               std::int32_t limit) {
-  while (done < limit && pos + 1 < loaded) {
+  if (done >= limit)
+    return;
+  const std::uint8_t *in = window + pos;
+  const std::uint8_t *const lastLoaded = window + loaded - 1;
+  std::uint8_t *to = out + done;
+  std::uint8_t *const toLimit = out + limit;
+  std::uint8_t *const toEnd = out + count;
+  while (to < toLimit && in < lastLoaded) {
     // In arithmetic rather than conditions, which the compiler would turn
     // back into a branch that fails half the time.
-    const std::uint32_t first = window[pos];
-    const std::uint32_t next = window[pos + 1];
+    const std::uint32_t first = in[0];
     const std::uint32_t run = (first + 127) >> 8; // 1 for 129..255, else 0
-    const auto length = static_cast<std::int32_t>(1 + run * (first - 129));
-    if (length > 16 || length > count - done) [[unlikely]]
-      return;
-    const std::uint32_t value = first ^ ((first ^ next) & (0u - run));
+    const std::uint32_t length = 1 + run * (first - 129);
+    if (length > 16 || length > static_cast<std::uint32_t>(toEnd - to)) [[unlikely]]
+      break;
+    const std::uint32_t value = first ^ ((first ^ in[1]) & (0u - run));
     const std::uint64_t copies = value * std::uint64_t{0x0101010101010101};
-    std::memcpy(out + done, &copies, sizeof copies);
-    std::memcpy(out + done + 8, &copies, sizeof copies);
-    done += length;
-    pos += static_cast<std::int32_t>(1 + run);
+    std::memcpy(to, &copies, sizeof copies);
+    std::memcpy(to + 8, &copies, sizeof copies);
+    to += length;
+    in += 1 + run;
   }
+  pos = static_cast<std::int32_t>(in - window);
+  done = static_cast<std::int32_t>(to - out);
 }
 
 } // namespace
