@@ -197,6 +197,7 @@ struct TRoundTripCase {
   const char *Name;
   bool SingleRuns; // the densest encoding: two encoded bytes per byte
   std::int32_t MaxRequest;
+  bool Padded = false; // ReadPadded, whose slack the decoder may scribble on
 };
 
 class CompressedStreamRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
@@ -212,7 +213,13 @@ TEST_P(CompressedStreamRoundTrip, RequestsOfAnySizeAcrossManyWindows) {
   while (done < plain.size()) {
     const auto wanted = std::min<std::size_t>(
         1 + random() % static_cast<std::uint32_t>(GetParam().MaxRequest), plain.size() - done);
-    const TBytes part = ReadBytes(stream, static_cast<std::int32_t>(wanted));
+    const auto count = static_cast<std::int32_t>(wanted);
+    TBytes part = GetParam().Padded ? TBytes(wanted + TXelCompressedFileStream::ReadSlack, 0xEE)
+                                    : ReadBytes(stream, count);
+    if (GetParam().Padded) {
+      ASSERT_EQ(stream.ReadPadded(part.data(), count), count) << "at " << done;
+      part.resize(wanted);
+    }
     ASSERT_EQ(part.size(), wanted) << "at " << done;
     ASSERT_TRUE(std::equal(part.begin(), part.end(), plain.begin() + done)) << "at " << done;
     done += wanted;
@@ -223,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CompressedStreamRoundTrip,
                          ::testing::Values(TRoundTripCase{"RecordSized", false, 600},
                                            TRoundTripCase{"UpToAWindow", false, 65536},
                                            TRoundTripCase{"DenseUpToHalfAWindow", true, 32768},
-                                           TRoundTripCase{"DenseUpToAWindow", true, 65536}),
+                                           TRoundTripCase{"DenseUpToAWindow", true, 65536},
+                                           TRoundTripCase{"PaddedRecordSized", false, 600, true},
+                                           TRoundTripCase{"PaddedUpToAWindow", false, 65536, true},
+                                           TRoundTripCase{"PaddedDense", true, 32768, true}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(PlainStream, ReadsAsStoredAndComesUpShortAtTheEnd) {
