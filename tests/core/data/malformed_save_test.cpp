@@ -498,9 +498,10 @@ TEST_P(MalformedContractHeader, AHugeCountOrEntryNumberFailsTheContractStage) {
       EXPECT_FALSE(loaded);
       EXPECT_EQ(Db.ErrorReason(), reason);
       EXPECT_EQ(Statuses, AnnouncedUpTo("contract.dat"));
+      // Every earlier stage ran (the statuses), and the failure left nothing.
+      EXPECT_FALSE(Db.Loaded());
       EXPECT_EQ(Db.Contracts().Count(), 0);
-      // Every earlier stage completed.
-      EXPECT_EQ(Db.Staffs().Count(), static_cast<std::int32_t>(World().Staffs.size()));
+      EXPECT_EQ(Db.Staffs().Count(), 0);
     }
   }
 }
