@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,12 +94,10 @@ void ResetScoutRatings(const TXelDatabase &database) {
 
 TBenchSample::TBenchSample() : Path(SamplePath()) {
   std::ifstream file(Path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-  if (!file.eof())
+  Bytes.resize(file ? static_cast<std::size_t>(std::filesystem::file_size(Path)) : 0);
+  if (!file.read(reinterpret_cast<char *>(Bytes.data()),
+                 static_cast<std::streamsize>(Bytes.size())))
     throw std::runtime_error("cannot read " + Path.string());
-  const auto *first = reinterpret_cast<const std::byte *>(bytes.data());
-  Bytes.assign(first, first + bytes.size());
   if (!Database.Load(Path))
     throw std::runtime_error("cannot load " + Path.string() + ": " + Database.ErrorReason());
   DecodedBytes = DecodeLoaderBlocks(Bytes, Database.Blocks());
