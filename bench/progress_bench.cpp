@@ -4,6 +4,7 @@
 // cached scout ratings, as a freshly loaded pair has none; matching alone
 // rates nobody, so it is also measured with every match's ratings taken.
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -52,9 +53,9 @@ void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSampl
 } // namespace
 
 TLaterSample::TLaterSample() {
-  Database.Filename = LaterSamplePath().string();
-  if (!Database.Load())
-    Problem = "cannot load the later sample " + Database.Filename + ": " + Database.ErrorReason();
+  const std::filesystem::path path = LaterSamplePath();
+  if (!Database.Load(path))
+    Problem = "cannot load the later sample " + path.string() + ": " + Database.ErrorReason();
 }
 
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later) {
