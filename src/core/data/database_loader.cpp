@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "attribute_conversion.h"
 #include "block_directory.h"

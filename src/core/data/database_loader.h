@@ -1,10 +1,11 @@
-// TDatabaseLoader: one load of a saved game into a TXelDatabase. It runs the stages in their fixed
-// order (directory, current date, nations, divisions, clubs, first/second/common names, players,
-// non-players, staff, contracts); each stage announces itself, reports
-// progress after every record and resolves the links whose targets are read.
-// Each container is reserved to its block's record count before the block is
-// read, and every record is decoded straight into it. The first failing stage
-// ends the load and leaves its reason ("<stage>: <cause>") in the database.
+// TDatabaseLoader: one load of a saved game into a TXelDatabase. It runs the
+// stages in their fixed order (directory, current date, nations, divisions,
+// clubs, first/second/common names, players, non-players, staff, contracts);
+// each stage announces itself, reports progress after every record and
+// resolves the links whose targets are read. Each container is reserved to
+// its block's record count before the block is read, and every record is
+// decoded straight into it. The first failing stage ends the load and leaves
+// its reason ("<stage>: <cause>") in the database, which then empties itself.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "block_directory.h"
 #include "byte_source.h"
