@@ -39,8 +39,12 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Ratio("decode alone / floor", {names::Decode}, {names::ReadFile, names::CopyDecoded});
   summary.Ratio("Load without callbacks / floor", {names::LoadPlain},
                 {names::ReadFile, names::CopyDecoded});
+  // No target here: since the loader streams the file through its window, the
+  // floor is one cheap pass over the bytes and decoding alone is many times it.
+  // What a user waits for is judged whole-process instead (scripts/bench:
+  // talvoran-cli info against md5sum, and the peak memory of a load).
   summary.Ratio("Load with callbacks / floor", {names::LoadCallbacks},
-                {names::ReadFile, names::CopyDecoded}, 4.0);
+                {names::ReadFile, names::CopyDecoded});
   summary.Ratio("Load with callbacks / without", {names::LoadCallbacks}, {names::LoadPlain});
 
   summary.Heading("Player search on the full sample");
