@@ -134,12 +134,17 @@ std::string InfoHelp() {
 }
 
 std::string PlayerHelp() {
-  std::string text = "Usage: talvoran-cli player SAVE --staff-index N [--json]\n"
-                     "\n"
-                     "Prints every text of the player details window for the person at\n"
-                     "index N of the saved game's staff (from 0).\n"
-                     "  --staff-index N  the person\n"
-                     "  --json           one JSON object: \"Caption\" and each control's text\n";
+  std::string text =
+      "Usage: talvoran-cli player SAVE --staff-index N [--json]\n"
+      "\n"
+      "Prints every text of the player details window for the person at\n"
+      "index N of the saved game's staff (from 0).\n"
+      "  --staff-index N  the person\n"
+      "  --json           one JSON object: \"Title\" (the window's caption), then\n"
+      "                   each text under a key named after its field (\"Caption\",\n"
+      "                   \"Born\", \"Position\", \"Acceleration\",\n"
+      "                   \"ScoutRatingGoalkeeper\", \"ContractInformation\"...),\n"
+      "                   in window order; these keys are stable\n";
   text += CommonText;
   text += "\n";
   text += ExitText;

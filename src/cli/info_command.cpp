@@ -8,7 +8,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "commands.h"
-#include "json_text.h"
+#include "json_output.h"
 #include "saved_game.h"
 #include "text/value_text.h"
 
@@ -42,11 +42,12 @@ int RunInfo(std::span<const std::string> args, const TCliContext &context) {
   const std::string date = GameDateToStr(database.CurrentDate());
   std::ostream &out = context.Out;
   if (json) {
-    out << "{\"compressed\": " << (database.Compressed() ? "true" : "false")
-        << ", \"current_date\": " << JsonString(date);
+    TJson info = TJson::object();
+    info["compressed"] = database.Compressed();
+    info["current_date"] = date;
     for (const auto &[text, key, count] : counts)
-      out << ", \"" << key << "\": " << count;
-    out << "}\n";
+      info[key] = count;
+    out << JsonDocument(info);
   } else {
     out << "Compressed: " << (database.Compressed() ? "yes" : "no") << '\n';
     out << "Current date: " << date << '\n';

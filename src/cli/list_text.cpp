@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json_text.h"
+#include "json_output.h"
 #include "results/columns.h"
 #include "text/ansi.h"
 #include "text_width.h"
@@ -68,23 +68,17 @@ std::string ListTable(const TListContents &contents, const std::vector<int> &col
 
 std::string ListJson(const TListContents &contents, const std::vector<int> &columns,
                      const std::vector<std::int32_t> &rows) {
-  if (rows.empty())
-    return "[]\n";
   std::vector<std::string> keys;
   for (const int column : columns)
-    keys.push_back(JsonString(Windows1252ToUtf8(Column(column).Caption)));
-  std::string json = "[\n";
-  const auto cells = Cells(contents, columns, rows);
-  for (std::size_t r = 0; r < cells.size(); ++r) {
-    json += "  {";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (i > 0)
-        json += ", ";
-      json += keys[i] + ": " + JsonString(cells[r][i]);
-    }
-    json += r + 1 < cells.size() ? "},\n" : "}\n";
+    keys.push_back(Windows1252ToUtf8(Column(column).Caption));
+  TJson list = TJson::array();
+  for (const std::vector<std::string> &line : Cells(contents, columns, rows)) {
+    TJson row = TJson::object();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      row[keys[i]] = line[i];
+    list.push_back(std::move(row));
   }
-  return json + "]\n";
+  return JsonDocument(list);
 }
 
 } // namespace talvoran::cli

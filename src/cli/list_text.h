@@ -17,7 +17,8 @@ namespace talvoran::cli {
 std::string ListTable(const TListContents &contents, const std::vector<int> &columns,
                       const std::vector<std::int32_t> &rows);
 
-// "[\n  {...},\n  {...}\n]\n", or "[]\n" for no rows.
+// One object per row, keys in column order; "[]" for no rows. A column
+// chosen twice is one key.
 std::string ListJson(const TListContents &contents, const std::vector<int> &columns,
                      const std::vector<std::int32_t> &rows);
 

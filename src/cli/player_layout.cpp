@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "details/details_grid.h"
-#include "json_text.h"
+#include "json_output.h"
 #include "text/ansi.h"
 #include "text_width.h"
 
@@ -81,6 +81,14 @@ std::string Page(const std::string &labels, const std::string &information) {
   return page;
 }
 
+// The JSON key of a control's text: its name without the widget prefix.
+std::string_view PlayerJsonKey(std::string_view control) {
+  for (const std::string_view prefix : {"Flbl", "Fpnl"})
+    if (control.starts_with(prefix))
+      return control.substr(prefix.size());
+  return control;
+}
+
 } // namespace
 
 std::string PlayerLayout(const TPlayerDetails &details) {
@@ -100,11 +108,11 @@ std::string PlayerLayout(const TPlayerDetails &details) {
 }
 
 std::string PlayerJson(const TPlayerDetails &details) {
-  std::string json = "{\n  \"Caption\": " + JsonString(Windows1252ToUtf8(details.Caption));
+  TJson json = TJson::object();
+  json["Title"] = Windows1252ToUtf8(details.Caption);
   for (const TDetailsText &text : details.Texts)
-    json += ",\n  " + JsonString(Windows1252ToUtf8(text.Control)) + ": " +
-            JsonString(Windows1252ToUtf8(text.Text));
-  return json + "\n}\n";
+    json[std::string(PlayerJsonKey(text.Control))] = Windows1252ToUtf8(text.Text);
+  return JsonDocument(json);
 }
 
 } // namespace talvoran::cli

@@ -35,19 +35,14 @@ std::string ReadBytes(const std::filesystem::path &path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+nlohmann::ordered_json ParseJson(const std::string &json) {
+  return nlohmann::ordered_json::parse(json);
+}
+
 std::vector<std::string> JsonValues(const std::string &json, const std::string &key) {
   std::vector<std::string> values;
-  const std::string marker = "\"" + key + "\": \"";
-  for (std::size_t at = json.find(marker); at != std::string::npos; at = json.find(marker, at)) {
-    at += marker.size();
-    std::string value;
-    while (at < json.size() && json[at] != '"') {
-      if (json[at] == '\\' && at + 1 < json.size())
-        ++at;
-      value += json[at++];
-    }
-    values.push_back(value);
-  }
+  for (const nlohmann::ordered_json &row : ParseJson(json))
+    values.push_back(row.at(key).get<std::string>());
   return values;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "process_runner.h"
 #include "sample/save_writer.h"
@@ -39,8 +40,10 @@ TProcessResult RunCli(const std::vector<std::string> &args,
 
 std::string ReadBytes(const std::filesystem::path &path);
 
-// The values of every "key": "..." pair in a JSON text, in order
-// (unescaping only \" and \\).
+// The tool's JSON output parsed, keys in the order printed (so that comparing
+// two values compares the key order too).
+nlohmann::ordered_json ParseJson(const std::string &json);
+// The text under key in each object of a printed JSON array, in row order.
 std::vector<std::string> JsonValues(const std::string &json, const std::string &key);
 
 // The hand-made world (texts in windows-1252; the UTF-8 forms in comments):

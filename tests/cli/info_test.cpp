@@ -42,11 +42,21 @@ TEST_P(InfoCommand, PrintsEveryCountInOrder) {
 TEST_P(InfoCommand, JsonObject) {
   const TProcessResult result = RunCli({"info", "--json", Save()});
   EXPECT_EQ(result.Status, 0);
-  EXPECT_EQ(result.Out, "{\"compressed\": " + std::string(GetParam() ? "true" : "false") +
-                            ", \"current_date\": \"7.9.2004\", \"blocks\": 11, \"nations\": 3, "
-                            "\"divisions\": 2, \"clubs\": 3, \"first_names\": 6, "
-                            "\"second_names\": 6, \"common_names\": 1, \"players\": 5, "
-                            "\"non_players\": 0, \"staff\": 6, \"contracts\": 3}\n");
+  const nlohmann::ordered_json expected = {{"compressed", GetParam()},
+                                           {"current_date", "7.9.2004"},
+                                           {"blocks", 11},
+                                           {"nations", 3},
+                                           {"divisions", 2},
+                                           {"clubs", 3},
+                                           {"first_names", 6},
+                                           {"second_names", 6},
+                                           {"common_names", 1},
+                                           {"players", 5},
+                                           {"non_players", 0},
+                                           {"staff", 6},
+                                           {"contracts", 3}};
+  EXPECT_EQ(ParseJson(result.Out), expected) << result.Out;
+  EXPECT_TRUE(result.Out.ends_with("}\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodedAndPlain, InfoCommand, ::testing::Bool(),

@@ -47,8 +47,8 @@ TEST_F(LocaleNumbers, GermanSeparators) {
   ASSERT_EQ(player.Status, 0) << player.Err;
   EXPECT_NE(player.Out.find("\\r\\n\u00A312.500 per week\\r\\n"), std::string::npos) << player.Out;
   EXPECT_NE(player.Out.find("(\u00A33.000.000)"), std::string::npos);
-  EXPECT_TRUE(
-      std::regex_search(player.Out, std::regex(R"("FlblScoutRatingMidfielder": "\d+,\d\d %")")));
+  EXPECT_TRUE(std::regex_match(ParseJson(player.Out)["ScoutRatingMidfielder"].get<std::string>(),
+                               std::regex(R"(\d+,\d\d %)")));
 
   const TProcessResult list =
       Run({"search", Save, "--columns", "Scout Rating", "--format", "json"}, "de_DE");

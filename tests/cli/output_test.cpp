@@ -57,15 +57,15 @@ TEST_F(ListOutput, JsonMapsEachChosenCaptionToItsCell) {
   const TProcessResult result =
       RunCli({"search", Save, "--columns", "Name,Club,Age", "--format", "json"});
   EXPECT_EQ(result.Status, 0);
-  EXPECT_EQ(result.Out, "[\n"
-                        "  {\"Name\": \"Kick, Free\", \"Club\": \"\", \"Age\": \"33\"},\n"
-                        "  {\"Name\": \"Oley\", \"Club\": \"Varnholm\", \"Age\": \"19\"},\n"
-                        "  {\"Name\": \"One, Rover\", \"Club\": \"Varnholm\", \"Age\": \"20\"},\n"
-                        "  {\"Name\": \"\u00C5berg, J\u00F6rg\", \"Club\": \"Varnholm\", "
-                        "\"Age\": \"24\"},\n"
-                        "  {\"Name\": \"\u00D8lsen, Lars\", \"Club\": \"K\u00F8lby\", "
-                        "\"Age\": \"14\"}\n"
-                        "]\n");
+  const auto row = [](const char *name, const char *club, const char *age) {
+    return nlohmann::ordered_json{{"Name", name}, {"Club", club}, {"Age", age}};
+  };
+  const nlohmann::ordered_json expected = {
+      row("Kick, Free", "", "33"), row("Oley", "Varnholm", "19"),
+      row("One, Rover", "Varnholm", "20"), row("\u00C5berg, J\u00F6rg", "Varnholm", "24"),
+      row("\u00D8lsen, Lars", "K\u00F8lby", "14")};
+  EXPECT_EQ(ParseJson(result.Out), expected) << result.Out;
+  EXPECT_TRUE(result.Out.ends_with("]\n"));
   EXPECT_EQ(RunCli({"search", Save, "--name", "nobody", "--format", "json"}).Out, "[]\n");
 }
 
