@@ -40,10 +40,10 @@ TSearchCriteria ScoutingQuery() {
   c.Central = true;
   c.AbilityMin = 100;
   c.PotentialAbilityMin = 140;
-  c.MinPassing = 12;
-  c.MinVision = 12;
-  c.MinTeamwork = 10;
-  c.MinStamina = 10;
+  c.Attribute(TAttribute::Passing).Min = 12;
+  c.Attribute(TAttribute::Vision).Min = 12;
+  c.Attribute(TAttribute::Teamwork).Min = 10;
+  c.Attribute(TAttribute::Stamina).Min = 10;
   return c;
 }
 

@@ -41,8 +41,7 @@ std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
       continue;
     const std::size_t c = static_cast<std::size_t>(cell.Column - 1);
     TCell text{Windows1252ToUtf8(cell.Caption),
-               cell.ValueLabel.empty() ? std::string()
-                                       : Windows1252ToUtf8(details.Text(cell.ValueLabel))};
+               cell.Field ? Windows1252ToUtf8(details.Text(*cell.Field)) : std::string()};
     captionWidth[c] = std::max(captionWidth[c], DisplayWidth(text.Caption));
     valueWidth[c] = std::max(valueWidth[c], DisplayWidth(text.Value));
     cells[static_cast<std::size_t>(cell.Row - 1)][c] = std::move(text);
@@ -81,37 +80,29 @@ std::string Page(const std::string &labels, const std::string &information) {
   return page;
 }
 
-// The JSON key of a control's text: its name without the widget prefix.
-std::string_view PlayerJsonKey(std::string_view control) {
-  for (const std::string_view prefix : {"Flbl", "Fpnl"})
-    if (control.starts_with(prefix))
-      return control.substr(prefix.size());
-  return control;
-}
-
 } // namespace
 
 std::string PlayerLayout(const TPlayerDetails &details) {
-  namespace control = details_control;
+  using F = TDetailsField;
   std::string text;
-  text += Windows1252ToUtf8(details.Caption) + "\n";
-  text += Windows1252ToUtf8(details.Text(control::PanelCaption)) + "\n";
-  text += Windows1252ToUtf8(details.Text(control::PanelBorn)) + "\n";
-  text += Windows1252ToUtf8(details.Text(control::PanelPosition)) + "\n";
+  text += Windows1252ToUtf8(details.Title) + "\n";
+  text += Windows1252ToUtf8(details.Text(F::Caption)) + "\n";
+  text += Windows1252ToUtf8(details.Text(F::Born)) + "\n";
+  text += Windows1252ToUtf8(details.Text(F::Position)) + "\n";
   text += "\nProfile\n" + Grid(details, TDetailsPage::Profile);
   text += "\nHidden\n" + Grid(details, TDetailsPage::Hidden);
-  text += "\nContract\n" +
-          Page(details.Text(control::ContractLabels), details.Text(control::ContractInformation));
-  text += "\nTransfer\n" +
-          Page(details.Text(control::TransferLabels), details.Text(control::TransferInformation));
+  text +=
+      "\nContract\n" + Page(details.Text(F::ContractLabels), details.Text(F::ContractInformation));
+  text +=
+      "\nTransfer\n" + Page(details.Text(F::TransferLabels), details.Text(F::TransferInformation));
   return text;
 }
 
 std::string PlayerJson(const TPlayerDetails &details) {
   TJson json = TJson::object();
-  json["Title"] = Windows1252ToUtf8(details.Caption);
-  for (const TDetailsText &text : details.Texts)
-    json[std::string(PlayerJsonKey(text.Control))] = Windows1252ToUtf8(text.Text);
+  json["Title"] = Windows1252ToUtf8(details.Title);
+  for (const TDetailsField field : DetailsFields())
+    json[std::string(DetailsFieldName(field))] = Windows1252ToUtf8(details.Text(field));
   return JsonDocument(json);
 }
 

@@ -12,10 +12,10 @@ namespace talvoran::cli {
 
 std::string PlayerLayout(const TPlayerDetails &details);
 
-// One JSON object: "Title" (the window's caption), then every control's
-// text in order under the control's name without its "Flbl"/"Fpnl" prefix
-// ("Caption", "Born", "Acceleration", "ScoutRatingGoalkeeper"...). Scripts
-// rely on these keys: they stay as they are.
+// One JSON object: "Title" (the window's caption), then every field's text
+// in field order under the field's name ("Caption", "Born", "Acceleration",
+// "ScoutRatingGoalkeeper"...). Scripts rely on these keys: they stay as they
+// are.
 std::string PlayerJson(const TPlayerDetails &details);
 
 } // namespace talvoran::cli

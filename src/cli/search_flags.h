@@ -1,26 +1,24 @@
-// The search criteria flags of "talvoran-cli search": one flag per value of
-// TSearchCriteria, checked against the dialog's ranges as they are parsed.
-// The position and the 48 attribute flags are derived from the search
-// engine's tables (--goalkeeper, --min-long-shots ...). Nation, base nation
-// and division are names that need the loaded game; they are kept as text
-// and resolved after the load.
+// The search criteria flags of "talvoran-cli search", one per entry of the
+// core's criteria flag table (criteria_flags.h), each value checked against
+// its range or its words as it is parsed. Nation, base nation and division
+// are names that need the loaded game; they are kept as text and resolved
+// after the load.
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <map>
 #include <string>
-#include <string_view>
 
 #include "command_line.h"
 #include "data/database.h"
-#include "search/search_criteria.h"
+#include "search/criteria_flags.h"
 
 namespace talvoran::cli {
 
-// Texts still to be matched against the loaded game, in windows-1252.
+// Texts still to be matched against the loaded game, in windows-1252, by
+// flag name (a flag given twice keeps its last text).
 struct TCriteriaNames {
-  std::optional<std::string> Nation;   // a nation's ShortName
-  std::optional<std::string> Based;    // a nation's ShortName
-  std::optional<std::string> Division; // a division's Name
+  std::map<std::string, std::string, std::less<>> Texts;
 };
 
 // Registers every criteria flag; the handlers write into criteria and names,
@@ -32,8 +30,5 @@ void AddCriteriaFlags(TCommandLine &line, TSearchCriteria &criteria, TCriteriaNa
 // that matches none.
 void ResolveCriteriaNames(const TXelDatabase &database, const TCriteriaNames &names,
                           TSearchCriteria &criteria);
-
-// "LongShots" -> "long-shots".
-std::string KebabCase(std::string_view fieldName);
 
 } // namespace talvoran::cli

@@ -12,13 +12,15 @@
 #include <array>
 #include <optional>
 
+#include "data/records.h"
+
 namespace talvoran {
 
 class TScoutRatingChart : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int ClassCount = 7;
-  using TRatings = std::array<double, ClassCount>;
+  static constexpr int ClassCount = static_cast<int>(ScoutClassCount);
+  using TRatings = std::array<double, ScoutClassCount>;
 
   explicit TScoutRatingChart(QWidget *parent = nullptr);
 

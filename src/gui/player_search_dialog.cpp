@@ -49,7 +49,8 @@ void Select(QComboBox &combo, int index) {
     combo.clearEditText();
 }
 
-template <typename TRecord> const TRecord *RecordAt(const QComboBox &combo, int index) {
+template <typename TRecord> const TRecord *SelectedRecord(const QComboBox &combo) {
+  const int index = SelectedIndex(combo);
   return index < 0 ? nullptr : combo.itemData(index).value<const TRecord *>();
 }
 
@@ -144,24 +145,21 @@ TSearchCriteria TPlayerSearchDialog::Criteria() const {
   TSearchCriteria criteria;
   criteria.Name = Utf8ToWindows1252(NameEdit->text().toStdString());
   for (const TSpinBinding &binding : SpinEdits)
-    criteria.*binding.Field = ValueOf(*binding.Edit);
+    binding.Field(criteria) = ValueOf(*binding.Edit);
   for (const TCheckBinding &binding : CheckBoxes)
     criteria.*binding.Field = binding.Box->isChecked();
   for (const TComboBinding &binding : ItemCombos)
     criteria.*binding.Index = SelectedIndex(*binding.Combo);
-  criteria.NationIndex = SelectedIndex(*NationCombo);
-  criteria.Nation = RecordAt<TNationRecord>(*NationCombo, criteria.NationIndex);
-  criteria.BasedIndex = SelectedIndex(*BasedCombo);
-  criteria.Based = RecordAt<TNationRecord>(*BasedCombo, criteria.BasedIndex);
-  criteria.DivisionIndex = SelectedIndex(*DivisionCombo);
-  criteria.Division = RecordAt<TDivisionRecord>(*DivisionCombo, criteria.DivisionIndex);
+  criteria.Nation = SelectedRecord<TNationRecord>(*NationCombo);
+  criteria.Based = SelectedRecord<TNationRecord>(*BasedCombo);
+  criteria.Division = SelectedRecord<TDivisionRecord>(*DivisionCombo);
   return criteria;
 }
 
-void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &criteria) {
+void TPlayerSearchDialog::ShowCriteria(TSearchCriteria criteria) {
   NameEdit->setText(FromAnsi(criteria.Name));
   for (const TSpinBinding &binding : SpinEdits)
-    binding.Edit->setValue(criteria.*binding.Field);
+    binding.Edit->setValue(binding.Field(criteria));
   for (const TCheckBinding &binding : CheckBoxes)
     binding.Box->setChecked(criteria.*binding.Field);
   for (const TComboBinding &binding : ItemCombos)
@@ -199,12 +197,12 @@ bool TPlayerSearchDialog::PressButtonForKey(QSpinBox &edit, const QKeyEvent &eve
 }
 
 QSpinBox *TPlayerSearchDialog::NewSpinEdit(const QString &name, TValueRange range,
-                                           std::int32_t TSearchCriteria::*field) {
+                                           TNumberField field) {
   auto *edit = new TClampingSpinBox(this);
   edit->setObjectName(name);
   edit->setRange(range.Lowest, range.Highest);
   edit->installEventFilter(this);
-  SpinEdits.push_back({edit, field});
+  SpinEdits.push_back({edit, std::move(field)});
   AddToTabOrder(edit);
   return edit;
 }

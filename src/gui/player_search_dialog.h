@@ -9,7 +9,7 @@
 //   the whole number its text shows, held to its range (so also while the
 //   number is still being typed), and as 0 when the text is not a whole
 //   number; a combo whose text matches none of its items counts as no
-//   selection.
+//   selection (no record, NoSelection).
 // - Enter (Return or keypad Enter) in any spin edit presses OK, Escape presses
 //   Cancel; other keys keep their usual effect.
 // - The nation, base nation and division choices point into the database last
@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,12 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  // Each control is bound to the criteria field it sets; Criteria() reads
+  // Each control is bound to the criteria value it sets; Criteria() reads
   // through these bindings and Reset writes the defaults back through them.
+  using TNumberField = std::function<std::int32_t &(TSearchCriteria &)>;
   struct TSpinBinding {
     TClampingSpinBox *Edit;
-    std::int32_t TSearchCriteria::*Field;
+    TNumberField Field;
   };
   struct TCheckBinding {
     QCheckBox *Box;
@@ -86,15 +88,15 @@ private:
   QGroupBox *BuildContractDetailsGroup();
   QWidget *BuildAttributePage(std::size_t firstRow);
 
-  QSpinBox *NewSpinEdit(const QString &name, TValueRange range,
-                        std::int32_t TSearchCriteria::*field);
+  // field: a member pointer or any callable that returns the value's place.
+  QSpinBox *NewSpinEdit(const QString &name, TValueRange range, TNumberField field);
   QCheckBox *NewCheckBox(const QString &name, const QString &caption, bool TSearchCriteria::*field);
   QComboBox *NewItemCombo(const QString &name, std::span<const std::string_view> items,
                           int TSearchCriteria::*field);
   QComboBox *NewChoiceCombo(const QString &name);
   void AddToTabOrder(QWidget *control);
 
-  void ShowCriteria(const TSearchCriteria &criteria);
+  void ShowCriteria(TSearchCriteria criteria);
   // The key-down handler of every spin edit; true when it used the key.
   bool PressButtonForKey(QSpinBox &edit, const QKeyEvent &event);
   void ResetCriteria();

@@ -304,9 +304,18 @@ QWidget *TPlayerSearchDialog::BuildAttributePage(std::size_t firstRow) {
     auto *line = Dash();
     line->setObjectName("Flbl" + field + "Line");
     grid->addWidget(label, row, column);
-    grid->addWidget(NewSpinEdit("FspeMin" + field, AttributeRange, attribute.Min), row, column + 1);
+    const TAttribute which = attribute.Attribute;
+    grid->addWidget(NewSpinEdit("FspeMin" + field, AttributeRange,
+                                [which](TSearchCriteria &criteria) -> std::int32_t & {
+                                  return criteria.Attribute(which).Min;
+                                }),
+                    row, column + 1);
     grid->addWidget(line, row, column + 2);
-    grid->addWidget(NewSpinEdit("FspeMax" + field, AttributeRange, attribute.Max), row, column + 3);
+    grid->addWidget(NewSpinEdit("FspeMax" + field, AttributeRange,
+                                [which](TSearchCriteria &criteria) -> std::int32_t & {
+                                  return criteria.Attribute(which).Max;
+                                }),
+                    row, column + 3);
   }
   grid->setRowStretch(RowsPerColumn, 1);
   return page;

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-#include "ascii_text.h"
 #include "design_metrics.h"
 #include "details/player_details.h"
 #include "main_window.h"
@@ -50,8 +49,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   const QFontMetrics metrics = fontMetrics();
   const auto px = [&metrics](int pixels) { return DesignPixels(pixels, metrics); };
 
-  QLabel *caption = NewPanel(details_control::PanelCaption, 35, 21);
-  QLabel *born = NewPanel(details_control::PanelBorn, 22, 13);
+  QLabel *caption = NewPanel(TDetailsField::Caption, 35, 21);
+  QLabel *born = NewPanel(TDetailsField::Born, 22, 13);
   caption->setMinimumWidth(px(465));
   caption->setText("Player Name (Club)");
   born->setText("Born 1.1.1980 (Age 21). Nationality.");
@@ -60,15 +59,15 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   Parts.Pages->setObjectName("FpcData");
   Parts.Pages->addTab(BuildGridPage(TDetailsPage::Profile, "FtsProfile"), "&Profile");
   Parts.Pages->addTab(BuildGridPage(TDetailsPage::Hidden, "FtsHidden"), "&Hidden");
-  Parts.Pages->addTab(BuildLinesPage("FtsContract", details_control::ContractLabels, 66,
-                                     details_control::ContractInformation, 88, 361),
+  Parts.Pages->addTab(BuildLinesPage("FtsContract", TDetailsField::ContractLabels, 66,
+                                     TDetailsField::ContractInformation, 88, 361),
                       "&Contract");
-  Parts.Pages->addTab(BuildLinesPage("FtsTransfer", details_control::TransferLabels, 92,
-                                     details_control::TransferInformation, 104, 345),
+  Parts.Pages->addTab(BuildLinesPage("FtsTransfer", TDetailsField::TransferLabels, 92,
+                                     TDetailsField::TransferInformation, 104, 345),
                       "&Transfer");
   Parts.Pages->setMinimumSize(px(465), px(229));
 
-  QLabel *position = NewPanel(details_control::PanelPosition, 22, 13);
+  QLabel *position = NewPanel(TDetailsField::Position, 22, 13);
   position->setText("Position");
 
   auto *layout = new QVBoxLayout(this);
@@ -84,8 +83,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QLabel *TPlayerWindow::NewPanel(std::string_view name, int designHeight, int designFontPixels) {
-  QLabel *panel = NewTextLabel(name, this);
+QLabel *TPlayerWindow::NewPanel(TDetailsField field, int designHeight, int designFontPixels) {
+  QLabel *panel = NewTextLabel(field, this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAlignment(Qt::AlignCenter);
   panel->setMargin(DesignPixels(2, fontMetrics()));
@@ -105,23 +104,17 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
     // Qt breaks lines at "\n" alone.
     return Codec.ToQString(text).replace("\r\n", "\n");
   };
-  setWindowTitle(show(details.Caption));
-  for (const TDetailsText &text : details.Texts) {
-    QLabel *label = TextLabels.value(AsciiText(text.Control));
-    if (!label)
-      continue;
-    label->setText(show(text.Text));
+  setWindowTitle(show(details.Title));
+  for (const TDetailsField field : DetailsFields()) {
+    QLabel *label = TextLabels[static_cast<std::size_t>(field)];
+    label->setText(show(details.Text(field)));
     if (ScaledValues.contains(label))
       ApplyAttributeLook(*label);
   }
 
   // The ratings were computed and cached while the texts were built.
   if (const TPlayerRecord *player = person.Player)
-    Parts.RatingChart->SetRatings(TScoutRatingChart::TRatings{
-        player->ScoutRatingGoalkeeper, player->ScoutRatingDefender,
-        player->ScoutRatingDefensiveMidfielder, player->ScoutRatingMidfielder,
-        player->ScoutRatingAttackingMidfielder, player->ScoutRatingWing,
-        player->ScoutRatingAttacker});
+    Parts.RatingChart->SetRatings(player->ScoutRatings);
   else
     Parts.RatingChart->SetRatings(std::nullopt);
 

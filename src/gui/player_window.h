@@ -14,8 +14,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QSet>
+
+#include <array>
 
 #include "ansi_codec.h"
 #include "details/details_grid.h"
@@ -47,11 +48,12 @@ public:
   TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
 
 private:
-  QLabel *NewPanel(std::string_view name, int designHeight, int designFontPixels);
+  QLabel *NewPanel(TDetailsField field, int designHeight, int designFontPixels);
   QWidget *BuildGridPage(TDetailsPage page, const char *name);
-  QWidget *BuildLinesPage(const char *name, std::string_view labels, int labelsWidth,
-                          std::string_view information, int informationLeft, int informationWidth);
-  QLabel *NewTextLabel(std::string_view name, QWidget *parent);
+  QWidget *BuildLinesPage(const char *name, TDetailsField labels, int labelsWidth,
+                          TDetailsField information, int informationLeft, int informationWidth);
+  // A label for field's text, named after the field (details_labels.h).
+  QLabel *NewTextLabel(TDetailsField field, QWidget *parent);
   void Fill(const TStaffRecord &person, const TGameDate &currentDate);
 
   TAnsiCodec Codec;
@@ -60,8 +62,8 @@ private:
     QTabWidget *Pages = nullptr;
     TScoutRatingChart *RatingChart = nullptr;
   } Parts;
-  QHash<QString, QLabel *> TextLabels; // every label the details texts fill, by name
-  QSet<QLabel *> ScaledValues;         // value labels of 1-20 attributes
+  std::array<QLabel *, DetailsFieldCount> TextLabels{}; // the label of each field
+  QSet<QLabel *> ScaledValues;                          // value labels of 1-20 attributes
 };
 
 } // namespace talvoran

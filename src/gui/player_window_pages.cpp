@@ -14,6 +14,7 @@
 
 #include "ascii_text.h"
 #include "design_metrics.h"
+#include "details_labels.h"
 #include "player_rating_chart.h"
 #include "player_window.h"
 
@@ -37,11 +38,11 @@ constexpr int GapColumn(int column) {
 
 // Values on the 1-20 scale; ability and reputations have scales of their own.
 bool OnAttributeScale(const TDetailsGridCell &cell) {
-  static constexpr std::array<std::string_view, 5> OwnScale = {
-      "FlblAbility", "FlblPotentialAbility", "FlblHomeReputation", "FlblCurrentReputation",
-      "FlblWorldReputation"};
+  static constexpr std::array<TDetailsField, 5> OwnScale = {
+      TDetailsField::Ability, TDetailsField::PotentialAbility, TDetailsField::HomeReputation,
+      TDetailsField::CurrentReputation, TDetailsField::WorldReputation};
   return cell.Kind == TDetailsCellKind::Attribute &&
-         std::find(OwnScale.begin(), OwnScale.end(), cell.ValueLabel) == OwnScale.end();
+         std::find(OwnScale.begin(), OwnScale.end(), cell.Field) == OwnScale.end();
 }
 
 // Room for the widest value a cell shows, in bold (high values are bold) and
@@ -59,12 +60,12 @@ int WidestValueWidth(const TDetailsGridCell &cell, const QLabel &label) {
 
 } // namespace
 
-QLabel *TPlayerWindow::NewTextLabel(std::string_view name, QWidget *parent) {
+QLabel *TPlayerWindow::NewTextLabel(TDetailsField field, QWidget *parent) {
   auto *label = new QLabel(parent);
-  label->setObjectName(AsciiText(name));
+  label->setObjectName(DetailsLabelName(field));
   // Names from a saved game are never markup.
   label->setTextFormat(Qt::PlainText);
-  TextLabels.insert(label->objectName(), label);
+  TextLabels[static_cast<std::size_t>(field)] = label;
   return label;
 }
 
@@ -91,7 +92,7 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
   valueLeft.fill(INT_MAX);
   int firstRatingRow = INT_MAX, ratingRows = 0;
   for (const TDetailsGridCell &cell : DetailsGrid()) {
-    if (cell.Page != page || cell.ValueLabel.empty())
+    if (cell.Page != page || !cell.Field)
       continue;
     const auto c = static_cast<std::size_t>(cell.Column - 1);
     valueLeft[c] = std::min(valueLeft[c], cell.ValueLeft);
@@ -118,7 +119,7 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
       continue;
     const int row = cell.Row - 1;
     auto *caption = new QLabel(AsciiText(cell.Caption), widget);
-    caption->setObjectName(AsciiText(cell.CaptionLabel));
+    caption->setObjectName(DetailsCaptionLabelName(cell));
     if (cell.Kind == TDetailsCellKind::Heading) {
       QFont font = caption->font();
       font.setBold(true);
@@ -129,7 +130,7 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
     }
     grid->addWidget(caption, row, CaptionColumn(cell.Column), Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *value = NewTextLabel(cell.ValueLabel, widget);
+    QLabel *value = NewTextLabel(*cell.Field, widget);
     const bool rating = cell.Kind == TDetailsCellKind::ScoutRating;
     value->setText(rating ? "100,00 %" : "20"); // placeholders; every showing overwrites them
     value->setMinimumWidth(std::max(px(cell.ValueWidth), WidestValueWidth(cell, *value)));
@@ -150,8 +151,8 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
   return widget;
 }
 
-QWidget *TPlayerWindow::BuildLinesPage(const char *name, std::string_view labels, int labelsWidth,
-                                       std::string_view information, int informationLeft,
+QWidget *TPlayerWindow::BuildLinesPage(const char *name, TDetailsField labels, int labelsWidth,
+                                       TDetailsField information, int informationLeft,
                                        int informationWidth) {
   auto *widget = new QWidget;
   widget->setObjectName(name);

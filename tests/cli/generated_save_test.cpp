@@ -91,8 +91,7 @@ TEST_F(GeneratedSmallSave, EveryAttributeFlagSetsItsOwnBounds) {
   for (std::size_t i = 0; i < AttributeFlags.size(); ++i) {
     const std::string name = AttributeFlags[i];
     TSearchCriteria criteria;
-    criteria.*AttributeCriteria[i].Min = 8;
-    criteria.*AttributeCriteria[i].Max = 13;
+    criteria.Attributes[i] = {8, 13};
     ExpectSameList({"--min-" + name, "8", "--max-" + name, "13"}, criteria);
   }
   EXPECT_GT(Sizes.size(), 10u);

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,7 +30,8 @@ using namespace talvoran;
 
 namespace {
 
-using TSpinField = std::int32_t TSearchCriteria::*;
+// A member pointer or, for an attribute, a lambda: where the value lives.
+using TSpinField = std::function<std::int32_t &(TSearchCriteria &)>;
 using TCheckField = bool TSearchCriteria::*;
 using TIndexField = int TSearchCriteria::*;
 
@@ -72,8 +74,13 @@ std::vector<TSpinCase> SpinCases() {
       {"FspeMaxWage", INT_MIN, INT_MAX, 0, &TSearchCriteria::MaxWage},
   };
   for (const TAttributeCriterion &attribute : AttributeCriteria) {
-    cases.push_back({"FspeMin" + Text(attribute.FieldName), 0, 20, 0, attribute.Min});
-    cases.push_back({"FspeMax" + Text(attribute.FieldName), 0, 20, 20, attribute.Max});
+    const TAttribute which = attribute.Attribute;
+    cases.push_back(
+        {"FspeMin" + Text(attribute.FieldName), 0, 20, 0,
+         [which](TSearchCriteria &c) -> std::int32_t & { return c.Attribute(which).Min; }});
+    cases.push_back(
+        {"FspeMax" + Text(attribute.FieldName), 0, 20, 20,
+         [which](TSearchCriteria &c) -> std::int32_t & { return c.Attribute(which).Max; }});
   }
   return cases;
 }
@@ -374,7 +381,7 @@ private slots:
     QTest::keyClicks(edit, "13");
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(Dialog->Criteria().MinAcceleration, 13);
+    QCOMPARE(Dialog->Criteria().Attribute(TAttribute::Acceleration).Min, 13);
   }
 
   void otherKeysKeepTheirEffect() {
@@ -418,10 +425,10 @@ private slots:
     QFETCH(int, set);
     QFETCH(int, read);
     Find<QSpinBox>(name)->setValue(set);
-    const TSearchCriteria criteria = Dialog->Criteria();
+    TSearchCriteria criteria = Dialog->Criteria();
     for (const TSpinCase &spin : SpinCases())
       if (spin.Name == name)
-        QCOMPARE(criteria.*spin.Field, read);
+        QCOMPARE(spin.Field(criteria), read);
   }
 
   // What the user types: a negative number where there is no limit, and text
@@ -454,10 +461,10 @@ private slots:
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, typed);
-    const TSearchCriteria criteria = Dialog->Criteria();
+    TSearchCriteria criteria = Dialog->Criteria();
     for (const TSpinCase &spin : SpinCases())
       if (spin.Name == name)
-        QCOMPARE(criteria.*spin.Field, read);
+        QCOMPARE(spin.Field(criteria), read);
   }
 
   // Every keystroke of a number is kept, and a number out of range is held
@@ -517,7 +524,7 @@ private slots:
       const int value = spin.Lowest == 0 ? 7 : -7;
       Find<QSpinBox>(spin.Name)->setValue(value);
       TSearchCriteria expected;
-      expected.*spin.Field = value;
+      spin.Field(expected) = value;
       QVERIFY2(Dialog->Criteria() == expected, qPrintable(spin.Name));
     }
     for (const TCheckCase &check : CheckCases()) {
@@ -584,11 +591,8 @@ private slots:
     Find<QComboBox>("FcmbBased")->setEditText("Wales");
     divisions->setCurrentIndex(1);
     const TSearchCriteria criteria = Dialog->Criteria();
-    QCOMPARE(criteria.NationIndex, 2);
     QCOMPARE(criteria.Nation, world.Nations[2]);
-    QCOMPARE(criteria.BasedIndex, 3);
     QCOMPARE(criteria.Based, world.Nations[0]);
-    QCOMPARE(criteria.DivisionIndex, 1);
     QCOMPARE(criteria.Division, world.Divisions[1]);
   }
 
@@ -630,7 +634,7 @@ private slots:
     expected.MinAge = 18;
     expected.Goalkeeper = true;
     expected.SquadStatus = 4;
-    expected.MaxStamina = 15;
+    expected.Attribute(TAttribute::Stamina).Max = 15;
     QVERIFY(Dialog->Criteria() == expected);
   }
 

@@ -29,6 +29,7 @@
 #include "database_test_access.h"
 #include "details/details_grid.h"
 #include "details/player_details.h"
+#include "details_labels.h"
 #include "gui_world.h"
 #include "player_attribute_scale.h"
 #include "player_list_model.h"
@@ -292,22 +293,20 @@ private slots:
 
     const TPlayerDetails expected = BuildPlayerDetails(shown, Main().Database().CurrentDate(),
                                                        NumberFormatFromLocale(QLocale::system()));
-    QCOMPARE(Window().windowTitle(), Shown(expected.Caption));
+    QCOMPARE(Window().windowTitle(), Shown(expected.Title));
     // FpnlCaption, FpnlBorn, FpnlPosition, 63 value labels, 4 page labels.
     QCOMPARE(expected.Texts.size(), std::size_t(70));
-    for (const TDetailsText &text : expected.Texts) {
-      const auto *label = Window().findChild<QLabel *>(Latin(text.Control));
-      QVERIFY2(label, text.Control.data());
-      QCOMPARE(label->text(), Shown(text.Text));
+    for (const TDetailsField field : DetailsFields()) {
+      const auto *label = Window().findChild<QLabel *>(DetailsLabelName(field));
+      QVERIFY2(label, DetailsFieldName(field).data());
+      QCOMPARE(label->text(), Shown(expected.Text(field)));
     }
 
     const std::optional<TScoutRatingChart::TRatings> bars = Window().RatingChart()->Ratings();
     QCOMPARE(bars.has_value(), shown.Player != nullptr);
     if (const TPlayerRecord *player = shown.Player) {
       QVERIFY(player->ScoutRatingsValid);
-      QCOMPARE((*bars)[0], player->ScoutRatingGoalkeeper);
-      QCOMPARE((*bars)[3], player->ScoutRatingMidfielder);
-      QCOMPARE((*bars)[6], player->ScoutRatingAttacker);
+      QVERIFY(*bars == player->ScoutRatings);
     }
   }
 
@@ -359,8 +358,8 @@ private slots:
     }
     for (const TDetailsGridCell &cell : DetailsGrid()) {
       const QString page = cell.Page == TDetailsPage::Profile ? "FtsProfile" : "FtsHidden";
-      const auto *caption = Window().findChild<QLabel *>(Latin(cell.CaptionLabel));
-      QVERIFY2(caption, cell.CaptionLabel.data());
+      const auto *caption = Window().findChild<QLabel *>(DetailsCaptionLabelName(cell));
+      QVERIFY2(caption, cell.Caption.data());
       QCOMPARE(caption->text(), Latin(cell.Caption));
       QCOMPARE(PageOf(caption), page);
       if (cell.Kind == TDetailsCellKind::Heading) {
@@ -368,13 +367,24 @@ private slots:
         QVERIFY(caption->font().underline());
         continue;
       }
-      const auto *value = Window().findChild<QLabel *>(Latin(cell.ValueLabel));
-      QVERIFY2(value, cell.ValueLabel.data());
+      const auto *value = Window().findChild<QLabel *>(DetailsLabelName(*cell.Field));
+      QVERIFY2(value, cell.Caption.data());
       QCOMPARE(PageOf(value), page);
       const Qt::Alignment along =
           cell.ValueAlignment == TDetailsValueAlignment::Center ? Qt::AlignHCenter : Qt::AlignRight;
       QVERIFY(value->alignment() & along);
     }
+    // The control names the labels have always had, whatever the tables say.
+    for (const auto &[name, caption] : {std::pair{"FlblLongShotsLabel", "Long Shots:"},
+                                        std::pair{"FlblGoalkeeperScoutRatingLabel", "Goalkeeper:"},
+                                        std::pair{"FlblScoutRatingsLabel", "Scout Ratings:"}}) {
+      const auto *label = Window().findChild<QLabel *>(name);
+      QVERIFY2(label, name);
+      QCOMPARE(label->text(), QString(caption));
+    }
+    for (const char *name : {"FpnlCaption", "FpnlBorn", "FpnlPosition", "FlblLongShots",
+                             "FlblScoutRatingAttacker", "FlblTransferInformation"})
+      QVERIFY2(Window().findChild<QLabel *>(name), name);
     for (const char *name : {"FlblContractLabels", "FlblContractInformation"})
       QCOMPARE(PageOf(Window().findChild<QLabel *>(name)), QString("FtsContract"));
     for (const char *name : {"FlblTransferLabels", "FlblTransferInformation"})
@@ -424,7 +434,7 @@ private slots:
     if (opens) {
       const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
       QCOMPARE(watcher.Showings.front().Title,
-               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
+               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Title));
       QVERIFY(watcher.Showings.front().Modal);
     }
     QVERIFY(!Window().isVisible());
@@ -441,7 +451,7 @@ private slots:
     QCOMPARE(watcher.Showings.size(), std::size_t(1));
     const TStaffRecord *person = Main().PlayerModel().Person(row);
     QCOMPARE(watcher.Showings.front().Title,
-             Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption));
+             Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Title));
   }
 
   // Enter does what the double click does: it opens the window only while

@@ -10,7 +10,6 @@ namespace talvoran {
 namespace {
 
 using TNumberGetter = std::optional<int> (*)(const TStaffRecord &);
-using TRatingField = double TPlayerRecord::*;
 
 template <auto Field> std::optional<int> FromPlayer(const TStaffRecord &person) {
   if (person.Player == nullptr)
@@ -24,8 +23,8 @@ template <auto Field> std::optional<int> FromPerson(const TStaffRecord &person) 
 
 struct TGridEntry {
   TDetailsGridCell Cell;
-  TNumberGetter Number = nullptr;
-  TRatingField Rating = nullptr;
+  TNumberGetter Number = nullptr;      // an attribute
+  std::optional<TScoutClass> Rating{}; // a class rating
 };
 
 constexpr int ValueLeft(int column) {
@@ -33,26 +32,26 @@ constexpr int ValueLeft(int column) {
 }
 
 constexpr TGridEntry Attribute(TDetailsPage page, int column, int row, std::string_view caption,
-                               std::string_view captionLabel, std::string_view valueLabel,
-                               TNumberGetter number, int left = 0, int width = 15) {
-  return {{page, column, row, TDetailsCellKind::Attribute, caption, captionLabel, valueLabel,
+                               TDetailsField field, TNumberGetter number, int left = 0,
+                               int width = 15) {
+  return {{page, column, row, TDetailsCellKind::Attribute, caption, field,
            left != 0 ? left : ValueLeft(column), width, TDetailsValueAlignment::Center},
-          number,
-          nullptr};
+          number};
 }
 
-constexpr TGridEntry Rating(int row, std::string_view caption, std::string_view captionLabel,
-                            std::string_view valueLabel, TRatingField field) {
-  return {{TDetailsPage::Hidden, 3, row, TDetailsCellKind::ScoutRating, caption, captionLabel,
-           valueLabel, 407, 48, TDetailsValueAlignment::Right},
+constexpr TGridEntry Rating(int row, std::string_view caption, TDetailsField field,
+                            TScoutClass scoutClass) {
+  return {{TDetailsPage::Hidden, 3, row, TDetailsCellKind::ScoutRating, caption, field, 407, 48,
+           TDetailsValueAlignment::Right},
           nullptr,
-          field};
+          scoutClass};
 }
 
 constexpr auto P = TDetailsPage::Profile;
 constexpr auto H = TDetailsPage::Hidden;
 using R = TPlayerRecord;
 using S = TStaffRecord;
+using F = TDetailsField;
 
 // Ability and potential ability have three digits, reputations five: their
 // value labels are wider and start further left.
@@ -61,116 +60,93 @@ constexpr int ReputationLeft = 270, ReputationWidth = 35;
 
 constexpr std::array Entries = {
     // Profile, column 1
-    Attribute(P, 1, 1, "Acceleration:", "FlblAccelerationLabel", "FlblAcceleration",
-              FromPlayer<&R::Acceleration>),
-    Attribute(P, 1, 2, "Aggression:", "FlblAggressionLabel", "FlblAggression",
-              FromPlayer<&R::Aggression>),
-    Attribute(P, 1, 3, "Agility:", "FlblAgilityLabel", "FlblAgility", FromPlayer<&R::Agility>),
-    Attribute(P, 1, 4, "Anticipation:", "FlblAnticipationLabel", "FlblAnticipation",
-              FromPlayer<&R::Anticipation>),
-    Attribute(P, 1, 5, "Balance:", "FlblBalanceLabel", "FlblBalance", FromPlayer<&R::Balance>),
-    Attribute(P, 1, 6, "Bravery:", "FlblBraveryLabel", "FlblBravery", FromPlayer<&R::Bravery>),
-    Attribute(P, 1, 7, "Creativity:", "FlblCreativityLabel", "FlblCreativity",
-              FromPlayer<&R::Vision>),
-    Attribute(P, 1, 8, "Crossing:", "FlblCrossingLabel", "FlblCrossing", FromPlayer<&R::Crossing>),
-    Attribute(P, 1, 9, "Decisions:", "FlblDecisionsLabel", "FlblDecisions",
-              FromPlayer<&R::Decisions>),
-    Attribute(P, 1, 10, "Determination:", "FlblDeterminationLabel", "FlblDetermination",
-              FromPerson<&S::Determination>),
-    Attribute(P, 1, 11, "Dribbling:", "FlblDribblingLabel", "FlblDribbling",
-              FromPlayer<&R::Dribbling>),
-    Attribute(P, 1, 12, "Finishing:", "FlblFinishingLabel", "FlblFinishing",
-              FromPlayer<&R::Finishing>),
+    Attribute(P, 1, 1, "Acceleration:", F::Acceleration, FromPlayer<&R::Acceleration>),
+    Attribute(P, 1, 2, "Aggression:", F::Aggression, FromPlayer<&R::Aggression>),
+    Attribute(P, 1, 3, "Agility:", F::Agility, FromPlayer<&R::Agility>),
+    Attribute(P, 1, 4, "Anticipation:", F::Anticipation, FromPlayer<&R::Anticipation>),
+    Attribute(P, 1, 5, "Balance:", F::Balance, FromPlayer<&R::Balance>),
+    Attribute(P, 1, 6, "Bravery:", F::Bravery, FromPlayer<&R::Bravery>),
+    Attribute(P, 1, 7, "Creativity:", F::Creativity, FromPlayer<&R::Vision>),
+    Attribute(P, 1, 8, "Crossing:", F::Crossing, FromPlayer<&R::Crossing>),
+    Attribute(P, 1, 9, "Decisions:", F::Decisions, FromPlayer<&R::Decisions>),
+    Attribute(P, 1, 10, "Determination:", F::Determination, FromPerson<&S::Determination>),
+    Attribute(P, 1, 11, "Dribbling:", F::Dribbling, FromPlayer<&R::Dribbling>),
+    Attribute(P, 1, 12, "Finishing:", F::Finishing, FromPlayer<&R::Finishing>),
     // Profile, column 2
-    Attribute(P, 2, 1, "Flair:", "FlblFlairLabel", "FlblFlair", FromPlayer<&R::Flair>),
-    Attribute(P, 2, 2, "Handling:", "FlblHandlingLabel", "FlblHandling", FromPlayer<&R::Handling>),
-    Attribute(P, 2, 3, "Heading:", "FlblHeadingLabel", "FlblHeading", FromPlayer<&R::Heading>),
-    Attribute(P, 2, 4, "Influence:", "FlblInfluenceLabel", "FlblInfluence",
-              FromPlayer<&R::Leadership>),
-    Attribute(P, 2, 5, "Jumping:", "FlblJumpingLabel", "FlblJumping", FromPlayer<&R::Jumping>),
-    Attribute(P, 2, 6, "Long Shots:", "FlblLongShotsLabel", "FlblLongShots",
-              FromPlayer<&R::LongShots>),
-    Attribute(P, 2, 7, "Marking:", "FlblMarkingLabel", "FlblMarking", FromPlayer<&R::Marking>),
-    Attribute(P, 2, 8, "Off The Ball:", "FlblOffTheBallLabel", "FlblOffTheBall",
-              FromPlayer<&R::Movement>),
-    Attribute(P, 2, 9, "Pace:", "FlblPaceLabel", "FlblPace", FromPlayer<&R::PlayerPace>),
-    Attribute(P, 2, 10, "Passing:", "FlblPassingLabel", "FlblPassing", FromPlayer<&R::Passing>),
-    Attribute(P, 2, 11, "Positioning:", "FlblPositioningLabel", "FlblPositioning",
-              FromPlayer<&R::Positioning>),
-    Attribute(P, 2, 12, "Reflexes:", "FlblReflexesLabel", "FlblReflexes", FromPlayer<&R::Reflexes>),
+    Attribute(P, 2, 1, "Flair:", F::Flair, FromPlayer<&R::Flair>),
+    Attribute(P, 2, 2, "Handling:", F::Handling, FromPlayer<&R::Handling>),
+    Attribute(P, 2, 3, "Heading:", F::Heading, FromPlayer<&R::Heading>),
+    Attribute(P, 2, 4, "Influence:", F::Influence, FromPlayer<&R::Leadership>),
+    Attribute(P, 2, 5, "Jumping:", F::Jumping, FromPlayer<&R::Jumping>),
+    Attribute(P, 2, 6, "Long Shots:", F::LongShots, FromPlayer<&R::LongShots>),
+    Attribute(P, 2, 7, "Marking:", F::Marking, FromPlayer<&R::Marking>),
+    Attribute(P, 2, 8, "Off The Ball:", F::OffTheBall, FromPlayer<&R::Movement>),
+    Attribute(P, 2, 9, "Pace:", F::Pace, FromPlayer<&R::PlayerPace>),
+    Attribute(P, 2, 10, "Passing:", F::Passing, FromPlayer<&R::Passing>),
+    Attribute(P, 2, 11, "Positioning:", F::Positioning, FromPlayer<&R::Positioning>),
+    Attribute(P, 2, 12, "Reflexes:", F::Reflexes, FromPlayer<&R::Reflexes>),
     // Profile, column 3 (rows 8 and 11 are empty)
-    Attribute(P, 3, 1, "Set Pieces:", "FlblSetPiecesLabel", "FlblSetPieces",
-              FromPlayer<&R::FreeKicks>),
-    Attribute(P, 3, 2, "Stamina:", "FlblStaminaLabel", "FlblStamina", FromPlayer<&R::Stamina>),
-    Attribute(P, 3, 3, "Strength:", "FlblStrengthLabel", "FlblStrength", FromPlayer<&R::Strength>),
-    Attribute(P, 3, 4, "Tackling:", "FlblTacklingLabel", "FlblTackling", FromPlayer<&R::Tackling>),
-    Attribute(P, 3, 5, "Teamwork:", "FlblTeamworkLabel", "FlblTeamwork", FromPlayer<&R::Teamwork>),
-    Attribute(P, 3, 6, "Technique:", "FlblTechniqueLabel", "FlblTechnique",
-              FromPlayer<&R::Technique>),
-    Attribute(P, 3, 7, "Work Rate:", "FlblWorkRateLabel", "FlblWorkRate", FromPlayer<&R::WorkRate>),
-    Attribute(P, 3, 9, "Left Foot:", "FlblLeftFootLabel", "FlblLeftFoot", FromPlayer<&R::LeftFoot>),
-    Attribute(P, 3, 10, "Right Foot:", "FlblRightFootLabel", "FlblRightFoot",
-              FromPlayer<&R::RightFoot>),
-    Attribute(P, 3, 12, "Morale:", "FlblMoraleLabel", "FlblMorale", FromPlayer<&R::Morale>),
+    Attribute(P, 3, 1, "Set Pieces:", F::SetPieces, FromPlayer<&R::FreeKicks>),
+    Attribute(P, 3, 2, "Stamina:", F::Stamina, FromPlayer<&R::Stamina>),
+    Attribute(P, 3, 3, "Strength:", F::Strength, FromPlayer<&R::Strength>),
+    Attribute(P, 3, 4, "Tackling:", F::Tackling, FromPlayer<&R::Tackling>),
+    Attribute(P, 3, 5, "Teamwork:", F::Teamwork, FromPlayer<&R::Teamwork>),
+    Attribute(P, 3, 6, "Technique:", F::Technique, FromPlayer<&R::Technique>),
+    Attribute(P, 3, 7, "Work Rate:", F::WorkRate, FromPlayer<&R::WorkRate>),
+    Attribute(P, 3, 9, "Left Foot:", F::LeftFoot, FromPlayer<&R::LeftFoot>),
+    Attribute(P, 3, 10, "Right Foot:", F::RightFoot, FromPlayer<&R::RightFoot>),
+    Attribute(P, 3, 12, "Morale:", F::Morale, FromPlayer<&R::Morale>),
     // Hidden, column 1
-    Attribute(H, 1, 1, "Adaptability:", "FlblAdaptabilityLabel", "FlblAdaptability",
-              FromPerson<&S::Adaptability>),
-    Attribute(H, 1, 2, "Ambition:", "FlblAmbitionLabel", "FlblAmbition", FromPerson<&S::Ambition>),
-    Attribute(H, 1, 3, "Consistency:", "FlblConsistencyLabel", "FlblConsistency",
-              FromPlayer<&R::Consistency>),
-    Attribute(H, 1, 4, "Corners:", "FlblCornersLabel", "FlblCorners", FromPlayer<&R::Corners>),
-    Attribute(H, 1, 5, "Dirtiness:", "FlblDirtinessLabel", "FlblDirtiness",
-              FromPlayer<&R::Dirtiness>),
-    Attribute(H, 1, 6, "Important Matches:", "FlblImportantMatchesLabel", "FlblImportantMatches",
-              FromPlayer<&R::ImportantMatches>),
-    Attribute(H, 1, 7, "Injury Proneness:", "FlblInjuryPronenessLabel", "FlblInjuryProneness",
-              FromPlayer<&R::InjuryProneness>),
-    Attribute(H, 1, 8, "Loyality:", "FlblLoyalityLabel", "FlblLoyality", FromPerson<&S::Loyality>),
-    Attribute(H, 1, 9, "Natural Fitness:", "FlblNaturalFitnessLabel", "FlblNaturalFitness",
-              FromPlayer<&R::NaturalFitness>),
-    Attribute(H, 1, 10, "One On Ones:", "FlblOneOnOnesLabel", "FlblOneOnOnes",
-              FromPlayer<&R::OneOnOnes>),
-    Attribute(H, 1, 11, "Penalties:", "FlblPenaltiesLabel", "FlblPenalties",
-              FromPlayer<&R::Penalties>),
-    Attribute(H, 1, 12, "Pressure:", "FlblPressureLabel", "FlblPressure", FromPerson<&S::Pressure>),
+    Attribute(H, 1, 1, "Adaptability:", F::Adaptability, FromPerson<&S::Adaptability>),
+    Attribute(H, 1, 2, "Ambition:", F::Ambition, FromPerson<&S::Ambition>),
+    Attribute(H, 1, 3, "Consistency:", F::Consistency, FromPlayer<&R::Consistency>),
+    Attribute(H, 1, 4, "Corners:", F::Corners, FromPlayer<&R::Corners>),
+    Attribute(H, 1, 5, "Dirtiness:", F::Dirtiness, FromPlayer<&R::Dirtiness>),
+    Attribute(H, 1, 6, "Important Matches:", F::ImportantMatches, FromPlayer<&R::ImportantMatches>),
+    Attribute(H, 1, 7, "Injury Proneness:", F::InjuryProneness, FromPlayer<&R::InjuryProneness>),
+    Attribute(H, 1, 8, "Loyality:", F::Loyality, FromPerson<&S::Loyality>),
+    Attribute(H, 1, 9, "Natural Fitness:", F::NaturalFitness, FromPlayer<&R::NaturalFitness>),
+    Attribute(H, 1, 10, "One On Ones:", F::OneOnOnes, FromPlayer<&R::OneOnOnes>),
+    Attribute(H, 1, 11, "Penalties:", F::Penalties, FromPlayer<&R::Penalties>),
+    Attribute(H, 1, 12, "Pressure:", F::Pressure, FromPerson<&S::Pressure>),
     // Hidden, column 2 (rows 6 and 9 are empty)
-    Attribute(H, 2, 1, "Professionalism:", "FlblProfessionalismLabel", "FlblProfessionalism",
-              FromPerson<&S::Professionalism>),
-    Attribute(H, 2, 2, "Sportsmanship:", "FlblSportsmanshipLabel", "FlblSportsmanship",
-              FromPerson<&S::Sportsmanship>),
-    Attribute(H, 2, 3, "Temperament:", "FlblTemperamentLabel", "FlblTemperament",
-              FromPerson<&S::Temperament>),
-    Attribute(H, 2, 4, "Throw Ins:", "FlblThrowInsLabel", "FlblThrowIns", FromPlayer<&R::ThrowIns>),
-    Attribute(H, 2, 5, "Versatility:", "FlblVersatilityLabel", "FlblVersatility",
-              FromPlayer<&R::Versatility>),
-    Attribute(H, 2, 7, "Ability:", "FlblAbilityLabel", "FlblAbility",
-              FromPlayer<&R::CurrentAbility>, AbilityLeft, AbilityWidth),
-    Attribute(H, 2, 8, "Potential Ability:", "FlblPotentialAbilityLabel", "FlblPotentialAbility",
-              FromPlayer<&R::PotentialAbility>, AbilityLeft, AbilityWidth),
-    Attribute(H, 2, 10, "Home Reputation:", "FlblHomeReputationLabel", "FlblHomeReputation",
-              FromPlayer<&R::HomeReputation>, ReputationLeft, ReputationWidth),
-    Attribute(H, 2, 11, "Current Reputation:", "FlblCurrentReputationLabel",
-              "FlblCurrentReputation", FromPlayer<&R::CurrentReputation>, ReputationLeft,
-              ReputationWidth),
-    Attribute(H, 2, 12, "World Reputation:", "FlblWorldReputationLabel", "FlblWorldReputation",
-              FromPlayer<&R::WorldReputation>, ReputationLeft, ReputationWidth),
+    Attribute(H, 2, 1, "Professionalism:", F::Professionalism, FromPerson<&S::Professionalism>),
+    Attribute(H, 2, 2, "Sportsmanship:", F::Sportsmanship, FromPerson<&S::Sportsmanship>),
+    Attribute(H, 2, 3, "Temperament:", F::Temperament, FromPerson<&S::Temperament>),
+    Attribute(H, 2, 4, "Throw Ins:", F::ThrowIns, FromPlayer<&R::ThrowIns>),
+    Attribute(H, 2, 5, "Versatility:", F::Versatility, FromPlayer<&R::Versatility>),
+    Attribute(H, 2, 7, "Ability:", F::Ability, FromPlayer<&R::CurrentAbility>, AbilityLeft,
+              AbilityWidth),
+    Attribute(H, 2, 8, "Potential Ability:", F::PotentialAbility, FromPlayer<&R::PotentialAbility>,
+              AbilityLeft, AbilityWidth),
+    Attribute(H, 2, 10, "Home Reputation:", F::HomeReputation, FromPlayer<&R::HomeReputation>,
+              ReputationLeft, ReputationWidth),
+    Attribute(H, 2, 11, "Current Reputation:", F::CurrentReputation,
+              FromPlayer<&R::CurrentReputation>, ReputationLeft, ReputationWidth),
+    Attribute(H, 2, 12, "World Reputation:", F::WorldReputation, FromPlayer<&R::WorldReputation>,
+              ReputationLeft, ReputationWidth),
     // Hidden, column 3: the heading and the seven class ratings
-    TGridEntry{{H, 3, 1, TDetailsCellKind::Heading, "Scout Ratings:", "FlblScoutRatingsLabel", "",
+    TGridEntry{{H, 3, 1, TDetailsCellKind::Heading, "Scout Ratings:", std::nullopt,
                 DetailsCaptionLeft(3), 0, TDetailsValueAlignment::Right}},
-    Rating(2, "Goalkeeper:", "FlblGoalkeeperScoutRatingLabel", "FlblScoutRatingGoalkeeper",
-           &R::ScoutRatingGoalkeeper),
-    Rating(3, "Defender:", "FlblDefenderScoutRatingLabel", "FlblScoutRatingDefender",
-           &R::ScoutRatingDefender),
-    Rating(4, "Defensive Midfielder:", "FlblDefensiveMidfielderScoutRatingLabel",
-           "FlblScoutRatingDefensiveMidfielder", &R::ScoutRatingDefensiveMidfielder),
-    Rating(5, "Midfielder:", "FlblMidfielderScoutRatingLabel", "FlblScoutRatingMidfielder",
-           &R::ScoutRatingMidfielder),
-    Rating(6, "Attacking Midfielder:", "FlblAttackingMidfielderScoutRatingLabel",
-           "FlblScoutRatingAttackingMidfielder", &R::ScoutRatingAttackingMidfielder),
-    Rating(7, "Wing:", "FlblWingScoutRatingLabel", "FlblScoutRatingWing", &R::ScoutRatingWing),
-    Rating(8, "Attacker:", "FlblAttackerScoutRatingLabel", "FlblScoutRatingAttacker",
-           &R::ScoutRatingAttacker),
+    Rating(2, "Goalkeeper:", F::ScoutRatingGoalkeeper, TScoutClass::Goalkeeper),
+    Rating(3, "Defender:", F::ScoutRatingDefender, TScoutClass::Defender),
+    Rating(4, "Defensive Midfielder:", F::ScoutRatingDefensiveMidfielder,
+           TScoutClass::DefensiveMidfielder),
+    Rating(5, "Midfielder:", F::ScoutRatingMidfielder, TScoutClass::Midfielder),
+    Rating(6, "Attacking Midfielder:", F::ScoutRatingAttackingMidfielder,
+           TScoutClass::AttackingMidfielder),
+    Rating(7, "Wing:", F::ScoutRatingWing, TScoutClass::Wing),
+    Rating(8, "Attacker:", F::ScoutRatingAttacker, TScoutClass::Attacker),
 };
+
+// The value cells stand in field order, as the details texts list them.
+static_assert([] {
+  auto next = static_cast<std::size_t>(TDetailsField::Acceleration);
+  for (const TGridEntry &entry : Entries)
+    if (entry.Cell.Field && static_cast<std::size_t>(*entry.Cell.Field) != next++)
+      return false;
+  return next == static_cast<std::size_t>(TDetailsField::ContractLabels);
+}());
 
 constexpr std::array<TDetailsGridCell, Entries.size()> Cells = [] {
   std::array<TDetailsGridCell, Entries.size()> cells{};
@@ -192,8 +168,8 @@ std::string DetailsCellText(std::size_t index, const TStaffRecord &person,
     const std::optional<int> value = entry.Number(person);
     return value ? std::to_string(*value) : std::string();
   }
-  if (entry.Rating != nullptr && person.Player != nullptr)
-    return FormatRating(person.Player->*entry.Rating, format) + " %";
+  if (entry.Rating && person.Player != nullptr)
+    return FormatRating(person.Player->ScoutRating(*entry.Rating), format) + " %";
   return {};
 }
 

@@ -1,12 +1,15 @@
 // The layout of the two attribute pages of the player details window as data:
 // for every cell its page, column (1..3), row (1..12), caption text, the
-// names of its caption and value labels and the value label's placement. The
-// window builds its grids from this table, and the details texts fill the
-// value labels named here, so the two can never disagree.
+// field whose text it shows and the value's placement. The window builds its
+// grids from this table and the details texts fill the cells' fields, so the
+// two can never disagree.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "details_fields.h"
 
 namespace talvoran {
 
@@ -25,11 +28,10 @@ struct TDetailsGridCell {
   int Column; // 1..3
   int Row;    // 1..12
   TDetailsCellKind Kind;
-  std::string_view Caption;      // "Long Shots:"
-  std::string_view CaptionLabel; // "FlblLongShotsLabel"
-  std::string_view ValueLabel;   // "FlblLongShots"; empty for the heading
-  int ValueLeft;                 // pixels from the page's left edge
-  int ValueWidth;                // pixels
+  std::string_view Caption;           // "Long Shots:"
+  std::optional<TDetailsField> Field; // TDetailsField::LongShots; none for the heading
+  int ValueLeft;                      // pixels from the page's left edge
+  int ValueWidth;                     // pixels
   TDetailsValueAlignment ValueAlignment;
 };
 

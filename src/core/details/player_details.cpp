@@ -45,44 +45,38 @@ std::string BornText(const TStaffRecord &person, const TGameDate &currentDate) {
 
 } // namespace
 
-const std::string &TPlayerDetails::Text(std::string_view control) const {
-  static const std::string none;
-  for (const TDetailsText &text : Texts)
-    if (text.Control == control)
-      return text.Text;
-  return none;
-}
-
 TPlayerDetails BuildPlayerDetails(const TStaffRecord &person, const TGameDate &currentDate,
                                   const TNumberFormat &format) {
   TPlayerDetails details;
-  details.Caption = FullName(person);
+  details.Title = FullName(person);
   std::string panel = DisplayName(person);
   if (person.Club != nullptr) {
     panel += " (" + std::string(person.Club->ShortName.View()) + ")";
-    details.Caption += " (" + std::string(person.Club->Name.View()) + ")";
+    details.Title += " (" + std::string(person.Club->Name.View()) + ")";
   }
 
   if (person.Player != nullptr && !person.Player->ScoutRatingsValid)
     CalculateScoutRatings(person);
 
-  auto &texts = details.Texts;
-  texts.push_back({details_control::PanelCaption, std::move(panel)});
-  texts.push_back({details_control::PanelBorn, BornText(person, currentDate)});
-  texts.push_back({details_control::PanelPosition,
-                   person.Player != nullptr ? PositionToLongStr(*person.Player) : std::string()});
+  const auto text = [&details](TDetailsField field) -> std::string & {
+    return details.Texts[static_cast<std::size_t>(field)];
+  };
+  text(TDetailsField::Caption) = std::move(panel);
+  text(TDetailsField::Born) = BornText(person, currentDate);
+  if (person.Player != nullptr)
+    text(TDetailsField::Position) = PositionToLongStr(*person.Player);
 
   const auto grid = DetailsGrid();
   for (std::size_t i = 0; i < grid.size(); ++i)
-    if (!grid[i].ValueLabel.empty())
-      texts.push_back({grid[i].ValueLabel, DetailsCellText(i, person, format)});
+    if (grid[i].Field)
+      text(*grid[i].Field) = DetailsCellText(i, person, format);
 
   TPageTexts contract = BuildContractPage(person, currentDate, format);
-  texts.push_back({details_control::ContractLabels, std::move(contract.Labels)});
-  texts.push_back({details_control::ContractInformation, std::move(contract.Information)});
+  text(TDetailsField::ContractLabels) = std::move(contract.Labels);
+  text(TDetailsField::ContractInformation) = std::move(contract.Information);
   TPageTexts transfer = BuildTransferPage(person, format);
-  texts.push_back({details_control::TransferLabels, std::move(transfer.Labels)});
-  texts.push_back({details_control::TransferInformation, std::move(transfer.Information)});
+  text(TDetailsField::TransferLabels) = std::move(transfer.Labels);
+  text(TDetailsField::TransferInformation) = std::move(transfer.Information);
   return details;
 }
 

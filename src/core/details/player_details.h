@@ -1,8 +1,8 @@
 // Every text the player details window shows for one person, built without
-// any widget: the window caption and, in a fixed order, the text of each
-// control by its name (the panels, the value labels of both attribute pages,
-// the seven scout ratings and the contract and transfer pages). The window
-// only copies these texts into its labels; the command-line tool prints them.
+// any widget: the window's title and the text of each field (the panels, the
+// values of both attribute pages, the seven scout ratings and the contract
+// and transfer pages; details_fields.h). The window only copies these texts
+// into its labels; the command-line tool prints them.
 //
 // Texts are single-byte (windows-1252) like the file's; multi-line texts
 // separate their lines with "\r\n" and have no line break after the last
@@ -17,38 +17,22 @@
 // Building the texts computes and caches the scout ratings once.
 #pragma once
 
+#include <array>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "data/records.h"
+#include "details_fields.h"
 #include "text/number_format.h"
 
 namespace talvoran {
 
-namespace details_control {
-constexpr std::string_view PanelCaption = "FpnlCaption";
-constexpr std::string_view PanelBorn = "FpnlBorn";
-constexpr std::string_view PanelPosition = "FpnlPosition";
-constexpr std::string_view ContractLabels = "FlblContractLabels";
-constexpr std::string_view ContractInformation = "FlblContractInformation";
-constexpr std::string_view TransferLabels = "FlblTransferLabels";
-constexpr std::string_view TransferInformation = "FlblTransferInformation";
-} // namespace details_control
-
-struct TDetailsText {
-  std::string_view Control; // the control's name, e.g. "FlblLongShots"
-  std::string Text;
-};
-
 struct TPlayerDetails {
-  std::string Caption; // the window caption: full name and club name
-  // FpnlCaption, FpnlBorn, FpnlPosition, the grid value labels in the order
-  // of DetailsGrid(), then the contract and transfer labels.
-  std::vector<TDetailsText> Texts;
+  std::string Title;                                // the window caption: full name and club name
+  std::array<std::string, DetailsFieldCount> Texts; // by TDetailsField
 
-  // The text of the named control; an empty text for an unknown name.
-  const std::string &Text(std::string_view control) const;
+  const std::string &Text(TDetailsField field) const {
+    return Texts[static_cast<std::size_t>(field)];
+  }
 };
 
 TPlayerDetails BuildPlayerDetails(const TStaffRecord &person, const TGameDate &currentDate,

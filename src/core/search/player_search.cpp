@@ -14,12 +14,9 @@ bool RangeActive(std::int32_t min, std::int32_t max, TValueRange limits) {
   return min > limits.Lowest || max < limits.Highest;
 }
 
-bool IsNation(const TNationRecord *nation, const TNationRecord *selected) {
-  return selected && nation == selected;
-}
-
-bool HasNationality(const TStaffRecord &person, const TNationRecord *selected) {
-  return IsNation(person.Nation, selected) || IsNation(person.SecondNation, selected);
+// nation is never null here: a criterion without a record is not set.
+bool HasNationality(const TStaffRecord &person, const TNationRecord *nation) {
+  return person.Nation == nation || person.SecondNation == nation;
 }
 
 bool IsEUNation(const TNationRecord *nation) {
@@ -83,20 +80,19 @@ void TPlayerSearch::CheckGeneral(const TSearchCriteria &c) {
     Stage("Checking Age",
           [&](const TStaffRecord &p) { return age.Contains(GetAge(now, p.DateOfBirth)); });
   }
-  if (c.NationIndex >= 0)
+  if (c.Nation)
     Stage("Checking Nation", [&](const TStaffRecord &p) { return HasNationality(p, c.Nation); });
   if (c.EUNational)
     Stage("Checking EU National",
           [](const TStaffRecord &p) { return IsEUNation(p.Nation) || IsEUNation(p.SecondNation); });
-  if (c.BasedIndex >= 0)
+  if (c.Based)
     Stage("Checking Based Nation", [&](const TStaffRecord &p) {
       // A person without a club is based in his own country.
-      return p.Club ? IsNation(p.Club->Nation, c.Based) : HasNationality(p, c.Based);
+      return p.Club ? p.Club->Nation == c.Based : HasNationality(p, c.Based);
     });
-  if (c.DivisionIndex >= 0)
-    Stage("Checking Division", [&](const TStaffRecord &p) {
-      return p.Club && c.Division && p.Club->Division == c.Division;
-    });
+  if (c.Division)
+    Stage("Checking Division",
+          [&](const TStaffRecord &p) { return p.Club && p.Club->Division == c.Division; });
   for (const TPositionCriterion &position : PositionCriteria)
     if (c.*position.Checked)
       Stage(position.StatusText,
@@ -200,11 +196,10 @@ void TPlayerSearch::CheckContract(const TSearchCriteria &c) {
 
 void TPlayerSearch::CheckAttributes(const TSearchCriteria &c) {
   for (const TAttributeCriterion &attribute : AttributeCriteria) {
-    const std::int32_t min = c.*attribute.Min;
-    const std::int32_t max = c.*attribute.Max;
-    if (!RangeActive(min, max, AttributeRange))
+    const TAttributeBounds &range = c.Attribute(attribute.Attribute);
+    if (!RangeActive(range.Min, range.Max, AttributeRange))
       continue;
-    const TBounds bounds{min, max};
+    const TBounds bounds{range.Min, range.Max};
     Stage(attribute.StatusText, [&](const TStaffRecord &p) {
       return (p.Player || attribute.StaffField) && bounds.Contains(attribute.ValueOf(p));
     });

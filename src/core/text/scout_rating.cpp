@@ -8,7 +8,9 @@ namespace talvoran {
 
 namespace {
 
+// Short names for the weight table's columns, in TScoutClass order.
 enum TClass { G, D, DM, M, AM, W, A, ClassCount };
+static_assert(ClassCount == ScoutClassCount && A == int(TScoutClass::Attacker));
 
 // Every term of a rating is scaled to an integer so that the rating is one
 // exact division: an attribute term (v / 20) * w is 10 * v * w / 200 and the
@@ -126,10 +128,6 @@ std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
   return ratings;
 }
 
-double Rate(const TStaffRecord &person, TClass c) {
-  return RateAll(person)[c];
-}
-
 bool Applies(const TPlayerRecord &p, TClass c) {
   switch (c) {
   case G:
@@ -152,18 +150,6 @@ bool Applies(const TPlayerRecord &p, TClass c) {
   }
 }
 
-double Cached(const TPlayerRecord &p, TClass c) {
-  constexpr std::array<double TPlayerRecord::*, ClassCount> fields = {
-      &P::ScoutRatingGoalkeeper,
-      &P::ScoutRatingDefender,
-      &P::ScoutRatingDefensiveMidfielder,
-      &P::ScoutRatingMidfielder,
-      &P::ScoutRatingAttackingMidfielder,
-      &P::ScoutRatingWing,
-      &P::ScoutRatingAttacker};
-  return p.*fields[c];
-}
-
 constexpr std::array<std::string_view, ClassCount> ClassSuffix = {
     " % (G)", " % (D)", " % (DM)", " % (M)", " % (AM)", " % (W)", " % (A)"};
 
@@ -183,48 +169,23 @@ TBest BestClass(const TStaffRecord &person) {
     CalculateScoutRatings(person);
   for (int c = G; c < ClassCount; ++c) {
     const auto cls = static_cast<TClass>(c);
-    if (Applies(p, cls) && Cached(p, cls) > best.Rating)
-      best = {Cached(p, cls), ClassSuffix[c]};
+    if (Applies(p, cls) && p.ScoutRatings[c] > best.Rating)
+      best = {p.ScoutRatings[c], ClassSuffix[c]};
   }
   return best;
 }
 
 } // namespace
 
-double RateGoalkeeper(const TStaffRecord &person) {
-  return Rate(person, G);
-}
-double RateDefender(const TStaffRecord &person) {
-  return Rate(person, D);
-}
-double RateDefensiveMidfielder(const TStaffRecord &person) {
-  return Rate(person, DM);
-}
-double RateMidfielder(const TStaffRecord &person) {
-  return Rate(person, M);
-}
-double RateAttackingMidfielder(const TStaffRecord &person) {
-  return Rate(person, AM);
-}
-double RateWing(const TStaffRecord &person) {
-  return Rate(person, W);
-}
-double RateAttacker(const TStaffRecord &person) {
-  return Rate(person, A);
+double RateClass(const TStaffRecord &person, TScoutClass scoutClass) {
+  return RateAll(person)[static_cast<std::size_t>(scoutClass)];
 }
 
 void CalculateScoutRatings(const TStaffRecord &person) {
   if (!person.Player)
     return;
   const TPlayerRecord &p = *person.Player;
-  const auto ratings = RateAll(person);
-  p.ScoutRatingGoalkeeper = ratings[G];
-  p.ScoutRatingDefender = ratings[D];
-  p.ScoutRatingDefensiveMidfielder = ratings[DM];
-  p.ScoutRatingMidfielder = ratings[M];
-  p.ScoutRatingAttackingMidfielder = ratings[AM];
-  p.ScoutRatingWing = ratings[W];
-  p.ScoutRatingAttacker = ratings[A];
+  p.ScoutRatings = RateAll(person);
   p.ScoutRatingsValid = true;
 }
 

@@ -1,7 +1,8 @@
-// Scout ratings: for each of seven position classes a weighted percentage of
-// an ideal player, cached in the player record on first use; the scout rating
-// is the best rating among the classes the player plays (0 when none).
-// Every function requires person.Player to be set.
+// Scout ratings: for each of the seven position classes (TScoutClass) a
+// weighted percentage of an ideal player, cached in the player record on
+// first use; the scout rating is the best rating among the classes the player
+// plays (0 when none). A person without playing data rates 0 in every class,
+// has no cache to fill and shows "0.00 % (?)".
 #pragma once
 
 #include <string>
@@ -11,15 +12,11 @@
 
 namespace talvoran {
 
-double RateGoalkeeper(const TStaffRecord &person);
-double RateDefender(const TStaffRecord &person);
-double RateDefensiveMidfielder(const TStaffRecord &person);
-double RateMidfielder(const TStaffRecord &person);
-double RateAttackingMidfielder(const TStaffRecord &person);
-double RateWing(const TStaffRecord &person);
-double RateAttacker(const TStaffRecord &person);
+// The rating of one class, computed afresh (the cache is neither read nor
+// filled).
+double RateClass(const TStaffRecord &person, TScoutClass scoutClass);
 
-// Fills the seven cache fields of person.Player and sets ScoutRatingsValid.
+// Fills the cache of person.Player and sets ScoutRatingsValid.
 void CalculateScoutRatings(const TStaffRecord &person);
 double GetScoutRating(const TStaffRecord &person);
 // "87.45 % (M)"; "0.00 % (?)" when no class applies.

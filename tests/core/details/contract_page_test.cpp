@@ -19,8 +19,8 @@ protected:
 
 // The value line that stands beside the caption line named caption.
 std::string Beside(const TPlayerDetails &details, const std::string &caption) {
-  const auto labels = Lines(details.Text("FlblContractLabels"));
-  const auto values = Lines(details.Text("FlblContractInformation"));
+  const auto labels = Lines(details.Text(TDetailsField::ContractLabels));
+  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (labels[i] == caption)
       return i < values.size() ? values[i] : "<no value line>";
@@ -29,10 +29,10 @@ std::string Beside(const TPlayerDetails &details, const std::string &caption) {
 
 TEST_F(ContractPage, FullContractWithoutBonusesOrClauses) {
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblContractLabels"),
+  EXPECT_EQ(details.Text(TDetailsField::ContractLabels),
             "Type\r\nWages\r\nStarted\r\nProtected\r\nExpires\r\nSquad Status\r\nBonuses\r\n"
             "Clauses");
-  EXPECT_EQ(details.Text("FlblContractInformation"),
+  EXPECT_EQ(details.Text(TDetailsField::ContractInformation),
             "Full Time Contract\r\n\xA3"
             "12,500 per week\r\n1.1.2000\r\nYes\r\n29.6.2004\r\n"
             "This player is important first team player\r\nNone\r\nNone");
@@ -48,8 +48,8 @@ TEST_F(ContractPage, MoneyUsesTheThousandsSeparatorOfTheFormat) {
 TEST_F(ContractPage, OneBonusPutsClausesOnTheNextLine) {
   W.Contract.CleanSheetBonus = 500;
   const TPlayerDetails details = Build();
-  const auto labels = Lines(details.Text("FlblContractLabels"));
-  const auto values = Lines(details.Text("FlblContractInformation"));
+  const auto labels = Lines(details.Text(TDetailsField::ContractLabels));
+  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
   ASSERT_EQ(labels.size(), values.size());
   EXPECT_EQ(labels[labels.size() - 2], "Bonuses");
   EXPECT_EQ(values[values.size() - 2], "\xA3"
@@ -66,10 +66,10 @@ TEST_F(ContractPage, ThreeBonusesAndTwoClauses) {
   W.Contract.NonPromotionRelease = 2;
   const TPlayerDetails details = Build();
   EXPECT_EQ(
-      details.Text("FlblContractLabels"),
+      details.Text(TDetailsField::ContractLabels),
       "Type\r\nWages\r\nStarted\r\nProtected\r\nExpires\r\nSquad Status\r\nBonuses\r\n\r\n\r\n"
       "Clauses");
-  const auto values = Lines(details.Text("FlblContractInformation"));
+  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
   const std::vector<std::string> tail(values.end() - 5, values.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"\xA3"
                                             "1,000 Goal Bonus",
@@ -88,7 +88,7 @@ TEST_F(ContractPage, ClausesInTheirFixedOrderAllWithTheOneReleaseFee) {
   W.Contract.NonPlayingRelease = 1;
   W.Contract.MinimumFeeRelease = 1;
   W.Contract.ReleaseFee = 750;
-  const auto values = Lines(Build().Text("FlblContractInformation"));
+  const auto values = Lines(Build().Text(TDetailsField::ContractInformation));
   const std::vector<std::string> tail(values.end() - 3, values.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"Minimum Fee Release Clause (\xA3"
                                             "750)",
@@ -106,7 +106,7 @@ TEST_F(ContractPage, LoanDetailsStandBetweenExpiresAndSquadStatus) {
   W.Loan.EndDate = Date(150, 2001);
   W.Person.LoanContract = &W.Loan;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblContractLabels"),
+  EXPECT_EQ(details.Text(TDetailsField::ContractLabels),
             "Type\r\nWages\r\nStarted\r\nProtected\r\nExpires\r\nLoan Details\r\nSquad Status\r\n"
             "Bonuses\r\nClauses");
   EXPECT_EQ(Beside(details, "Loan Details"), "On loan from Ashby until 31.5.2001");
@@ -119,11 +119,12 @@ TEST_F(ContractPage, LoanDetailsStandBetweenExpiresAndSquadStatus) {
 TEST_F(ContractPage, WithoutContract) {
   W.Person.Contract = nullptr;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblContractLabels"), "Type\r\nWages\r\nExpires\r\nBonuses\r\nClauses");
-  EXPECT_EQ(details.Text("FlblContractInformation"), "N/A\r\n-\r\n-\r\nNone\r\nNone");
-  EXPECT_EQ(details.Text("FlblTransferLabels"), "Availability\r\nValue\r\nFuture");
-  EXPECT_EQ(details.Text("FlblTransferInformation"), "Unknown\r\n\xA3"
-                                                     "0\r\n-");
+  EXPECT_EQ(details.Text(TDetailsField::ContractLabels),
+            "Type\r\nWages\r\nExpires\r\nBonuses\r\nClauses");
+  EXPECT_EQ(details.Text(TDetailsField::ContractInformation), "N/A\r\n-\r\n-\r\nNone\r\nNone");
+  EXPECT_EQ(details.Text(TDetailsField::TransferLabels), "Availability\r\nValue\r\nFuture");
+  EXPECT_EQ(details.Text(TDetailsField::TransferInformation), "Unknown\r\n\xA3"
+                                                              "0\r\n-");
 }
 
 struct TProtectedCase {
@@ -144,8 +145,8 @@ TEST_P(ContractProtected, Rule) {
   w.Person.DateOfBirth = Date(0, c.BirthYear);
   w.Now = c.Now;
   const TPlayerDetails details = BuildPlayerDetails(w.Person, w.Now, w.Format);
-  EXPECT_EQ(Lines(details.Text("FlblContractInformation")).at(3), c.Protected);
-  EXPECT_EQ(Lines(details.Text("FlblContractLabels")).at(3), "Protected");
+  EXPECT_EQ(Lines(details.Text(TDetailsField::ContractInformation)).at(3), c.Protected);
+  EXPECT_EQ(Lines(details.Text(TDetailsField::ContractLabels)).at(3), "Protected");
 }
 
 constexpr const char *No2 = "No (At least 2 years since start of contract)";
@@ -176,25 +177,25 @@ TEST_F(TransferPage, StatusValueSecondNationalityAndBosman) {
   W.Contract.LeavingOnBosman = 1;
   W.Person.SecondNation = &W.Wales;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblTransferLabels"),
+  EXPECT_EQ(details.Text(TDetailsField::TransferLabels),
             "Availability\r\nValue\r\nSecond Nationality\r\nFuture");
-  EXPECT_EQ(details.Text("FlblTransferInformation"),
+  EXPECT_EQ(details.Text(TDetailsField::TransferInformation),
             "Transfer listed by request\r\n\xA3"
             "1,250,000\r\nWelsh\r\nLeaving the club under the Bosman ruling on 29.6.2004");
 }
 
 TEST_F(TransferPage, NotListedNoSecondNationNotLeaving) {
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblTransferLabels"), "Availability\r\nValue\r\nFuture");
-  EXPECT_EQ(details.Text("FlblTransferInformation"), "Unknown\r\n\xA3"
-                                                     "1,250,000\r\n-");
+  EXPECT_EQ(details.Text(TDetailsField::TransferLabels), "Availability\r\nValue\r\nFuture");
+  EXPECT_EQ(details.Text(TDetailsField::TransferInformation), "Unknown\r\n\xA3"
+                                                              "1,250,000\r\n-");
 }
 
 TEST_F(TransferPage, WithoutContractTheSecondNationalityIsStillShown) {
   W.Person.Contract = nullptr;
   W.Person.SecondNation = &W.Wales;
-  EXPECT_EQ(Build().Text("FlblTransferInformation"), "Unknown\r\n\xA3"
-                                                     "0\r\nWelsh\r\n-");
+  EXPECT_EQ(Build().Text(TDetailsField::TransferInformation), "Unknown\r\n\xA3"
+                                                              "0\r\nWelsh\r\n-");
 }
 
 } // namespace

@@ -19,23 +19,23 @@ protected:
 TEST_F(DetailsPanels, CommonNameShowsInThePanelButNotInTheCaption) {
   W.Person.CommonName = &W.Common;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FpnlCaption"), "Smithy (Kelford)");
-  EXPECT_EQ(details.Caption, "Adam Smith (Kelford Rovers Football Club)");
+  EXPECT_EQ(details.Text(TDetailsField::Caption), "Smithy (Kelford)");
+  EXPECT_EQ(details.Title, "Adam Smith (Kelford Rovers Football Club)");
 }
 
 TEST_F(DetailsPanels, EmptyOrMissingCommonNameFallsBackToTheFullName) {
   TNameRecord empty = Name("");
   for (const TNameRecord *common : std::initializer_list<const TNameRecord *>{nullptr, &empty}) {
     W.Person.CommonName = common;
-    EXPECT_EQ(Build().Text("FpnlCaption"), "Adam Smith (Kelford)");
+    EXPECT_EQ(Build().Text(TDetailsField::Caption), "Adam Smith (Kelford)");
   }
 }
 
 TEST_F(DetailsPanels, WithoutClubNoBracketIsAppended) {
   W.Person.Club = nullptr;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FpnlCaption"), "Adam Smith");
-  EXPECT_EQ(details.Caption, "Adam Smith");
+  EXPECT_EQ(details.Text(TDetailsField::Caption), "Adam Smith");
+  EXPECT_EQ(details.Title, "Adam Smith");
 }
 
 struct TCapsCase {
@@ -50,7 +50,8 @@ TEST_P(DetailsBornLine, CapsAndGoalsBracket) {
   TDetailsWorld w;
   w.Person.InternationalApps = static_cast<std::uint8_t>(GetParam().Caps);
   w.Person.InternationalGoals = static_cast<std::uint8_t>(GetParam().Goals);
-  EXPECT_EQ(BuildPlayerDetails(w.Person, w.Now, w.Format).Text("FpnlBorn"), GetParam().Born);
+  EXPECT_EQ(BuildPlayerDetails(w.Person, w.Now, w.Format).Text(TDetailsField::Born),
+            GetParam().Born);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,12 +68,12 @@ TEST_F(DetailsPanels, MissingNamesAndNationShowEmptyTexts) {
   W.Person.Nation = nullptr;
   W.Person.Club = nullptr;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Caption, " Smith");
-  EXPECT_EQ(details.Text("FpnlCaption"), " Smith");
-  EXPECT_EQ(details.Text("FpnlBorn"), "Born 12.3.1980 (Age 21). .");
+  EXPECT_EQ(details.Title, " Smith");
+  EXPECT_EQ(details.Text(TDetailsField::Caption), " Smith");
+  EXPECT_EQ(details.Text(TDetailsField::Born), "Born 12.3.1980 (Age 21). .");
 
   W.Person.SecondName = nullptr;
-  EXPECT_EQ(Build().Caption, " ");
+  EXPECT_EQ(Build().Title, " ");
 }
 
 TEST_F(DetailsPanels, PositionPanelShowsTheLongPositionText) {
@@ -81,7 +82,7 @@ TEST_F(DetailsPanels, PositionPanelShowsTheLongPositionText) {
   W.Player.RightSide = 15;
   W.Player.Central = 16;
   W.Player.LeftSide = 14;
-  EXPECT_EQ(Build().Text("FpnlPosition"), "Defender/Defensive Midfielder (Right/Central)");
+  EXPECT_EQ(Build().Text(TDetailsField::Position), "Defender/Defensive Midfielder (Right/Central)");
 }
 
 TEST_F(DetailsPanels, ValueLabelsShowTheirFieldsIncludingTheRenamedOnes) {
@@ -98,29 +99,27 @@ TEST_F(DetailsPanels, ValueLabelsShowTheirFieldsIncludingTheRenamedOnes) {
   W.Person.Determination = 17;
   W.Person.Loyality = 2;
   const TPlayerDetails details = Build();
-  const std::pair<const char *, const char *> expected[] = {
-      {"FlblCreativity", "11"},        {"FlblInfluence", "12"},
-      {"FlblOffTheBall", "13"},        {"FlblPace", "14"},
-      {"FlblSetPieces", "16"},         {"FlblAbility", "187"},
-      {"FlblPotentialAbility", "199"}, {"FlblWorldReputation", "9876"},
-      {"FlblLongShots", "-3"},         {"FlblMorale", "200"},
-      {"FlblDetermination", "17"},     {"FlblLoyality", "2"},
-      {"FlblAcceleration", "0"}};
-  for (const auto &[control, text] : expected)
-    EXPECT_EQ(details.Text(control), text) << control;
+  const std::pair<TDetailsField, const char *> expected[] = {
+      {TDetailsField::Creativity, "11"},        {TDetailsField::Influence, "12"},
+      {TDetailsField::OffTheBall, "13"},        {TDetailsField::Pace, "14"},
+      {TDetailsField::SetPieces, "16"},         {TDetailsField::Ability, "187"},
+      {TDetailsField::PotentialAbility, "199"}, {TDetailsField::WorldReputation, "9876"},
+      {TDetailsField::LongShots, "-3"},         {TDetailsField::Morale, "200"},
+      {TDetailsField::Determination, "17"},     {TDetailsField::Loyality, "2"},
+      {TDetailsField::Acceleration, "0"}};
+  for (const auto &[field, text] : expected)
+    EXPECT_EQ(details.Text(field), text) << DetailsFieldName(field);
 }
 
 TEST_F(DetailsPanels, ScoutRatingsShowTheCacheWithTwoDecimalsAndTheDecimalSeparator) {
   W.Player.ScoutRatingsValid = true;
-  W.Player.ScoutRatingGoalkeeper = 87.454;
-  W.Player.ScoutRatingWing = 5;
-  W.Player.ScoutRatingAttacker = 100;
+  W.Player.ScoutRatings = {87.454, 0, 0, 0, 0, 5, 100}; // goalkeeper .. attacker
   W.Format = {",", "."};
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblScoutRatingGoalkeeper"), "87,45 %");
-  EXPECT_EQ(details.Text("FlblScoutRatingWing"), "5,00 %");
-  EXPECT_EQ(details.Text("FlblScoutRatingAttacker"), "100,00 %");
-  EXPECT_EQ(details.Text("FlblScoutRatingDefender"), "0,00 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingGoalkeeper), "87,45 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingWing), "5,00 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingAttacker), "100,00 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingDefender), "0,00 %");
 }
 
 TEST_F(DetailsPanels, ScoutRatingsAreComputedWhenNotCachedYet) {
@@ -128,34 +127,28 @@ TEST_F(DetailsPanels, ScoutRatingsAreComputedWhenNotCachedYet) {
   ASSERT_FALSE(W.Player.ScoutRatingsValid);
   const TPlayerDetails details = Build();
   EXPECT_TRUE(W.Player.ScoutRatingsValid);
-  EXPECT_GT(W.Player.ScoutRatingMidfielder, 0.0);
-  EXPECT_NE(details.Text("FlblScoutRatingMidfielder"), "0.00 %");
+  EXPECT_GT(W.Player.ScoutRating(TScoutClass::Midfielder), 0.0);
+  EXPECT_NE(details.Text(TDetailsField::ScoutRatingMidfielder), "0.00 %");
 }
 
 TEST_F(DetailsPanels, PersonWithoutPlayingDataShowsOnlyHisOwnFields) {
   W.Person.Player = nullptr;
   W.Person.Ambition = 9;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text("FlblAmbition"), "9");
-  EXPECT_EQ(details.Text("FlblAcceleration"), "");
-  EXPECT_EQ(details.Text("FlblAbility"), "");
-  EXPECT_EQ(details.Text("FlblScoutRatingGoalkeeper"), "");
-  EXPECT_EQ(details.Text("FpnlPosition"), "");
-  EXPECT_EQ(details.Text("FpnlCaption"), "Adam Smith (Kelford)");
+  EXPECT_EQ(details.Text(TDetailsField::Ambition), "9");
+  EXPECT_EQ(details.Text(TDetailsField::Acceleration), "");
+  EXPECT_EQ(details.Text(TDetailsField::Ability), "");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingGoalkeeper), "");
+  EXPECT_EQ(details.Text(TDetailsField::Position), "");
+  EXPECT_EQ(details.Text(TDetailsField::Caption), "Adam Smith (Kelford)");
 }
 
-TEST_F(DetailsPanels, EveryValueLabelOfTheGridHasExactlyOneText) {
+// A player with a contract has a text in every field; a grid cell whose
+// field were left out would show nothing.
+TEST_F(DetailsPanels, EveryFieldOfAPlayerHasAText) {
   const TPlayerDetails details = Build();
-  for (const TDetailsGridCell &cell : DetailsGrid()) {
-    if (cell.ValueLabel.empty())
-      continue;
-    int found = 0;
-    for (const TDetailsText &text : details.Texts)
-      found += text.Control == cell.ValueLabel;
-    EXPECT_EQ(found, 1) << cell.ValueLabel;
-  }
-  EXPECT_EQ(details.Texts.front().Control, "FpnlCaption");
-  EXPECT_EQ(details.Texts.back().Control, "FlblTransferInformation");
+  for (const TDetailsField field : DetailsFields())
+    EXPECT_FALSE(details.Text(field).empty()) << DetailsFieldName(field);
 }
 
 } // namespace

@@ -57,9 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "Checking World Reputation"},
         TActivationCase{"club 0-9999", [](TSearchCriteria &c) { c.ClubReputationMax = 9999; },
                         "Checking Club Reputation"},
-        TActivationCase{"attribute 0-19", [](TSearchCriteria &c) { c.MaxVision = 19; },
+        TActivationCase{"attribute 0-19",
+                        [](TSearchCriteria &c) { c.Attribute(TAttribute::Vision).Max = 19; },
                         "Checking Vision"},
-        TActivationCase{"attribute 1-20", [](TSearchCriteria &c) { c.MinLoyality = 1; },
+        TActivationCase{"attribute 1-20",
+                        [](TSearchCriteria &c) { c.Attribute(TAttribute::Loyality).Min = 1; },
                         "Checking Loyality"},
         TActivationCase{"age 0-1", [](TSearchCriteria &c) { c.MaxAge = 1; }, "Checking Age"},
         TActivationCase{"age below 1",
@@ -72,12 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "Checking Release Fee"},
         TActivationCase{"value 1-0", [](TSearchCriteria &c) { c.MinValue = 1; }, "Checking Value"},
         TActivationCase{"wage below 1", [](TSearchCriteria &c) { c.MinWage = -100; }, nullptr},
-        TActivationCase{"nation record without selection",
+        TActivationCase{"nation record chosen",
                         [](TSearchCriteria &c) {
                           static const TNationRecord nation;
                           c.Nation = &nation;
                         },
-                        nullptr},
+                        "Checking Nation"},
         TActivationCase{"contract item 0", [](TSearchCriteria &c) { c.Contract = 0; },
                         "Checking Contract"},
         TActivationCase{"squad status 0", [](TSearchCriteria &c) { c.SquadStatus = 0; },

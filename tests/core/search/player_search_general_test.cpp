@@ -121,14 +121,14 @@ TEST(NationSearch, MatchesEitherNationality) {
   world.AddPlayer({}, Person(&other, &other));
   world.AddPlayer({}, {});
   TSearchCriteria criteria;
-  criteria.NationIndex = 3;
   criteria.Nation = &wanted;
   EXPECT_THAT(world.Search(criteria), ElementsAre(0, 1));
   EXPECT_EQ(world.StatusTexts().back(), "Checking Nation");
 
-  // A selection without a record never equals a missing nationality.
+  // No nation chosen is no criterion, not a search for a missing nationality.
   criteria.Nation = nullptr;
-  EXPECT_THAT(world.Search(criteria), IsEmpty());
+  EXPECT_THAT(world.Search(criteria), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(world.StatusTexts().back(), "Checking Players");
 }
 
 TEST(EUNationalSearch, NeedsANationalityWithEUStatus2) {
@@ -161,7 +161,6 @@ TEST(BasedSearch, UsesTheClubsNationOrWithoutAClubTheNationalities) {
   world.AddPlayer({}, Person(&other));                       // 4
   world.AddPlayer({}, Person(&wanted, nullptr, &stateless)); // 5
   TSearchCriteria criteria;
-  criteria.BasedIndex = 0;
   criteria.Based = &wanted;
   EXPECT_THAT(world.Search(criteria), ElementsAre(0, 2, 3));
   EXPECT_EQ(world.StatusTexts().back(), "Checking Based Nation");
@@ -180,7 +179,6 @@ TEST(DivisionSearch, NeedsAClubInTheDivision) {
   world.AddPlayer({}, Person(nullptr, nullptr, &inNone));
   world.AddPlayer({}, Person(nullptr, nullptr, &inWanted));
   TSearchCriteria criteria;
-  criteria.DivisionIndex = 1;
   criteria.Division = &wanted;
   EXPECT_THAT(world.Search(criteria), ElementsAre(1, 4));
   EXPECT_EQ(world.StatusTexts().back(), "Checking Division");

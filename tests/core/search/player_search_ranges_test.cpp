@@ -203,7 +203,7 @@ void AddRated(TSearchWorld &world, double rating, bool asMidfielder = true) {
   TPlayerRecord player;
   player.Midfielder = asMidfielder ? 15 : 14;
   player.ScoutRatingsValid = true;
-  player.ScoutRatingMidfielder = rating;
+  player.ScoutRatings[std::size_t(TScoutClass::Midfielder)] = rating;
   world.AddPlayer(player);
 }
 
@@ -247,16 +247,14 @@ struct TAttributeCase {
   TAttributeCase {                                                                                 \
 #F, false, [](TStaffRecord &, TPlayerRecord &p, int v) { p.F = static_cast<std::int8_t>(v); }, \
         [](TSearchCriteria &c, std::int32_t lo, std::int32_t hi) {                                 \
-          c.Min##F = lo;                                                                           \
-          c.Max##F = hi;                                                                           \
+          c.Attribute(TAttribute::F) = {lo, hi};                                                   \
         }   \
   }
 #define STAFF_ATTRIBUTE(F)                                                                         \
   TAttributeCase {                                                                                 \
 #F, true, [](TStaffRecord &s, TPlayerRecord &, int v) { s.F = static_cast<std::uint8_t>(v); }, \
         [](TSearchCriteria &c, std::int32_t lo, std::int32_t hi) {                                 \
-          c.Min##F = lo;                                                                           \
-          c.Max##F = hi;                                                                           \
+          c.Attribute(TAttribute::F) = {lo, hi};                                                   \
         }   \
   }
 

@@ -109,12 +109,9 @@ TSearchCriteria EveryStageActive(const TNationRecord &nation, const TDivisionRec
   c.Name = "a";
   c.MinAge = 1;
   c.MaxAge = 100;
-  c.NationIndex = 0;
   c.Nation = &nation;
   c.EUNational = true;
-  c.BasedIndex = 0;
   c.Based = &nation;
-  c.DivisionIndex = 0;
   c.Division = &division;
   for (const TPositionCriterion &position : PositionCriteria)
     c.*position.Checked = true;
@@ -135,8 +132,8 @@ TSearchCriteria EveryStageActive(const TNationRecord &nation, const TDivisionRec
   c.ContractType = 5;
   c.MinValue = 1;
   c.MinWage = 1;
-  for (const TAttributeCriterion &attribute : AttributeCriteria)
-    c.*attribute.Max = 19;
+  for (TAttributeBounds &attribute : c.Attributes)
+    attribute.Max = 19;
   return c;
 }
 
@@ -236,7 +233,7 @@ TEST(PlayerSearchReporting, AnEmptiedListStillAnnouncesLaterStagesWithoutProgres
   TSearchCriteria criteria;
   criteria.Name = "Jones";
   criteria.Goalkeeper = true;
-  criteria.MaxWorkRate = 10;
+  criteria.Attribute(TAttribute::WorkRate).Max = 10;
 
   EXPECT_THAT(world.Search(criteria), IsEmpty());
   EXPECT_THAT(world.Notifications,

@@ -81,10 +81,10 @@ const PlayerRow PlayerRows[] = {
     {&TPlayerRecord::WorkRate, 12, false, {0, 6, 15, 15, 2, 10, 2}},
 };
 
-using RateFunction = double (*)(const TStaffRecord &);
-const std::array<RateFunction, 7> RateFunctions = {
-    RateGoalkeeper, RateDefender, RateDefensiveMidfielder, RateMidfielder, RateAttackingMidfielder,
-    RateWing,       RateAttacker};
+// The rating of class c (0 goalkeeper .. 6 attacker), computed afresh.
+double Rate(const TStaffRecord &person, std::size_t c) {
+  return RateClass(person, static_cast<TScoutClass>(c));
+}
 
 class ScoutRatingTest : public testing::Test {
 protected:
@@ -146,7 +146,7 @@ TEST_F(ScoutRatingTest, MatchesAnIndependentWeightedAverage) {
       weights += row.W[c];
     }
     const double expected = static_cast<double>(sum / weights * 100);
-    EXPECT_NEAR(RateFunctions[c](person), expected, 1e-9) << "class " << c;
+    EXPECT_NEAR(Rate(person, c), expected, 1e-9) << "class " << c;
   }
 }
 
@@ -163,7 +163,7 @@ TEST_F(ScoutRatingTest, UniformPlayersRateExactly) {
     TStaffRecord &person = NewPerson(player);
     SetUniform(person, *player, c.Value, c.Ability);
     for (int cls = 0; cls < 7; ++cls)
-      EXPECT_EQ(RateFunctions[cls](person), c.Rating) << "value " << c.Value << " class " << cls;
+      EXPECT_EQ(Rate(person, cls), c.Rating) << "value " << c.Value << " class " << cls;
   }
 }
 
@@ -189,7 +189,7 @@ TEST_P(BestClass, IsTheHighestPlayedClassEarliestOnATie) {
     return;
   }
   const char *suffix[] = {" % (G)", " % (D)", " % (DM)", " % (M)", " % (AM)", " % (W)", " % (A)"};
-  const double expected = RateFunctions[GetParam().Expected](person);
+  const double expected = Rate(person, GetParam().Expected);
   EXPECT_EQ(GetScoutRating(person), expected);
   EXPECT_EQ(ScoutRatingToStr(person, point),
             FormatRating(expected, point) + suffix[GetParam().Expected]);
@@ -298,14 +298,7 @@ TEST_F(ScoutRatingTest, RatingsAreComputedOnceAndKept) {
   EXPECT_FALSE(player->ScoutRatingsValid);
   EXPECT_EQ(ScoutRatingToStr(person, {",", "."}), "0,00 % (?)");
   ASSERT_TRUE(player->ScoutRatingsValid);
-  const double cached[] = {player->ScoutRatingGoalkeeper,
-                           player->ScoutRatingDefender,
-                           player->ScoutRatingDefensiveMidfielder,
-                           player->ScoutRatingMidfielder,
-                           player->ScoutRatingAttackingMidfielder,
-                           player->ScoutRatingWing,
-                           player->ScoutRatingAttacker};
-  for (const double value : cached)
+  for (const double value : player->ScoutRatings)
     EXPECT_EQ(value, 70.0);
 
   // Later changes to the record do not reach the cached value...
@@ -322,7 +315,7 @@ TEST_F(ScoutRatingTest, PersonWithoutPlayingDataIsLeftAlone) {
   TStaffRecord &person = World.AddStaff();
   CalculateScoutRatings(person);
   EXPECT_EQ(GetScoutRating(person), 0.0);
-  EXPECT_EQ(RateDefender(person), 0.0);
+  EXPECT_EQ(RateClass(person, TScoutClass::Defender), 0.0);
 }
 
 } // namespace
