@@ -9,6 +9,7 @@
 
 #include "core_benchmarks.h"
 #include "export/csv_writer.h"
+#include "export/safe_file.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "results/columns.h"
@@ -128,18 +129,20 @@ void Export(benchmark::State &state, const TBenchSample &sample, TExport kind) {
   const TTempFolder folder;
   const std::filesystem::path file = folder.Path / "result";
   for (auto _ : state) {
-    switch (kind) {
-    case TExport::Csv:
-    case TExport::CsvAllColumns:
-      TCSVWriter(file, list, columns, rows).WriteList();
-      break;
-    case TExport::Txt:
-      TTXTWriter(file, list, columns, rows).WriteList();
-      break;
-    case TExport::ScoutList:
-      TScoutList(file, list).WriteFile(false);
-      break;
-    }
+    ReplaceFile(file, [&](TOutput &out) {
+      switch (kind) {
+      case TExport::Csv:
+      case TExport::CsvAllColumns:
+        TCSVWriter(list, columns, rows).WriteList(out);
+        break;
+      case TExport::Txt:
+        TTXTWriter(list, columns, rows).WriteList(out);
+        break;
+      case TExport::ScoutList:
+        TScoutList(list).Write(out, false);
+        break;
+      }
+    });
   }
   state.SetBytesProcessed(
       static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));

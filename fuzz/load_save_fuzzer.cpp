@@ -141,7 +141,7 @@ void WriteExports(const TXelDatabase &db) {
     }
 
   TStringOutput scoutList;
-  TScoutList("fuzz.pls", contents).Write(scoutList, false);
+  TScoutList(contents).Write(scoutList, false);
   Expect(scoutList.Text().size() ==
              TScoutList::FixedSize + TScoutList::PersonRecordSize * std::size_t(listed),
          "scout list size");
@@ -151,8 +151,8 @@ void WriteExports(const TXelDatabase &db) {
   std::vector<std::int32_t> rows(static_cast<std::size_t>(listed));
   std::iota(rows.begin(), rows.end(), 0);
   TStringOutput csv, table;
-  TCSVWriter("fuzz.csv", contents, columns, rows).WriteList(csv);
-  TTXTWriter("fuzz.txt", contents, columns, rows).WriteList(table);
+  TCSVWriter(contents, columns, rows).WriteList(csv);
+  TTXTWriter(contents, columns, rows).WriteList(table);
 }
 
 } // namespace

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "cli_errors.h"
-#include "export/csv_writer.h"
 #include "export/safe_file.h"
-#include "export/scout_list.h"
-#include "export/txt_writer.h"
 #include "list_text.h"
 
 namespace talvoran::cli {
@@ -35,20 +32,9 @@ void WriteList(const TListContents &contents, const TOutputOptions &options, std
       SortedRows(contents, options.SortColumn, options.Direction);
   std::function<void(TOutput &)> fill;
   switch (options.Format) {
-  case TListFormat::Csv:
-    fill = [&](TOutput &output) {
-      TCSVWriter(options.Out.value_or(""), contents, options.Columns, rows).WriteList(output);
-    };
-    break;
-  case TListFormat::Txt:
-    fill = [&](TOutput &output) {
-      TTXTWriter(options.Out.value_or(""), contents, options.Columns, rows).WriteList(output);
-    };
-    break;
-  case TListFormat::Pls:
-    fill = [&](TOutput &output) {
-      TScoutList(options.Out.value_or(""), contents).Write(output, options.Interested);
-    };
+  case TListFormat::File:
+    fill = [&, request = TExportRequest{contents, options.Columns, rows, options.Interested}](
+               TOutput &output) { options.FileFormat->Write(output, request); };
     break;
   case TListFormat::Json:
     fill = [&](TOutput &output) { output.Write(ListJson(contents, options.Columns, rows)); };

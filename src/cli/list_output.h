@@ -1,7 +1,7 @@
-// Writes a result list the way the output options ask: csv and txt through
-// the desktop program's export writers (the same bytes it saves), pls through
-// the scout list writer in list order, json and table as UTF-8 text. With
-// --out the file is replaced safely; otherwise the bytes go to out.
+// Writes a result list the way the output options ask: csv, txt and pls
+// through the desktop program's export formats (the same bytes it saves; pls
+// in list order), json and table as UTF-8 text. With --out the file is
+// replaced safely; otherwise the bytes go to out.
 #pragma once
 
 #include <ostream>

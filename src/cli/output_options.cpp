@@ -50,18 +50,17 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
     options.Direction = direction;
   });
   line.AddValue("format", [&options](std::string_view value) {
-    const std::pair<std::string_view, TListFormat> formats[] = {{"table", TListFormat::Table},
-                                                                {"csv", TListFormat::Csv},
-                                                                {"txt", TListFormat::Txt},
-                                                                {"pls", TListFormat::Pls},
-                                                                {"json", TListFormat::Json}};
-    for (const auto &[name, format] : formats)
-      if (value == name) {
-        options.Format = format;
-        return;
-      }
-    throw TUsageError("--format: '" + std::string(value) +
-                      "' is not one of table|csv|txt|pls|json");
+    if (value == "table") {
+      options.Format = TListFormat::Table;
+    } else if (value == "json") {
+      options.Format = TListFormat::Json;
+    } else if (const TExportFormat *format = ExportFormatNamed(value)) {
+      options.Format = TListFormat::File;
+      options.FileFormat = format;
+    } else {
+      throw TUsageError("--format: '" + std::string(value) +
+                        "' is not one of table|csv|txt|pls|json");
+    }
   });
   line.AddValue("out", [&options](std::string_view value) {
     if (value.empty())

@@ -7,18 +7,22 @@
 #include <vector>
 
 #include "command_line.h"
+#include "export/export_formats.h"
 #include "results/columns.h"
 #include "results/sorting.h"
 
 namespace talvoran::cli {
 
-enum class TListFormat { Table, Csv, Txt, Pls, Json };
+// The terminal's aligned table, JSON, or one of the desktop program's file
+// formats (export_formats.h).
+enum class TListFormat { Table, Json, File };
 
 struct TOutputOptions {
   std::vector<int> Columns{DefaultColumns.begin(), DefaultColumns.end()};
   int SortColumn = NameColumn;
   TSortDirection Direction = TSortDirection::Ascending;
   TListFormat Format = TListFormat::Table;
+  const TExportFormat *FileFormat = nullptr; // set when Format is File
   std::optional<std::filesystem::path> Out;
   bool Interested = false;
 };

@@ -4,13 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QStringList>
 
 #include <exception>
 #include <filesystem>
 
-#include "export/csv_writer.h"
-#include "export/scout_list.h"
-#include "export/txt_writer.h"
+#include "ascii_text.h"
+#include "export/export_formats.h"
+#include "export/safe_file.h"
 #include "folder_paths.h"
 #include "main_window.h"
 #include "player_list_model.h"
@@ -20,22 +21,15 @@ namespace talvoran {
 
 namespace {
 
-constexpr auto SaveFilter = "Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)";
+// The save dialog's filter, one entry per format.
+QString SaveFilter() {
+  QStringList entries;
+  for (const TExportFormat &format : ExportFormats())
+    entries << AsciiText(format.Filter);
+  return entries.join(";;");
+}
 
 } // namespace
-
-TSaveFormat SaveFormatOf(const QString &path) {
-  const QString name = QFileInfo(path).fileName();
-  const qsizetype dot = name.lastIndexOf('.');
-  const QString extension = dot < 0 ? QString() : name.mid(dot);
-  if (extension == ".pls")
-    return TSaveFormat::ScoutList;
-  if (extension == ".csv")
-    return TSaveFormat::CSV;
-  if (extension == ".txt")
-    return TSaveFormat::Text;
-  return TSaveFormat::None;
-}
 
 std::vector<int> VisibleColumnsInDisplayOrder(const QHeaderView &header) {
   std::vector<int> columns;
@@ -57,12 +51,12 @@ std::vector<std::int32_t> RowsInDisplayOrder(const TPlayerListModel &model) {
 
 void TMainWindow::SaveList() {
   const QString path =
-      Parts.DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter);
+      Parts.DialogService.GetSaveFileName(this, "Save a Scout List", SaveDir, SaveFilter());
   if (path.isEmpty())
     return;
 
-  const TSaveFormat format = SaveFormatOf(path);
-  if (format == TSaveFormat::None) {
+  const TExportFormat *format = ExportFormatOfFile(QFileInfo(path).fileName().toStdString());
+  if (!format) {
     Parts.DialogService.ShowMessage(
         this, QMessageBox::Warning, "Nothing Saved",
         QString("Nothing was saved: \"%1\" does not end in one of the extensions that can be "
@@ -74,27 +68,13 @@ void TMainWindow::SaveList() {
 
   SaveDir = FolderOf(path);
   const std::filesystem::path target = FileSystemPath(path);
+  const TExportRequest request{Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
+                               RowsInDisplayOrder(*Parts.PlayerModel), Interested};
   try {
-    switch (format) {
-    case TSaveFormat::ScoutList:
-      TScoutList(target, Contents()).WriteFile(Interested);
-      break;
-    case TSaveFormat::CSV:
-      TCSVWriter(target, Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
-                 RowsInDisplayOrder(*Parts.PlayerModel))
-          .WriteList();
-      break;
-    case TSaveFormat::Text:
-      TTXTWriter(target, Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
-                 RowsInDisplayOrder(*Parts.PlayerModel))
-          .WriteList();
-      break;
-    case TSaveFormat::None:
-      break;
-    }
+    ReplaceFile(target, [&](TOutput &output) { format->Write(output, request); });
   } catch (const std::exception &error) {
-    // The writers replace a file only once the new one is complete, so the
-    // old file is still there; the user learns why the new one is not.
+    // The file is replaced only once the new one is complete, so the old
+    // file is still there; the user learns why the new one is not.
     Parts.DialogService.ShowMessage(this, QMessageBox::Critical, "Save Error",
                                     QString::fromStdString(error.what()));
   }

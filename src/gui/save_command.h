@@ -1,7 +1,8 @@
-// Save: what the Save command writes. The writer is chosen by the extension
-// of the chosen file name, never by the filter picked in the save dialog;
-// the scout list follows the list's own order, the CSV and text tables the
-// result list as shown (its visible columns and rows in display order).
+// Save: what the Save command writes. The format is chosen by the extension
+// of the chosen file name (ExportFormatOfFile), never by the filter picked in
+// the save dialog; the scout list follows the list's own order, the CSV and
+// text tables the result list as shown (its visible columns and rows in
+// display order).
 #pragma once
 
 #include <QString>
@@ -14,13 +15,6 @@ class QHeaderView;
 namespace talvoran {
 
 class TPlayerListModel;
-
-enum class TSaveFormat { None, ScoutList, CSV, Text };
-
-// By the extension of path's file name, from its last "." on, compared
-// exactly (letter case included): ".pls", ".csv" or ".txt"; anything else,
-// such as ".PLS" or no extension at all, is None.
-TSaveFormat SaveFormatOf(const QString &path);
 
 // The header's shown columns (column indexes), leftmost first.
 std::vector<int> VisibleColumnsInDisplayOrder(const QHeaderView &header);

@@ -64,7 +64,7 @@ protected:
     ASSERT_EQ(result.Status, 0) << result.Err;
     const TLoadedList list = SearchInProcess(Save, criteria);
     TStringOutput expected;
-    TScoutList("unused.pls", *list.Contents).Write(expected, false);
+    TScoutList(*list.Contents).Write(expected, false);
     EXPECT_EQ(result.Out, expected.Text()) << flags.front();
     Sizes.insert(list.Contents->Count());
   }

@@ -113,9 +113,9 @@ TEST_P(TextFiles, SameBytesAsTheDesktopWriterForTheSameColumnsAndRows) {
       SortedRows(*list.Contents, *FindColumn("Scout Rating"), TSortDirection::Descending);
   TStringOutput expected;
   if (GetParam().Csv)
-    TCSVWriter("unused.csv", *list.Contents, columns, rows).WriteList(expected);
+    TCSVWriter(*list.Contents, columns, rows).WriteList(expected);
   else
-    TTXTWriter("unused.txt", *list.Contents, columns, rows).WriteList(expected);
+    TTXTWriter(*list.Contents, columns, rows).WriteList(expected);
   EXPECT_EQ(result.Out, expected.Text());
   // The file's own bytes, not UTF-8.
   EXPECT_NE(result.Out.find("\xC5"
@@ -131,7 +131,7 @@ TEST_F(ListOutput, ScoutListKeepsListOrderWhateverTheSort) {
   const TLoadedList list = SearchInProcess(Save);
   for (const bool interested : {false, true}) {
     TStringOutput expected;
-    TScoutList("unused.pls", *list.Contents).Write(expected, interested);
+    TScoutList(*list.Contents).Write(expected, interested);
     std::vector<std::string> args = {"search", Save, "--format", "pls", "--sort", "Age:desc"};
     if (interested)
       args.push_back("--interested");

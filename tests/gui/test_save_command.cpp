@@ -18,6 +18,7 @@
 #include "export/csv_writer.h"
 #include "export/export_error.h"
 #include "export/output.h"
+#include "export/safe_file.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "gui_world.h"
@@ -121,11 +122,11 @@ private slots:
     const std::vector<int> columns{10, 41, 43, 51, 0, 53, 3, 71, 59};
     const std::vector<std::int32_t> rows{3, 2, 0, 1};
     if (format == "pls")
-      TScoutList("unused", Main().Contents()).Write(expected, interested);
+      TScoutList(Main().Contents()).Write(expected, interested);
     else if (format == "csv")
-      TCSVWriter("unused", Main().Contents(), columns, rows).WriteList(expected);
+      TCSVWriter(Main().Contents(), columns, rows).WriteList(expected);
     else
-      TTXTWriter("unused", Main().Contents(), columns, rows).WriteList(expected);
+      TTXTWriter(Main().Contents(), columns, rows).WriteList(expected);
     QCOMPARE(FileBytes(path), Bytes(expected));
 
     const auto &asked = Main().DialogService().Requests();
@@ -163,7 +164,7 @@ private slots:
     Main().DialogService().QueuePath(path);
     Main().SaveList();
     TStringOutput expected;
-    TCSVWriter("unused", Main().Contents(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1})
+    TCSVWriter(Main().Contents(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1})
         .WriteList(expected);
     QCOMPARE(FileBytes(path), Bytes(expected));
   }
@@ -225,10 +226,12 @@ private slots:
     // The message the writer gives for this target, from the writer itself.
     std::string message;
     try {
-      if (name.endsWith(".pls"))
-        TScoutList(PathOf(path), Main().Contents()).WriteFile(false);
-      else
-        TCSVWriter(PathOf(path), Main().Contents(), {41}, {0}).WriteList();
+      ReplaceFile(PathOf(path), [&](TOutput &out) {
+        if (name.endsWith(".pls"))
+          TScoutList(Main().Contents()).Write(out, false);
+        else
+          TCSVWriter(Main().Contents(), {41}, {0}).WriteList(out);
+      });
     } catch (const TExportError &error) {
       message = error.what();
     }

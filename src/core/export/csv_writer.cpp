@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "results/columns.h"
+
 namespace talvoran {
 
 namespace {
@@ -25,43 +27,29 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
-void TCSVWriter::BeginHeader() {
-  FirstCell = true;
+void TCSVWriter::WriteHeader(std::span<const int> columns) {
+  std::vector<std::string_view> captions;
+  for (const int column : columns)
+    captions.push_back(Column(column).Caption);
+  WriteLine(captions);
 }
 
-void TCSVWriter::WriteHeaderCell(std::string_view caption, int /*column*/) {
-  WriteField(caption);
+void TCSVWriter::WriteRow(std::span<const std::string> cells) {
+  WriteLine(cells);
 }
 
-void TCSVWriter::EndHeader() {
+template <typename TFields> void TCSVWriter::WriteLine(const TFields &fields) {
+  bool first = true;
+  for (const std::string_view field : fields) {
+    if (!first)
+      Write(Separator);
+    first = false;
+    if (NeedsQuotes(field))
+      Write(Quoted(field));
+    else
+      Write(field);
+  }
   EndLine();
-}
-
-void TCSVWriter::BeginBody() {}
-
-void TCSVWriter::BeginRow() {
-  FirstCell = true;
-}
-
-void TCSVWriter::WriteCell(std::string_view text) {
-  WriteField(text);
-}
-
-void TCSVWriter::EndRow() {
-  EndLine();
-}
-
-void TCSVWriter::EndBody() {}
-
-void TCSVWriter::WriteField(std::string_view text) {
-  if (FirstCell)
-    FirstCell = false;
-  else
-    Write(Separator);
-  if (NeedsQuotes(text))
-    Write(Quoted(text));
-  else
-    Write(text);
 }
 
 } // namespace talvoran

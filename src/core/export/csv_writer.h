@@ -14,19 +14,11 @@ public:
   using TTextWriter::TTextWriter;
 
 protected:
-  void BeginHeader() override;
-  void WriteHeaderCell(std::string_view caption, int column) override;
-  void EndHeader() override;
-  void BeginBody() override;
-  void BeginRow() override;
-  void WriteCell(std::string_view text) override;
-  void EndRow() override;
-  void EndBody() override;
+  void WriteHeader(std::span<const int> columns) override;
+  void WriteRow(std::span<const std::string> cells) override;
 
 private:
-  void WriteField(std::string_view text);
-
-  bool FirstCell = true;
+  template <typename TFields> void WriteLine(const TFields &fields);
 };
 
 } // namespace talvoran

@@ -76,15 +76,6 @@ std::string PersonRecord(const TStaffRecord &person) {
 
 } // namespace
 
-TScoutList::TScoutList(std::filesystem::path fileName, const TListContents &contents,
-                       TSafeFileOptions options)
-    : Contents(&contents), FileName(std::move(fileName)), Options(options) {}
-
-void TScoutList::WriteFile(bool interested) const {
-  ReplaceFile(
-      FileName, [&](TOutput &output) { Write(output, interested); }, Options);
-}
-
 void TScoutList::Write(TOutput &output, bool interested) const {
   std::string head;
   head.append(Header);

@@ -9,16 +9,12 @@
 // name record writes -1. With interested set, two bytes of the closing block
 // make the game open the list with its "interested" filter switched on.
 //
-// WriteFile replaces the file safely (safe_file.h) and throws TExportError:
-// "Cannot create file <path>", or "Cannot write file <path>: <reason>".
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "output.h"
 #include "results/list_contents.h"
-#include "safe_file.h"
 
 namespace talvoran {
 
@@ -27,18 +23,13 @@ public:
   static constexpr std::uintmax_t FixedSize = 557;
   static constexpr std::uintmax_t PersonRecordSize = 45;
 
-  // Stores both; opens nothing. contents must outlive the writer.
-  TScoutList(std::filesystem::path fileName, const TListContents &contents,
-             TSafeFileOptions options = {});
+  // contents must outlive the writer.
+  explicit TScoutList(const TListContents &contents) : Contents(&contents) {}
 
-  void WriteFile(bool interested) const;
-  // The same bytes to any output (standard output, memory).
   void Write(TOutput &output, bool interested) const;
 
 private:
   const TListContents *Contents;
-  std::filesystem::path FileName;
-  TSafeFileOptions Options;
 };
 
 } // namespace talvoran

@@ -1,17 +1,14 @@
 #include "text_writer.h"
 
 #include <stdexcept>
-#include <string>
 
 #include "results/columns.h"
 
 namespace talvoran {
 
-TTextWriter::TTextWriter(std::filesystem::path fileName, const TListContents &contents,
-                         std::vector<int> columns, std::vector<std::int32_t> rows,
-                         TSafeFileOptions options)
-    : Model(&contents), FileName(std::move(fileName)), Columns(std::move(columns)),
-      Rows(std::move(rows)), Options(options) {
+TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns,
+                         std::vector<std::int32_t> rows)
+    : Model(&contents), Columns(std::move(columns)), Rows(std::move(rows)) {
   for (const int column : Columns)
     if (column < 0 || column >= ColumnCount)
       throw std::out_of_range("text export: no column " + std::to_string(column));
@@ -21,35 +18,22 @@ TTextWriter::TTextWriter(std::filesystem::path fileName, const TListContents &co
       throw std::out_of_range("text export: no list entry " + std::to_string(row));
 }
 
-void TTextWriter::WriteList() {
-  ReplaceFile(
-      FileName, [&](TOutput &output) { WriteList(output); }, Options);
-}
-
 void TTextWriter::WriteList(TOutput &output) {
-  // Output and Person are only valid during this call, however it ends.
+  // Output is only valid during this call, however it ends.
   struct TWalkScope {
     TTextWriter &Writer;
-    ~TWalkScope() {
-      Writer.Output = nullptr;
-      Writer.Person = nullptr;
-    }
+    ~TWalkScope() { Writer.Output = nullptr; }
   } scope{*this};
   Output = &output;
 
-  BeginHeader();
-  for (const int column : Columns)
-    WriteHeaderCell(Column(column).Caption, column);
-  EndHeader();
-  BeginBody();
+  WriteHeader(Columns);
+  std::vector<std::string> cells(Columns.size());
   for (const std::int32_t row : Rows) {
-    BeginRow();
-    Person = Model->List()[static_cast<std::size_t>(row)];
-    for (const int column : Columns)
-      WriteCell(Model->CellText(column, *Person));
-    EndRow();
+    const TStaffRecord &person = *Model->List()[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < Columns.size(); ++i)
+      cells[i] = Model->CellText(Columns[i], person);
+    WriteRow(cells);
   }
-  EndBody();
 }
 
 void TTextWriter::Write(std::string_view bytes) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "results/columns.h"
+
 namespace talvoran {
 
 namespace {
@@ -12,53 +14,24 @@ constexpr std::string_view LineEnd = "|";
 
 } // namespace
 
-void TTXTWriter::BeginHeader() {
+void TTXTWriter::WriteHeader(std::span<const int> columns) {
   Write(Banner);
   EndLine();
   EndLine();
-  FirstCell = true;
-  ColumnIndex = 0;
   Widths.clear();
-}
-
-void TTXTWriter::WriteHeaderCell(std::string_view caption, int column) {
-  Widths.push_back(ColumnWidth(caption, column));
-  WriteTableCell(caption);
-  ++ColumnIndex;
-}
-
-void TTXTWriter::EndHeader() {
-  Write(LineEnd);
-  EndLine();
-  if (Widths.empty())
-    return;
-  WriteSpaces(Widths.front());
-  for (std::size_t i = 1; i < Widths.size(); ++i) {
-    Write(ColumnGap);
-    WriteSpaces(Widths[i]);
+  std::vector<std::string_view> captions;
+  for (const int column : columns) {
+    captions.push_back(Column(column).Caption);
+    Widths.push_back(ColumnWidth(captions.back(), column));
   }
-  Write(LineEnd);
-  EndLine();
+  WriteLine(captions);
+  if (!Widths.empty())
+    WriteLine(std::vector<std::string_view>(Widths.size()));
 }
 
-void TTXTWriter::BeginBody() {}
-
-void TTXTWriter::BeginRow() {
-  FirstCell = true;
-  ColumnIndex = 0;
+void TTXTWriter::WriteRow(std::span<const std::string> cells) {
+  WriteLine(cells);
 }
-
-void TTXTWriter::WriteCell(std::string_view text) {
-  WriteTableCell(text);
-  ++ColumnIndex;
-}
-
-void TTXTWriter::EndRow() {
-  Write(LineEnd);
-  EndLine();
-}
-
-void TTXTWriter::EndBody() {}
 
 // Measured over the whole list model, so the table's layout does not depend
 // on which rows are written.
@@ -69,14 +42,17 @@ std::size_t TTXTWriter::ColumnWidth(std::string_view caption, int column) const 
   return longest + 1;
 }
 
-void TTXTWriter::WriteTableCell(std::string_view text) {
-  if (FirstCell)
-    FirstCell = false;
-  else
-    Write(ColumnGap);
-  Write(text);
-  const std::size_t width = Widths[ColumnIndex];
-  WriteSpaces(width > text.size() ? width - text.size() : 0);
+template <typename TTexts> void TTXTWriter::WriteLine(const TTexts &texts) {
+  std::size_t column = 0;
+  for (const std::string_view text : texts) {
+    if (column > 0)
+      Write(ColumnGap);
+    Write(text);
+    const std::size_t width = Widths[column++];
+    WriteSpaces(width > text.size() ? width - text.size() : 0);
+  }
+  Write(LineEnd);
+  EndLine();
 }
 
 } // namespace talvoran

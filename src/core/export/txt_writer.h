@@ -19,21 +19,13 @@ public:
   using TTextWriter::TTextWriter;
 
 protected:
-  void BeginHeader() override;
-  void WriteHeaderCell(std::string_view caption, int column) override;
-  void EndHeader() override;
-  void BeginBody() override;
-  void BeginRow() override;
-  void WriteCell(std::string_view text) override;
-  void EndRow() override;
-  void EndBody() override;
+  void WriteHeader(std::span<const int> columns) override;
+  void WriteRow(std::span<const std::string> cells) override;
 
 private:
   std::size_t ColumnWidth(std::string_view caption, int column) const;
-  void WriteTableCell(std::string_view text);
+  template <typename TTexts> void WriteLine(const TTexts &texts);
 
-  bool FirstCell = true;
-  std::size_t ColumnIndex = 0;
   std::vector<std::size_t> Widths;
 };
 

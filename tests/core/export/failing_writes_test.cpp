@@ -17,6 +17,7 @@
 
 #include "export/csv_writer.h"
 #include "export/export_error.h"
+#include "export/safe_file.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "export_fixture.h"
@@ -75,17 +76,23 @@ protected:
                    std::optional<std::uintmax_t> failAfter = std::nullopt) {
     const TSafeFileOptions options{.FailAfterBytes = failAfter};
     if (format == TFormat::ScoutList) {
-      TScoutList(target, World->Contents, options).WriteFile(true);
+      ReplaceFile(
+          target, [](TOutput &out) { TScoutList(World->Contents).Write(out, true); }, options);
       return;
     }
     std::vector<int> columns(ColumnCount);
     std::iota(columns.begin(), columns.end(), 0);
     std::vector<std::int32_t> rows(Persons);
     std::iota(rows.begin(), rows.end(), 0);
-    if (format == TFormat::Csv)
-      TCSVWriter(target, World->Contents, columns, rows, options).WriteList();
-    else
-      TTXTWriter(target, World->Contents, columns, rows, options).WriteList();
+    ReplaceFile(
+        target,
+        [&](TOutput &out) {
+          if (format == TFormat::Csv)
+            TCSVWriter(World->Contents, columns, rows).WriteList(out);
+          else
+            TTXTWriter(World->Contents, columns, rows).WriteList(out);
+        },
+        options);
   }
 
   // The complete file, as a save without any failure writes it.
@@ -155,15 +162,15 @@ TEST_P(FailingWrite, ATargetThatCannotBeReplacedAtTheEndLeavesNoFileBehind) {
       // Write the whole list, then let something take the name.
       TStringOutput bytes;
       if (format == TFormat::ScoutList) {
-        TScoutList(target, World->Contents).Write(bytes, false);
+        TScoutList(World->Contents).Write(bytes, false);
       } else {
         std::vector<int> columns = {NameColumn};
         std::vector<std::int32_t> rows(Persons);
         std::iota(rows.begin(), rows.end(), 0);
         if (format == TFormat::Csv)
-          TCSVWriter(target, World->Contents, columns, rows).WriteList(bytes);
+          TCSVWriter(World->Contents, columns, rows).WriteList(bytes);
         else
-          TTXTWriter(target, World->Contents, columns, rows).WriteList(bytes);
+          TTXTWriter(World->Contents, columns, rows).WriteList(bytes);
       }
       out.Write(bytes.Text());
       fs::create_directory(target);

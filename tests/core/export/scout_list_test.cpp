@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "export/export_error.h"
+#include "export/safe_file.h"
 #include "export_fixture.h"
 #include "results/columns.h"
 #include "results/sorting.h"
@@ -45,8 +46,12 @@ std::uintmax_t ExpectedSize(std::size_t persons) {
 class ScoutListTest : public ::testing::Test {
 protected:
   std::string Save(bool interested = false) {
-    TScoutList(Target, World.Contents).WriteFile(interested);
+    SaveScoutList(Target, interested);
     return ReadBytes(Target);
+  }
+  void SaveScoutList(const fs::path &target, bool interested, TSafeFileOptions options = {}) {
+    ReplaceFile(
+        target, [&](TOutput &out) { TScoutList(World.Contents).Write(out, interested); }, options);
   }
 
   TExportWorld World;
@@ -166,10 +171,8 @@ TEST_F(ScoutListTest, AFailureMidwayKeepsTheOldListAndReachesTheCaller) {
     person.ID = i;
     World.Add(person);
   }
-  const TScoutList list(Target, World.Contents, TSafeFileOptions{.FailAfterBytes = 500});
-
   try {
-    list.WriteFile(false);
+    SaveScoutList(Target, false, TSafeFileOptions{.FailAfterBytes = 500});
     FAIL() << "the save succeeded";
   } catch (const TExportError &error) {
     EXPECT_EQ(std::string(error.what()),
@@ -183,7 +186,7 @@ TEST_F(ScoutListTest, AFailureMidwayKeepsTheOldListAndReachesTheCaller) {
 TEST_F(ScoutListTest, AFileThatCannotBeCreatedIsReportedWithItsPath) {
   const fs::path target = Dir.File("no such folder") / "list.pls";
   try {
-    TScoutList(target, World.Contents).WriteFile(false);
+    SaveScoutList(target, false);
     FAIL() << "the save succeeded";
   } catch (const TExportError &error) {
     EXPECT_EQ(std::string(error.what()), "Cannot create file " + target.string());

@@ -6,6 +6,7 @@
 
 #include "export/csv_writer.h"
 #include "export/export_error.h"
+#include "export/safe_file.h"
 #include "export/txt_writer.h"
 #include "export_fixture.h"
 #include "results/columns.h"
@@ -23,14 +24,17 @@ void PrintTo(TFormat format, std::ostream *os) {
   *os << (format == TFormat::Csv ? "Csv" : "Txt");
 }
 
-std::unique_ptr<TTextWriter> MakeWriter(TFormat format, const fs::path &path,
-                                        const TListContents &contents, std::vector<int> columns,
-                                        std::vector<std::int32_t> rows,
-                                        TSafeFileOptions options = {}) {
+std::unique_ptr<TTextWriter> MakeWriter(TFormat format, const TListContents &contents,
+                                        std::vector<int> columns, std::vector<std::int32_t> rows) {
   if (format == TFormat::Csv)
-    return std::make_unique<TCSVWriter>(path, contents, std::move(columns), std::move(rows),
-                                        options);
-  return std::make_unique<TTXTWriter>(path, contents, std::move(columns), std::move(rows), options);
+    return std::make_unique<TCSVWriter>(contents, std::move(columns), std::move(rows));
+  return std::make_unique<TTXTWriter>(contents, std::move(columns), std::move(rows));
+}
+
+// Saves what writer writes as path, the way the program saves a list.
+void SaveTable(TTextWriter &&writer, const fs::path &path, TSafeFileOptions options = {}) {
+  ReplaceFile(
+      path, [&](TOutput &out) { writer.WriteList(out); }, options);
 }
 
 const std::string Banner = "***This list was automatically written by Talvoran***\r\n\r\n";
@@ -72,7 +76,8 @@ protected:
   }
 
   std::string Save(TFormat format, std::vector<int> columns, std::vector<std::int32_t> rows) {
-    MakeWriter(format, Target, World.Contents, std::move(columns), std::move(rows))->WriteList();
+    SaveTable(std::move(*MakeWriter(format, World.Contents, std::move(columns), std::move(rows))),
+              Target);
     return ReadBytes(Target);
   }
 
@@ -91,7 +96,7 @@ TEST(TextTable, TwoColumnsOfOnePersonAreTwelveAndEightWide) {
   TScratchDir dir;
   const fs::path target = dir.File("list.txt");
 
-  TTXTWriter(target, world.Contents, {Name, Nation}, {0}).WriteList();
+  SaveTable(TTXTWriter(world.Contents, {Name, Nation}, {0}), target);
 
   EXPECT_EQ(ReadBytes(target), "***This list was automatically written by Talvoran***\r\n"
                                "\r\n"
@@ -192,8 +197,8 @@ TEST(TextWriters, WriteTheTextsBytesUnconverted) {
   world.Add(person);
   TScratchDir dir;
 
-  TCSVWriter(dir.File("list.csv"), world.Contents, {Name, Club}, {0}).WriteList();
-  TTXTWriter(dir.File("list.txt"), world.Contents, {Name, Club}, {0}).WriteList();
+  SaveTable(TCSVWriter(world.Contents, {Name, Club}, {0}), dir.File("list.csv"));
+  SaveTable(TTXTWriter(world.Contents, {Name, Club}, {0}), dir.File("list.txt"));
 
   EXPECT_EQ(ReadBytes(dir.File("list.csv")), "Name;Club\r\nM\xFCller;K\xF6ln\r\n");
   EXPECT_EQ(ReadBytes(dir.File("list.txt")),
@@ -224,7 +229,7 @@ TEST_P(CsvQuoting, KeepsAFieldOneField) {
   TScratchDir dir;
   const fs::path target = dir.File("list.csv");
 
-  TCSVWriter(target, world.Contents, {Name, Club, Value}, {0}).WriteList();
+  SaveTable(TCSVWriter(world.Contents, {Name, Club, Value}, {0}), target);
 
   EXPECT_EQ(ReadBytes(target), "Name;Club;Value\r\nKaka;" + c.Field + ";0\r\n");
 }
@@ -242,11 +247,10 @@ class TextWriterFailure : public TwoPersons, public ::testing::WithParamInterfac
 
 TEST_P(TextWriterFailure, AFailureMidwayKeepsTheOldFileAndReachesTheCaller) {
   WriteBytes(Target, "the list saved yesterday");
-  const auto writer = MakeWriter(GetParam(), Target, World.Contents, {Name, Nation, Club}, {0, 1},
-                                 TSafeFileOptions{.FailAfterBytes = 40});
+  const auto writer = MakeWriter(GetParam(), World.Contents, {Name, Nation, Club}, {0, 1});
 
   try {
-    writer->WriteList();
+    SaveTable(std::move(*writer), Target, TSafeFileOptions{.FailAfterBytes = 40});
     FAIL() << "the save succeeded";
   } catch (const TExportError &error) {
     EXPECT_EQ(std::string(error.what()),
@@ -258,11 +262,10 @@ TEST_P(TextWriterFailure, AFailureMidwayKeepsTheOldFileAndReachesTheCaller) {
 }
 
 TEST_P(TextWriterFailure, AColumnOrRowThatDoesNotExistIsRefusedBeforeAnythingIsWritten) {
-  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name, ColumnCount}, {0}),
-               std::out_of_range);
-  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {-1}, {0}), std::out_of_range);
-  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name}, {0, 2}), std::out_of_range);
-  EXPECT_THROW(MakeWriter(GetParam(), Target, World.Contents, {Name}, {-1}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), World.Contents, {Name, ColumnCount}, {0}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), World.Contents, {-1}, {0}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), World.Contents, {Name}, {0, 2}), std::out_of_range);
+  EXPECT_THROW(MakeWriter(GetParam(), World.Contents, {Name}, {-1}), std::out_of_range);
   EXPECT_TRUE(Dir.Entries().empty());
 }
 
