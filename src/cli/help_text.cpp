@@ -1,5 +1,6 @@
 #include "help_text.h"
 
+#include <utility>
 #include <vector>
 
 #include "search/search_criteria.h"
@@ -44,6 +45,17 @@ void AppendWrapped(std::string &text, const std::vector<std::string> &items, std
     column += item.size() + 1;
   }
   text += "\n";
+}
+
+// The end of every command's help: the options all commands take and the
+// exit statuses.
+std::string WithCommonOptions(std::string text) {
+  return std::move(text) + std::string(CommonText) + "\n" + std::string(ExitText);
+}
+
+// The same for a command that prints a list, after its output options.
+std::string WithListOptions(std::string text) {
+  return WithCommonOptions(std::move(text) + std::string(OutputText) + "Other options:\n");
 }
 
 std::string SearchHelp() {
@@ -97,12 +109,7 @@ std::string SearchHelp() {
     items.push_back(KebabCase(attribute.FieldName));
   AppendWrapped(text, items, "");
   text += "\n";
-  text += OutputText;
-  text += "Other options:\n";
-  text += CommonText;
-  text += "\n";
-  text += ExitText;
-  return text;
+  return WithListOptions(std::move(text));
 }
 
 std::string TeamHelp() {
@@ -113,28 +120,19 @@ std::string TeamHelp() {
                      "  --club SHORTNAME  the first club with that short name\n"
                      "  --club-index N    the club at that index of the saved game (from 0)\n"
                      "\n";
-  text += OutputText;
-  text += "Other options:\n";
-  text += CommonText;
-  text += "\n";
-  text += ExitText;
-  return text;
+  return WithListOptions(std::move(text));
 }
 
 std::string InfoHelp() {
-  std::string text = "Usage: talvoran-cli info SAVE [--json]\n"
-                     "\n"
-                     "Loads the saved game and prints whether it is compressed, its current\n"
-                     "date and the number of records of each kind.\n"
-                     "  --json         one JSON object instead of \"Key: value\" lines\n";
-  text += CommonText;
-  text += "\n";
-  text += ExitText;
-  return text;
+  return WithCommonOptions("Usage: talvoran-cli info SAVE [--json]\n"
+                           "\n"
+                           "Loads the saved game and prints whether it is compressed, its current\n"
+                           "date and the number of records of each kind.\n"
+                           "  --json         one JSON object instead of \"Key: value\" lines\n");
 }
 
 std::string PlayerHelp() {
-  std::string text =
+  return WithCommonOptions(
       "Usage: talvoran-cli player SAVE --staff-index N [--json]\n"
       "\n"
       "Prints every text of the player details window for the person at\n"
@@ -144,11 +142,7 @@ std::string PlayerHelp() {
       "                   each text under a key named after its field (\"Caption\",\n"
       "                   \"Born\", \"Position\", \"Acceleration\",\n"
       "                   \"ScoutRatingGoalkeeper\", \"ContractInformation\"...),\n"
-      "                   in window order; these keys are stable\n";
-  text += CommonText;
-  text += "\n";
-  text += ExitText;
-  return text;
+      "                   in window order; these keys are stable\n");
 }
 
 } // namespace

@@ -52,9 +52,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
   TListContents contents(database, context.Format);
-  for (const TStaffRecord *person : club.Squad)
-    if (person != nullptr)
-      contents.Add(person);
+  contents.AddSquad(club);
 
   WriteList(contents, output, context.Out);
   return ExitSuccess;

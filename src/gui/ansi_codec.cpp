@@ -2,39 +2,22 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
+#include "text/ansi.h"
+
 namespace talvoran {
 
-namespace {
-constexpr auto CodePage = "windows-1252";
-constexpr auto Flags = QStringConverter::Flag::Stateless;
-} // namespace
-
-TAnsiCodec::TAnsiCodec() : Decoder(CodePage, Flags), Encoder(CodePage, Flags) {}
-
 QString TAnsiCodec::ToQString(std::string_view bytes) const {
-  if (!Decoder.isValid())
+  // Most texts are plain ASCII, which needs no table; the result list
+  // converts a text for every cell it paints.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return Decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return QString::fromStdString(Windows1252ToUtf8(bytes));
 }
 
 std::string TAnsiCodec::FromQString(const QString &text) const {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
-  // One character at a time, so that a character the code page lacks turns
-  // into exactly one '?' whatever the converter's own substitute is.
-  for (const QChar c : text) {
-    if (c.unicode() < 0x80) {
-      bytes.push_back(static_cast<char>(c.unicode()));
-      continue;
-    }
-    const QByteArray one =
-        Encoder.isValid() ? QByteArray(Encoder.encode(QStringView(&c, 1))) : QByteArray();
-    const bool mapped = Encoder.isValid() && !Encoder.hasError() && one.size() == 1 &&
-                        one[0] != '?' && one[0] != '\x1a';
-    Encoder.resetState();
-    bytes.push_back(mapped ? one[0] : '?');
-  }
-  return bytes;
+  return Utf8ToWindows1252(text.toStdString());
 }
 
 TNumberFormat NumberFormatFromLocale(const QLocale &locale) {

@@ -1,11 +1,10 @@
 // TAnsiCodec: converts the saved game's single-byte texts (windows-1252) to
 // QString for showing and typed QString text back to bytes for comparing with
-// them. The converters are set up once per codec, because the result list
-// converts a cell text for every cell it paints.
+// them, through the core's code page table (text/ansi.h), so the windows and
+// the command-line tool read every byte alike.
 #pragma once
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -18,15 +17,9 @@ namespace talvoran {
 
 class TAnsiCodec {
 public:
-  TAnsiCodec();
-
   QString ToQString(std::string_view bytes) const;
   // Characters windows-1252 cannot hold become '?'.
   std::string FromQString(const QString &text) const;
-
-private:
-  mutable QStringDecoder Decoder;
-  mutable QStringEncoder Encoder;
 };
 
 // The locale's decimal and thousands separators as windows-1252 texts; a

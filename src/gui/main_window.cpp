@@ -200,6 +200,23 @@ void TMainWindow::CreateRowActions() {
   updateRowActions();
 }
 
+bool TMainWindow::RunDialog(QDialog *dialog) {
+  if (!dialog)
+    return false;
+  CentreDialog(*dialog);
+  return dialog->exec() == QDialog::Accepted;
+}
+
+void TMainWindow::ShowResults(const std::function<void(TListContents &)> &fill) {
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
+  Parts.StatusBar->RepaintNow();
+  Parts.PlayerModel->Clear();
+  fill(Contents());
+  Parts.PlayerModel->UpdateRowCount();
+  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
+  Parts.SaveAction->setEnabled(Contents().Count() > 0);
+}
+
 void TMainWindow::CentreDialog(QDialog &dialog) const {
   const QRect main = frameGeometry();
   dialog.ensurePolished();

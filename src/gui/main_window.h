@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 #include "ansi_codec.h"
@@ -75,6 +76,9 @@ public:
 
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
+  // Shows dialog modally, centred over this window; false when there is no
+  // such dialog or the user cancels it.
+  bool RunDialog(QDialog *dialog);
 
   // Commands.
   void OpenSavedGame();
@@ -106,6 +110,11 @@ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateRowActions();
+  // The last step of both searches: empties the list (painting "Clearing
+  // List" first), lets fill add the new results, shows them in the current
+  // sort with the game's name back in the game panel, and allows saving
+  // them when there are any.
+  void ShowResults(const std::function<void(TListContents &)> &fill);
   // Window placement, folders, the scout-list option and the column layout
   // (read at creation, written at close).
   void RestoreSettings();

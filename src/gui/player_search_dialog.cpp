@@ -17,18 +17,14 @@
 
 #include <algorithm>
 
+#include "ansi_codec.h"
 #include "clamping_spin_box.h"
 #include "data/database.h"
 #include "dialog_buttons.h"
-#include "text/ansi.h"
 
 namespace talvoran {
 
 namespace {
-
-QString FromAnsi(std::string_view bytes) {
-  return QString::fromStdString(Windows1252ToUtf8(bytes));
-}
 
 // The selected item, counted only while the combo shows that item's text: a
 // typed text that names an item exactly selects it, any other typed text
@@ -69,6 +65,7 @@ std::int32_t ValueOf(const TClampingSpinBox &edit) {
 // selected afterwards and the edit text is empty.
 template <typename TRecord, typename TTextOf>
 void FillChoices(QComboBox &combo, const TXelContainer<TRecord> &records, TTextOf textOf) {
+  const TAnsiCodec codec;
   struct TChoice {
     QString Text;
     const TRecord *Record;
@@ -76,7 +73,7 @@ void FillChoices(QComboBox &combo, const TXelContainer<TRecord> &records, TTextO
   std::vector<TChoice> choices;
   choices.reserve(static_cast<std::size_t>(records.Count()));
   for (const TRecord &record : records)
-    choices.push_back({FromAnsi(textOf(record)), &record});
+    choices.push_back({codec.ToQString(textOf(record)), &record});
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(choices.begin(), choices.end(), [&](const TChoice &a, const TChoice &b) {
@@ -143,7 +140,7 @@ void TPlayerSearchDialog::RebuildChoiceLists(const TXelDatabase &database) {
 
 TSearchCriteria TPlayerSearchDialog::Criteria() const {
   TSearchCriteria criteria;
-  criteria.Name = Utf8ToWindows1252(NameEdit->text().toStdString());
+  criteria.Name = TAnsiCodec().FromQString(NameEdit->text());
   for (const TSpinBinding &binding : SpinEdits)
     binding.Field(criteria) = ValueOf(*binding.Edit);
   for (const TCheckBinding &binding : CheckBoxes)
@@ -157,7 +154,7 @@ TSearchCriteria TPlayerSearchDialog::Criteria() const {
 }
 
 void TPlayerSearchDialog::ShowCriteria(TSearchCriteria criteria) {
-  NameEdit->setText(FromAnsi(criteria.Name));
+  NameEdit->setText(TAnsiCodec().ToQString(criteria.Name));
   for (const TSpinBinding &binding : SpinEdits)
     binding.Edit->setValue(binding.Field(criteria));
   for (const TCheckBinding &binding : CheckBoxes)

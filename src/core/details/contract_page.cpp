@@ -3,16 +3,12 @@
 
 #include "details_pages.h"
 #include "page_lines.h"
+#include "text/contract_protection.h"
 #include "text/value_text.h"
 
 namespace talvoran {
 
 namespace {
-
-// Contracts signed before this date came under the old transfer rules and
-// stay protected for their whole length.
-constexpr int ProtectionRulesYear = 2001;
-constexpr int ProtectionRulesDay = 244;
 
 std::string_view NameOf(const TClubRecord *club) {
   return club != nullptr ? club->ShortName.View() : std::string_view();
@@ -59,15 +55,10 @@ std::vector<std::string> ClauseLines(const TContractRecord &contract, const TNum
 
 std::string ProtectedText(const TContractRecord &contract, const TGameDate &dateOfBirth,
                           const TGameDate &currentDate) {
-  const TGameDate &start = contract.StartDate;
-  if (start.Year < ProtectionRulesYear ||
-      (start.Year == ProtectionRulesYear && start.Day < ProtectionRulesDay))
+  if (ContractProtected(contract, dateOfBirth, currentDate))
     return "Yes";
-  const int years = GetAge(start, dateOfBirth) < 28 ? 3 : 2;
-  const int end = start.Year + years;
-  if (end > currentDate.Year || (end == currentDate.Year && start.Day > currentDate.Day))
-    return "Yes";
-  return "No (At least " + std::to_string(years) + " years since start of contract)";
+  return "No (At least " + std::to_string(ProtectedYears(contract, dateOfBirth)) +
+         " years since start of contract)";
 }
 
 TPageTexts BuildContractPage(const TStaffRecord &person, const TGameDate &currentDate,
@@ -81,7 +72,7 @@ TPageTexts BuildContractPage(const TStaffRecord &person, const TGameDate &curren
       labels.Add(label);
     for (const char *value : {"N/A", "-", "-", "None", "None"})
       values.Add(value);
-    return {labels.str(), values.str()};
+    return {labels.Str(), values.Str()};
   }
 
   values.Add(ContractTypeToStr(contract->ContractType));
@@ -111,7 +102,7 @@ TPageTexts BuildContractPage(const TStaffRecord &person, const TGameDate &curren
   labels.Add("Clauses");
   for (const std::string &line : ClauseLines(*contract, format))
     values.Add(line);
-  return {labels.str(), values.str()};
+  return {labels.Str(), values.Str()};
 }
 
 } // namespace talvoran

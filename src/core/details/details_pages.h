@@ -20,7 +20,7 @@ TPageTexts BuildContractPage(const TStaffRecord &person, const TGameDate &curren
 TPageTexts BuildTransferPage(const TStaffRecord &person, const TNumberFormat &format);
 
 // "Yes", or "No (At least N years since start of contract)" once the
-// contract's protected period is over.
+// contract's protected period is over (contract_protection.h).
 std::string ProtectedText(const TContractRecord &contract, const TGameDate &dateOfBirth,
                           const TGameDate &currentDate);
 

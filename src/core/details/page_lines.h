@@ -14,7 +14,7 @@ public:
       Text += "\r\n";
     Text += line;
   }
-  const std::string &str() const { return Text; }
+  const std::string &Str() const { return Text; }
 
 private:
   std::string Text;

@@ -3,26 +3,13 @@
 #include "details_cell_values.h"
 #include "details_grid.h"
 #include "details_pages.h"
+#include "text/person_names.h"
 #include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran {
 
 namespace {
-
-std::string_view NameText(const TNameRecord *name) {
-  return name != nullptr ? name->Name.View() : std::string_view();
-}
-
-std::string FullName(const TStaffRecord &person) {
-  return std::string(NameText(person.FirstName)) + " " + std::string(NameText(person.SecondName));
-}
-
-std::string DisplayName(const TStaffRecord &person) {
-  if (person.CommonName != nullptr && !person.CommonName->Name.Empty())
-    return std::string(person.CommonName->Name.View());
-  return FullName(person);
-}
 
 std::string Counted(int count, const char *one, const char *many) {
   return std::to_string(count) + (count == 1 ? one : many);

@@ -29,7 +29,7 @@ TPageTexts BuildTransferPage(const TStaffRecord &person, const TNumberFormat &fo
     values.Add("Leaving the club under the Bosman ruling on " + GameDateToStr(contract->EndDate));
   else
     values.Add("-");
-  return {labels.str(), values.str()};
+  return {labels.Str(), values.Str()};
 }
 
 } // namespace talvoran

@@ -49,72 +49,72 @@ struct TNumberColumn {
 };
 
 constexpr TNumberColumn NumberColumns[] = {
-    {0, PlayerField<&P::CurrentAbility>},
-    {1, PlayerField<&P::Acceleration>},
-    {2, PersonField<&S::Adaptability>},
-    {3, Age},
-    {4, PlayerField<&P::Aggression>},
-    {5, PlayerField<&P::Agility>},
-    {6, PersonField<&S::Ambition>},
-    {7, PlayerField<&P::Anticipation>},
-    {8, PlayerField<&P::Balance>},
-    {9, PlayerField<&P::Bravery>},
-    {10, PersonField<&S::InternationalApps>},
-    {12, ClubReputation},
-    {13, PlayerField<&P::Consistency>},
-    {16, PlayerField<&P::Corners>},
-    {17, PlayerField<&P::Vision>},
-    {18, PlayerField<&P::Crossing>},
-    {19, PlayerField<&P::CurrentReputation>},
-    {21, PlayerField<&P::Decisions>},
-    {22, PersonField<&S::Determination>},
-    {23, PlayerField<&P::Dirtiness>},
-    {24, PlayerField<&P::Dribbling>},
-    {25, PlayerField<&P::Finishing>},
-    {26, PlayerField<&P::Flair>},
-    {27, PlayerField<&P::Handling>},
-    {28, PlayerField<&P::Heading>},
-    {29, PlayerField<&P::HomeReputation>},
-    {30, PlayerField<&P::ImportantMatches>},
-    {31, PlayerField<&P::Leadership>},
-    {32, PlayerField<&P::InjuryProneness>},
-    {33, PersonField<&S::InternationalGoals>},
-    {34, PlayerField<&P::Jumping>},
-    {35, PlayerField<&P::LeftFoot>},
-    {36, PlayerField<&P::LongShots>},
-    {37, PersonField<&S::Loyality>},
-    {38, ReleaseFee<&C::ManagerJobRelease>},
-    {39, PlayerField<&P::Marking>},
-    {40, ReleaseFee<&C::MinimumFeeRelease>},
-    {42, PlayerField<&P::NaturalFitness>},
-    {44, ReleaseFee<&C::NonPlayingRelease>},
-    {45, ReleaseFee<&C::NonPromotionRelease>},
-    {46, PlayerField<&P::Movement>},
-    {47, PlayerField<&P::OneOnOnes>},
-    {48, PlayerField<&P::PlayerPace>},
-    {49, PlayerField<&P::Passing>},
-    {50, PlayerField<&P::Penalties>},
-    {52, PlayerField<&P::Positioning>},
-    {53, PlayerField<&P::PotentialAbility>},
-    {54, PersonField<&S::Pressure>},
-    {55, PersonField<&S::Professionalism>},
-    {56, PlayerField<&P::Reflexes>},
-    {57, ReleaseFee<&C::RelegationRelease>},
-    {58, PlayerField<&P::RightFoot>},
-    {60, PlayerField<&P::FreeKicks>},
-    {61, PersonField<&S::Sportsmanship>},
-    {63, PlayerField<&P::Stamina>},
-    {64, PlayerField<&P::Strength>},
-    {65, PlayerField<&P::Tackling>},
-    {66, PlayerField<&P::Teamwork>},
-    {67, PlayerField<&P::Technique>},
-    {68, PersonField<&S::Temperament>},
-    {69, PlayerField<&P::ThrowIns>},
-    {71, PersonField<&S::Value>},
-    {72, PlayerField<&P::Versatility>},
-    {73, PersonField<&S::Wage>},
-    {74, PlayerField<&P::WorkRate>},
-    {75, PlayerField<&P::WorldReputation>},
+    {column::Ability, PlayerField<&P::CurrentAbility>},
+    {column::Acceleration, PlayerField<&P::Acceleration>},
+    {column::Adaptability, PersonField<&S::Adaptability>},
+    {column::Age, Age},
+    {column::Aggression, PlayerField<&P::Aggression>},
+    {column::Agility, PlayerField<&P::Agility>},
+    {column::Ambition, PersonField<&S::Ambition>},
+    {column::Anticipation, PlayerField<&P::Anticipation>},
+    {column::Balance, PlayerField<&P::Balance>},
+    {column::Bravery, PlayerField<&P::Bravery>},
+    {column::Caps, PersonField<&S::InternationalApps>},
+    {column::ClubRep, ClubReputation},
+    {column::Consistency, PlayerField<&P::Consistency>},
+    {column::Corners, PlayerField<&P::Corners>},
+    {column::Creativity, PlayerField<&P::Vision>},
+    {column::Crossing, PlayerField<&P::Crossing>},
+    {column::CurrentRep, PlayerField<&P::CurrentReputation>},
+    {column::Decisions, PlayerField<&P::Decisions>},
+    {column::Determination, PersonField<&S::Determination>},
+    {column::Dirtiness, PlayerField<&P::Dirtiness>},
+    {column::Dribbling, PlayerField<&P::Dribbling>},
+    {column::Finishing, PlayerField<&P::Finishing>},
+    {column::Flair, PlayerField<&P::Flair>},
+    {column::Handling, PlayerField<&P::Handling>},
+    {column::Heading, PlayerField<&P::Heading>},
+    {column::HomeRep, PlayerField<&P::HomeReputation>},
+    {column::ImpMatches, PlayerField<&P::ImportantMatches>},
+    {column::Influence, PlayerField<&P::Leadership>},
+    {column::InjuryProne, PlayerField<&P::InjuryProneness>},
+    {column::IntGoals, PersonField<&S::InternationalGoals>},
+    {column::Jumping, PlayerField<&P::Jumping>},
+    {column::LeftFoot, PlayerField<&P::LeftFoot>},
+    {column::LongShots, PlayerField<&P::LongShots>},
+    {column::Loyality, PersonField<&S::Loyality>},
+    {column::ManagerJobRel, ReleaseFee<&C::ManagerJobRelease>},
+    {column::Marking, PlayerField<&P::Marking>},
+    {column::MinFeeRel, ReleaseFee<&C::MinimumFeeRelease>},
+    {column::NatFitness, PlayerField<&P::NaturalFitness>},
+    {column::NonPlayRel, ReleaseFee<&C::NonPlayingRelease>},
+    {column::NonPromotionRel, ReleaseFee<&C::NonPromotionRelease>},
+    {column::OffTheBall, PlayerField<&P::Movement>},
+    {column::OneOnOnes, PlayerField<&P::OneOnOnes>},
+    {column::Pace, PlayerField<&P::PlayerPace>},
+    {column::Passing, PlayerField<&P::Passing>},
+    {column::Penalties, PlayerField<&P::Penalties>},
+    {column::Positioning, PlayerField<&P::Positioning>},
+    {column::PotAbility, PlayerField<&P::PotentialAbility>},
+    {column::Pressure, PersonField<&S::Pressure>},
+    {column::Professionalism, PersonField<&S::Professionalism>},
+    {column::Reflexes, PlayerField<&P::Reflexes>},
+    {column::RelegationRel, ReleaseFee<&C::RelegationRelease>},
+    {column::RightFoot, PlayerField<&P::RightFoot>},
+    {column::SetPieces, PlayerField<&P::FreeKicks>},
+    {column::Sportsmanship, PersonField<&S::Sportsmanship>},
+    {column::Stamina, PlayerField<&P::Stamina>},
+    {column::Strength, PlayerField<&P::Strength>},
+    {column::Tackling, PlayerField<&P::Tackling>},
+    {column::Teamwork, PlayerField<&P::Teamwork>},
+    {column::Technique, PlayerField<&P::Technique>},
+    {column::Temperament, PersonField<&S::Temperament>},
+    {column::ThrowIns, PlayerField<&P::ThrowIns>},
+    {column::Value, PersonField<&S::Value>},
+    {column::Versatility, PlayerField<&P::Versatility>},
+    {column::Wage, PersonField<&S::Wage>},
+    {column::WorkRate, PlayerField<&P::WorkRate>},
+    {column::WorldRep, PlayerField<&P::WorldReputation>},
 };
 
 // 76 columns less 7 text, 2 date and 1 scout-rating column.
@@ -153,9 +153,9 @@ std::optional<std::int32_t> NumberCell(int column, const TStaffRecord &person,
 
 std::uint32_t DateKey(int column, const TStaffRecord &person) {
   switch (column) {
-  case ContractExpColumn:
+  case column::ContractExp:
     return person.Club ? Key(person.ContractExpiry) : 0;
-  case DateOfBirthColumn:
+  case column::DateOfBirth:
     return Key(person.DateOfBirth);
   default:
     return 0;
@@ -164,15 +164,6 @@ std::uint32_t DateKey(int column, const TStaffRecord &person) {
 
 double RatingKey(const TStaffRecord &person) {
   return person.Player ? GetScoutRating(person) : -std::numeric_limits<double>::infinity();
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char &c : upper) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
 }
 
 } // namespace talvoran::cells

@@ -12,20 +12,6 @@
 
 namespace talvoran::cells {
 
-// The columns whose cells are not a plain number.
-enum TTextColumn : int {
-  ClubColumn = 11,
-  ContractExpColumn = 14,
-  ContractTypeColumn = 15,
-  DateOfBirthColumn = 20,
-  NameColumnIndex = 41,
-  NationColumn = 43,
-  PositionColumn = 51,
-  ScoutRatingColumn = 59,
-  SquadStatusColumn = 62,
-  TransferStatusColumn = 70,
-};
-
 // The number a number column shows for person; nullopt for a player column
 // of a person without playing data (an empty cell) and for every column that
 // is not a number column. today is the saved game's date, for "Age".
@@ -40,8 +26,5 @@ std::uint32_t DateKey(int column, const TStaffRecord &person);
 // The scout rating; below every real rating (0.00 included) for a person
 // without playing data.
 double RatingKey(const TStaffRecord &person);
-
-// Maps a-z to A-Z only: byte order of the results is the list's text order.
-std::string UpperAscii(std::string_view text);
 
 } // namespace talvoran::cells

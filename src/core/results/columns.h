@@ -1,6 +1,6 @@
 // The 76 columns of the result list as data: index (stable, alphabetical by
-// caption), caption, default display position, default width, alignment,
-// sort kind and default visibility.
+// caption; column::TId names each), caption, default display position,
+// default width, alignment, sort kind and default visibility.
 #pragma once
 
 #include <array>
@@ -22,10 +22,95 @@ struct TColumnInfo {
   bool DefaultVisible;
 };
 
+namespace column {
+// The columns by name; the value is the column's index.
+enum TId : int {
+  Ability,
+  Acceleration,
+  Adaptability,
+  Age,
+  Aggression,
+  Agility,
+  Ambition,
+  Anticipation,
+  Balance,
+  Bravery,
+  Caps,
+  Club,
+  ClubRep,
+  Consistency,
+  ContractExp,
+  ContractType,
+  Corners,
+  Creativity,
+  Crossing,
+  CurrentRep,
+  DateOfBirth,
+  Decisions,
+  Determination,
+  Dirtiness,
+  Dribbling,
+  Finishing,
+  Flair,
+  Handling,
+  Heading,
+  HomeRep,
+  ImpMatches,
+  Influence,
+  InjuryProne,
+  IntGoals,
+  Jumping,
+  LeftFoot,
+  LongShots,
+  Loyality,
+  ManagerJobRel,
+  Marking,
+  MinFeeRel,
+  Name,
+  NatFitness,
+  Nation,
+  NonPlayRel,
+  NonPromotionRel,
+  OffTheBall,
+  OneOnOnes,
+  Pace,
+  Passing,
+  Penalties,
+  Position,
+  Positioning,
+  PotAbility,
+  Pressure,
+  Professionalism,
+  Reflexes,
+  RelegationRel,
+  RightFoot,
+  ScoutRating,
+  SetPieces,
+  Sportsmanship,
+  SquadStatus,
+  Stamina,
+  Strength,
+  Tackling,
+  Teamwork,
+  Technique,
+  Temperament,
+  ThrowIns,
+  TransferStatus,
+  Value,
+  Versatility,
+  Wage,
+  WorkRate,
+  WorldRep,
+};
+} // namespace column
+
 constexpr int ColumnCount = 76;
-constexpr int NameColumn = 41; // the header's main column (incremental search)
+static_assert(column::WorldRep + 1 == ColumnCount);
+constexpr int NameColumn = column::Name; // the header's main column (incremental search)
 // The nine default columns in the display order they receive.
-constexpr std::array<int, 9> DefaultColumns = {41, 43, 11, 51, 0, 53, 3, 71, 59};
+constexpr std::array<int, 9> DefaultColumns = {
+    column::Name,       column::Nation, column::Club,  column::Position,   column::Ability,
+    column::PotAbility, column::Age,    column::Value, column::ScoutRating};
 
 const std::array<TColumnInfo, ColumnCount> &Columns();
 const TColumnInfo &Column(int index); // index 0..75

@@ -6,27 +6,13 @@
 #include "cell_values.h"
 #include "columns.h"
 #include "text/ansi.h"
+#include "text/person_names.h"
 #include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran {
 
 namespace {
-
-std::string_view TextOf(const TNameRecord *name) {
-  return name ? name->Name.View() : std::string_view{};
-}
-
-// The common name when there is one with text, else "Second, First"; a
-// missing name record leaves its part empty.
-std::string DisplayName(const TStaffRecord &person) {
-  if (person.CommonName && !person.CommonName->Name.Empty())
-    return std::string(person.CommonName->Name.View());
-  std::string name(TextOf(person.SecondName));
-  name += ", ";
-  name += TextOf(person.FirstName);
-  return name;
-}
 
 std::string NationText(const TStaffRecord &person) {
   if (!person.Nation)
@@ -55,6 +41,12 @@ std::int32_t TListContents::Add(const TStaffRecord *person) {
   return Count() - 1;
 }
 
+void TListContents::AddSquad(const TClubRecord &club) {
+  for (const TStaffRecord *person : club.Squad)
+    if (person)
+      Entries.push_back(person);
+}
+
 void TListContents::Delete(std::int32_t index) {
   if (index < 0 || index >= Count())
     throw std::out_of_range("TListContents::Delete: index " + std::to_string(index));
@@ -76,34 +68,33 @@ void TListContents::Clear() {
 }
 
 std::string TListContents::CellText(int column, const TStaffRecord &person) const {
-  using namespace cells;
   const TContractRecord *contract = person.Contract;
   switch (column) {
-  case ClubColumn:
+  case column::Club:
     return person.Club ? std::string(person.Club->ShortName.View()) : std::string();
-  case ContractExpColumn:
+  case column::ContractExp:
     return person.Club ? GameDateToStr(person.ContractExpiry) : std::string();
-  case ContractTypeColumn:
+  case column::ContractType:
     return contract ? std::string(ContractTypeToStr(contract->ContractType)) : std::string();
-  case DateOfBirthColumn:
+  case column::DateOfBirth:
     return GameDateToStr(person.DateOfBirth);
-  case NameColumnIndex:
-    return DisplayName(person);
-  case NationColumn:
+  case column::Name:
+    return ListName(person);
+  case column::Nation:
     return NationText(person);
-  case PositionColumn:
+  case column::Position:
     return person.Player ? PositionToShortStr(*person.Player) : std::string();
-  case ScoutRatingColumn:
+  case column::ScoutRating:
     return person.Player ? ScoutRatingToStr(person, Format) : std::string();
-  case SquadStatusColumn:
+  case column::SquadStatus:
     return contract ? std::string(SquadStatusToShortStr(contract->SquadStatus)) : std::string();
-  case TransferStatusColumn:
+  case column::TransferStatus:
     return contract ? std::string(TransferStatusToStr(contract->TransferStatus)) : std::string();
   default:
     break;
   }
   Column(column); // rejects an index outside the table
-  const auto number = NumberCell(column, person, Db->CurrentDate());
+  const auto number = cells::NumberCell(column, person, Db->CurrentDate());
   return number ? std::to_string(*number) : std::string();
 }
 

@@ -25,6 +25,9 @@ public:
   explicit TListContents(const TXelDatabase &database, TNumberFormat format = {});
 
   std::int32_t Add(const TStaffRecord *person);
+  // The team search: every filled slot of club's squad, in slot order, those
+  // without playing data included.
+  void AddSquad(const TClubRecord &club);
   void Delete(std::int32_t index);
   const TStaffRecord *Items(std::int32_t index) const;
   std::int32_t Count() const;

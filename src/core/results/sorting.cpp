@@ -7,6 +7,7 @@
 
 #include "cell_values.h"
 #include "columns.h"
+#include "text/ansi.h"
 
 namespace talvoran {
 
@@ -92,7 +93,7 @@ void SortByText(const TListContents &contents, std::span<std::int32_t> rows, int
     ends.push_back(texts.size());
   }
   // Upper-cased once for all rows: one copy instead of one per row.
-  texts = cells::UpperAscii(texts);
+  texts = UpperAscii(texts);
   std::vector<TKeyedRow<TTextKey>> keys;
   keys.reserve(rows.size());
   std::size_t begin = 0;

@@ -1,5 +1,7 @@
 #include "criteria_flags.h"
 
+#include "text/ansi.h"
+
 namespace talvoran {
 
 namespace {
@@ -90,13 +92,9 @@ std::span<const TCriteriaFlag> CriteriaFlags() {
 std::string KebabCase(std::string_view fieldName) {
   std::string name;
   for (const char c : fieldName) {
-    if (c >= 'A' && c <= 'Z') {
-      if (!name.empty())
-        name += '-';
-      name += static_cast<char>(c - 'A' + 'a');
-    } else {
-      name += c;
-    }
+    if (c >= 'A' && c <= 'Z' && !name.empty())
+      name += '-';
+    name += LowerAscii(c);
   }
   return name;
 }

@@ -32,11 +32,11 @@ enum class TCriteriaFlagKind {
 struct TCriteriaFlag {
   std::string Name; // without the leading "--"
   TCriteriaFlagKind Kind;
-  TValueRange Range{};                     // Number
-  std::span<const std::string_view> Words; // Choice: one per item, in item order
-  bool TSearchCriteria::*Switch = nullptr; // Switch
+  TValueRange Range{};                       // Number
+  std::span<const std::string_view> Words{}; // Choice: one per item, in item order
+  bool TSearchCriteria::*Switch = nullptr;   // Switch
   // Number, Choice: the value's place (a member pointer for most flags).
-  std::function<std::int32_t &(TSearchCriteria &)> Number;
+  std::function<std::int32_t &(TSearchCriteria &)> Number{};
   const TNationRecord *TSearchCriteria::*NationField = nullptr; // Nation
 };
 

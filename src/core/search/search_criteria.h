@@ -195,7 +195,8 @@ struct TSearchCriteria {
   bool operator==(const TSearchCriteria &) const = default;
 };
 
-// One position check box: its field name, caption, the status text of its
+// One position criterion: its field name (from which the dialog's check box
+// and the command line's flag are named), caption, the status text of its
 // search stage, the criterion it sets and the rating it tests.
 struct TPositionCriterion {
   std::string_view FieldName;

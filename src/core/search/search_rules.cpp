@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "search_criteria.h"
-#include "text/value_text.h"
+#include "text/ansi.h"
+#include "text/contract_protection.h"
+#include "text/person_names.h"
 
 namespace talvoran {
 
 namespace {
-
-char LowerAsciiChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Whether needle (already lowered) occurs in text with A-Z lowered.
 bool ContainsLowered(std::string_view text, std::string_view needle) {
@@ -20,7 +18,7 @@ bool ContainsLowered(std::string_view text, std::string_view needle) {
     return false;
   for (std::size_t start = 0; start + needle.size() <= text.size(); ++start) {
     std::size_t i = 0;
-    while (i < needle.size() && LowerAsciiChar(text[start + i]) == needle[i])
+    while (i < needle.size() && LowerAscii(text[start + i]) == needle[i])
       ++i;
     if (i == needle.size())
       return true;
@@ -36,34 +34,19 @@ bool NotAfter(const TGameDate &date, int year, int day) {
   return date.Year < year || (date.Year == year && date.Day <= day);
 }
 
-// A contract is protected from its start for three years, two once the player
-// was 28 when it began; contracts begun before day 244 of 2001 never qualify.
-bool Unprotected(const TStaffRecord &person, const TContractRecord &contract,
-                 const TGameDate &now) {
-  const TGameDate &start = contract.StartDate;
-  if (start.Year < 2001 || (start.Year == 2001 && start.Day < 244))
-    return false;
-  const int protectedYears = GetAge(start, person.DateOfBirth) < 28 ? 3 : 2;
-  const int endYear = start.Year + protectedYears;
-  return now.Year > endYear || (now.Year == endYear && now.Day >= start.Day);
-}
-
 } // namespace
 
-TNameMatcher::TNameMatcher(std::string_view typed) : Needle(typed) {
-  for (char &c : Needle)
-    c = LowerAsciiChar(c);
-}
+TNameMatcher::TNameMatcher(std::string_view typed) : Needle(LowerAscii(typed)) {}
 
 bool TNameMatcher::Matches(const TStaffRecord &person) const {
-  if (person.CommonName && ContainsLowered(person.CommonName->Name.View(), Needle))
+  if (ContainsLowered(CommonNameText(person), Needle))
     return true;
   if (!person.FirstName || !person.SecondName)
     return false;
-  // "first second" in a buffer on the stack: no allocation per person.
+  // FullName in a buffer on the stack: no allocation per person.
   std::array<char, 2 * NameCapacity + 1> joined;
-  const std::string_view first = person.FirstName->Name.View();
-  const std::string_view second = person.SecondName->Name.View();
+  const std::string_view first = NameText(person.FirstName);
+  const std::string_view second = NameText(person.SecondName);
   std::size_t length = first.copy(joined.data(), NameCapacity);
   joined[length++] = ' ';
   length += second.copy(joined.data() + length, NameCapacity);
@@ -82,7 +65,7 @@ bool MatchesContractItem(int item, const TStaffRecord &person, const TGameDate &
   case ciExpiring: // ended already, or ends within a year from today
     return NotAfter(contract->EndDate, now.Year + 1, now.Day);
   case ciUnprotected:
-    return Unprotected(person, *contract, now);
+    return !ContractProtected(*contract, person.DateOfBirth, now);
   default:
     return false;
   }

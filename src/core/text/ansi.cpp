@@ -90,10 +90,6 @@ TDecoded DecodeUtf8(std::string_view text, std::size_t pos) {
   return {cp, length};
 }
 
-unsigned char UpperAscii(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view text) {
@@ -124,8 +120,8 @@ std::string Utf8ToWindows1252(std::string_view text) {
 int CompareTextAsciiCI(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const int ca = UpperAscii(static_cast<unsigned char>(a[i]));
-    const int cb = UpperAscii(static_cast<unsigned char>(b[i]));
+    const int ca = static_cast<unsigned char>(UpperAscii(a[i]));
+    const int cb = static_cast<unsigned char>(UpperAscii(b[i]));
     if (ca != cb)
       return ca - cb;
   }
@@ -136,10 +132,15 @@ int CompareTextAsciiCI(std::string_view a, std::string_view b) {
 
 std::string LowerAscii(std::string_view text) {
   std::string out(text);
-  for (char &c : out) {
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char &c : out)
+    c = LowerAscii(c);
+  return out;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char &c : out)
+    c = UpperAscii(c);
   return out;
 }
 

@@ -12,10 +12,18 @@ std::string Windows1252ToUtf8(std::string_view text);
 // Characters windows-1252 cannot hold become '?'; invalid UTF-8 bytes too.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// ASCII case, the program's only kind: A-Z and a-z change, every other byte
+// (accented letters included) stays as it is.
+constexpr char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
 // Byte-wise comparison after mapping a-z to A-Z only; a prefix sorts first.
 // Negative, zero or positive like strcmp.
 int CompareTextAsciiCI(std::string_view a, std::string_view b);
-// Maps A-Z to a-z and leaves every other byte unchanged.
-std::string LowerAscii(std::string_view text);
 
 } // namespace talvoran

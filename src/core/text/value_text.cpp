@@ -38,6 +38,17 @@ template <typename Append> void ForEachPosition(const TPlayerRecord &p, Append a
   }
 }
 
+// The words (short or long) of every position the player earns, joined by "/".
+std::string PositionWords(const TPlayerRecord &player, std::string_view TPositionWord::*word) {
+  std::string text;
+  ForEachPosition(player, [&text, word](const TPositionWord &position) {
+    if (!text.empty())
+      text += '/';
+    text += position.*word;
+  });
+  return text;
+}
+
 } // namespace
 
 std::string GameDateToStr(const TGameDate &date) {
@@ -67,12 +78,7 @@ std::uint8_t GetAge(const TGameDate &reference, const TGameDate &birth) {
 }
 
 std::string PositionToShortStr(const TPlayerRecord &player) {
-  std::string text;
-  ForEachPosition(player, [&text](const TPositionWord &word) {
-    if (!text.empty())
-      text += '/';
-    text += word.Short;
-  });
+  std::string text = PositionWords(player, &TPositionWord::Short);
   if (Plays(player.Goalkeeper))
     return text;
   text += ' ';
@@ -86,12 +92,7 @@ std::string PositionToShortStr(const TPlayerRecord &player) {
 }
 
 std::string PositionToLongStr(const TPlayerRecord &player) {
-  std::string text;
-  ForEachPosition(player, [&text](const TPositionWord &word) {
-    if (!text.empty())
-      text += '/';
-    text += word.Long;
-  });
+  const std::string text = PositionWords(player, &TPositionWord::Long);
   if (Plays(player.Goalkeeper))
     return text;
   std::string sides;

@@ -1,0 +1,29 @@
+#include "person_names.h"
+
+namespace talvoran {
+
+std::string_view NameText(const TNameRecord *name) {
+  return name ? name->Name.View() : std::string_view();
+}
+
+std::string_view CommonNameText(const TStaffRecord &person) {
+  return NameText(person.CommonName);
+}
+
+std::string FullName(const TStaffRecord &person) {
+  return std::string(NameText(person.FirstName)) + " " + std::string(NameText(person.SecondName));
+}
+
+std::string DisplayName(const TStaffRecord &person) {
+  const std::string_view common = CommonNameText(person);
+  return common.empty() ? FullName(person) : std::string(common);
+}
+
+std::string ListName(const TStaffRecord &person) {
+  const std::string_view common = CommonNameText(person);
+  if (!common.empty())
+    return std::string(common);
+  return std::string(NameText(person.SecondName)) + ", " + std::string(NameText(person.FirstName));
+}
+
+} // namespace talvoran
