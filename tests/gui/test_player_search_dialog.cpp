@@ -511,10 +511,10 @@ private slots:
     QVERIFY(!edit->hasFocus());
     QVERIFY(edit->hasAcceptableInput()); // the text shows the number held
     QCOMPARE(edit->value(), held);
-    const TSearchCriteria criteria = Dialog->Criteria();
+    TSearchCriteria criteria = Dialog->Criteria();
     for (const TSpinCase &spin : SpinCases())
       if (spin.Name == name)
-        QCOMPARE(criteria.*spin.Field, held);
+        QCOMPARE(spin.Field(criteria), held);
   }
 
   // Each spin edit and check box sets its own field and no other.
@@ -590,7 +590,7 @@ private slots:
     Find<QComboBox>("FcmbNation")->setCurrentIndex(2);
     Find<QComboBox>("FcmbBased")->setEditText("Wales");
     divisions->setCurrentIndex(1);
-    const TSearchCriteria criteria = Dialog->Criteria();
+    TSearchCriteria criteria = Dialog->Criteria();
     QCOMPARE(criteria.Nation, world.Nations[2]);
     QCOMPARE(criteria.Based, world.Nations[0]);
     QCOMPARE(criteria.Division, world.Divisions[1]);

@@ -638,7 +638,7 @@ private:
   // The details window's caption for the person in row.
   QString CaptionFor(int row) {
     const TStaffRecord *person = Main().PlayerModel().Person(row);
-    return Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Caption);
+    return Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}).Title);
   }
   // The four persons as rows of the result list.
   void ListPeople() {

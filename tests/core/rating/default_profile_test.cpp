@@ -14,11 +14,6 @@
 namespace talvoran {
 namespace {
 
-using TOriginalRate = double (*)(const TStaffRecord &);
-const std::array<TOriginalRate, 7> OriginalRates = {
-    RateGoalkeeper, RateDefender, RateDefensiveMidfielder, RateMidfielder, RateAttackingMidfielder,
-    RateWing,       RateAttacker};
-
 const TNumberFormat Point{".", ","};
 const TNumberFormat Comma{",", "."};
 
@@ -32,9 +27,10 @@ void ExpectOriginalRatings(const TXelDatabase &database, const TRatingProfile &p
       continue;
     ++rated;
     const std::vector<double> classes = store.Scheme().RateClasses(person);
-    ASSERT_EQ(classes.size(), OriginalRates.size());
+    ASSERT_EQ(classes.size(), ScoutClassCount);
     for (std::size_t c = 0; c < classes.size(); ++c)
-      ASSERT_EQ(classes[c], OriginalRates[c](person)) << "person " << person.ID << " class " << c;
+      ASSERT_EQ(classes[c], RateClass(person, static_cast<TScoutClass>(c)))
+          << "person " << person.ID << " class " << c;
     ASSERT_EQ(store.GetScoutRating(person), GetScoutRating(person)) << "person " << person.ID;
     ASSERT_EQ(store.ScoutRatingToStr(person, Point), ScoutRatingToStr(person, Point));
     ASSERT_EQ(store.ScoutRatingToStr(person, Comma), ScoutRatingToStr(person, Comma));
