@@ -32,7 +32,7 @@ struct TOutputOptions {
 // unknown caption or format is a TUsageError at parse time.
 void AddOutputFlags(TCommandLine &line, TOutputOptions &options);
 
-// "Name,Age" -> {41, 3}; "all" -> 0..75.
+// "Name,Age" -> {column::Name, column::Age}; "all" -> every column index 0..75.
 std::vector<int> ParseColumns(std::string_view list);
 
 } // namespace talvoran::cli

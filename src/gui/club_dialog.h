@@ -20,8 +20,8 @@ public:
   explicit TClubDialog(QWidget *parent = nullptr);
 
   void RebuildClubList(const TXelDatabase &database);
-  // The club of the selected entry; null when nothing is selected or the
-  // typed text names no entry.
+  // The club of the selected entry, or of the entry the typed text names
+  // (letter case aside); null when there is neither.
   const TClubRecord *SelectedClub() const;
 
   QComboBox *ClubList() const { return Parts.ClubList; }

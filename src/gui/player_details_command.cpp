@@ -1,4 +1,5 @@
-// A double click on a row: the details window for that row's person.
+// Details (a double click on a row, Enter, or the rows' pop-up menu): the
+// details window for the person of the one selected row.
 #include <QItemSelectionModel>
 
 #include "main_window.h"
@@ -9,8 +10,7 @@
 namespace talvoran {
 
 void TMainWindow::ShowPlayerDetails() {
-  // Hook into the details window, which fills itself in ShowPlayer. Only a
-  // single selected row has one person to show.
+  // Only a single selected row has one person to show.
   if (!Parts.Dialogs.Player)
     return;
   const QModelIndexList rows = Parts.ListView->selectionModel()->selectedRows();

@@ -42,7 +42,8 @@ public:
   // column, ascending.
   void SortByClickedColumn(int column);
 
-  // The person shown in row (display order) and its index in Contents().
+  // The person shown in row (display order) and its index in Contents();
+  // null and -1 for a row the list does not have.
   const TStaffRecord *Person(int row) const;
   std::int32_t ListIndex(int row) const;
   // The first row from start on (wrapping round) whose "Name" begins with

@@ -1,10 +1,12 @@
-// TPlayerWindow: the player details window. Created once as a child of the main
-// window and reused for every person. ShowPlayer copies the texts the core
-// builds for the person (caption, the caption, birth and position panels, every value label of the
-// Profile and Hidden pages, the seven scout ratings and the Contract and Transfer pages) into the
-// labels named after them, so this window and the command-line tool can never disagree. It adds
-// only presentation: the 1-20 attribute values are coloured on a scale that also reads without
-// colour vision, and the seven ratings are drawn as bars beside their numbers.
+// TPlayerWindow: the player details window. Created once as a child of the
+// main window and reused for every person. ShowPlayer copies the texts the
+// core builds for the person (the window's title; the caption, birth and
+// position panels, every value label of the Profile and Hidden pages, the
+// seven scout ratings and the Contract and Transfer pages) into the labels
+// named after their fields, so this window and the command-line tool can
+// never disagree. It adds only presentation: the 1-20 attribute values are
+// coloured on a scale that also reads without colour vision, and the seven
+// ratings are drawn as bars beside their numbers.
 //
 // The window is read-only, has no buttons of its own and is closed from its
 // title bar. Every showing rewrites everything, is centred over the main

@@ -16,7 +16,8 @@ namespace talvoran {
 // filled).
 double RateClass(const TStaffRecord &person, TScoutClass scoutClass);
 
-// Fills the cache of person.Player and sets ScoutRatingsValid.
+// Fills the cache of person.Player and sets ScoutRatingsValid; does nothing
+// for a person without playing data.
 void CalculateScoutRatings(const TStaffRecord &person);
 double GetScoutRating(const TStaffRecord &person);
 // "87.45 % (M)"; "0.00 % (?)" when no class applies.
