@@ -17,11 +17,20 @@ QString ExtensionOfFilter(const QString &filter) {
   return firstPattern.match(filter).captured(1);
 }
 
-// The icon provider a dialog was given must outlive it: both are locals of
-// the caller, the provider made first. Qt asks the provider only on the GUI
-// thread, from the dialog's event loop, so setting it after the dialog is
-// made is in time.
-QString ChosenPath(QFileDialog &dialog) {
+// Shows a file or folder dialog that never opens a file to tell its type,
+// starting in directory when it can be listed; setUp(dialog) adds what the
+// kind of dialog needs. The chosen path, empty when cancelled.
+//
+// The icon provider must outlive the dialog, so it is made first. Qt asks
+// the provider only on the GUI thread, from the dialog's event loop, so
+// setting it after the dialog is made is in time.
+template <typename TSetUp>
+QString ChoosePath(QWidget *parent, const QString &caption, const QString &directory,
+                   const QString &filter, TSetUp setUp) {
+  TNameOnlyIconProvider icons;
+  QFileDialog dialog(parent, caption, ListableFolderOrHome(directory), filter);
+  dialog.setIconProvider(&icons);
+  setUp(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
   return dialog.selectedFiles().constFirst();
@@ -48,11 +57,8 @@ QString TDialogService::GetOpenFileName(QWidget *parent, const QString &caption,
   QString path;
   if (TakePath(path))
     return path;
-  TNameOnlyIconProvider icons;
-  QFileDialog dialog(parent, caption, ListableFolderOrHome(directory), filter);
-  dialog.setIconProvider(&icons);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  return ChosenPath(dialog);
+  return ChoosePath(parent, caption, directory, filter,
+                    [](QFileDialog &dialog) { dialog.setFileMode(QFileDialog::ExistingFile); });
 }
 
 QString TDialogService::GetSaveFileName(QWidget *parent, const QString &caption,
@@ -61,18 +67,16 @@ QString TDialogService::GetSaveFileName(QWidget *parent, const QString &caption,
   QString path;
   if (TakePath(path))
     return path;
-  TNameOnlyIconProvider icons;
-  QFileDialog dialog(parent, caption, ListableFolderOrHome(directory), filter);
-  dialog.setIconProvider(&icons);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // The dialog adds the suffix before it asks about replacing a file, so the
-  // question is about the file that will really be written.
-  dialog.setDefaultSuffix(ExtensionOfFilter(dialog.selectedNameFilter()));
-  QObject::connect(
-      &dialog, &QFileDialog::filterSelected, &dialog,
-      [&dialog](const QString &chosen) { dialog.setDefaultSuffix(ExtensionOfFilter(chosen)); });
-  return ChosenPath(dialog);
+  return ChoosePath(parent, caption, directory, filter, [](QFileDialog &dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix before it asks about replacing a file, so the
+    // question is about the file that will really be written.
+    dialog.setDefaultSuffix(ExtensionOfFilter(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &chosen) { dialog.setDefaultSuffix(ExtensionOfFilter(chosen)); });
+  });
 }
 
 QString TDialogService::GetExistingDirectory(QWidget *parent, const QString &caption,
@@ -83,14 +87,12 @@ QString TDialogService::GetExistingDirectory(QWidget *parent, const QString &cap
     return path;
   // What QFileDialog::getExistingDirectory shows, with the prompt as the
   // label of the folder's name.
-  TNameOnlyIconProvider icons;
-  QFileDialog dialog(parent, caption, ListableFolderOrHome(directory));
-  dialog.setIconProvider(&icons);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  if (!prompt.isEmpty())
-    dialog.setLabelText(QFileDialog::FileName, prompt);
-  return ChosenPath(dialog);
+  return ChoosePath(parent, caption, directory, {}, [&prompt](QFileDialog &dialog) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!prompt.isEmpty())
+      dialog.setLabelText(QFileDialog::FileName, prompt);
+  });
 }
 
 QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessageBox::Icon icon,

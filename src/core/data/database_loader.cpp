@@ -99,6 +99,15 @@ const TBlockRecord &TDatabaseLoader::OpenBlock(std::string_view name) {
   return block;
 }
 
+template <std::size_t Size, typename TRecords>
+std::int32_t TDatabaseLoader::OpenRecordBlock(std::string_view status, std::string_view block,
+                                              TRecords &records) {
+  Announce(status);
+  const std::int32_t count = OpenBlock(block).Size / static_cast<std::int32_t>(Size);
+  records.Reserve(count);
+  return count;
+}
+
 template <std::size_t Size>
 std::span<const std::byte, Size> TDatabaseLoader::ReadInto(TBuffer<Size> &buffer) {
   const std::int32_t got = Stream->ReadPadded(buffer.Bytes.data(), static_cast<std::int32_t>(Size));
@@ -154,10 +163,9 @@ void TDatabaseLoader::LoadCurrentDate() {
 }
 
 void TDatabaseLoader::LoadNations() {
-  Announce("Loading Nations");
-  const std::int32_t count = OpenBlock(format::NationBlock).Size / format::NationSize;
   // Nations link to nations: resolved once all of them are read.
-  Data.Nations.Reserve(count);
+  const std::int32_t count =
+      OpenRecordBlock<format::NationSize>("Loading Nations", format::NationBlock, Data.Nations);
   std::vector<TNationLinks> links;
   links.reserve(static_cast<std::size_t>(count));
   ReadRecords<format::NationSize>(count, [&](const TByteReader &r) {
@@ -173,9 +181,8 @@ void TDatabaseLoader::LoadNations() {
 }
 
 void TDatabaseLoader::LoadDivisions() {
-  Announce("Loading Divisions");
-  const std::int32_t count = OpenBlock(format::DivisionBlock).Size / format::DivisionSize;
-  Data.Divisions.Reserve(count);
+  const std::int32_t count = OpenRecordBlock<format::DivisionSize>(
+      "Loading Divisions", format::DivisionBlock, Data.Divisions);
   ReadRecords<format::DivisionSize>(count, [&](const TByteReader &r) {
     TDivisionRecord &division = Data.Divisions.Append();
     TDivisionLinks links;
@@ -185,11 +192,10 @@ void TDatabaseLoader::LoadDivisions() {
 }
 
 void TDatabaseLoader::LoadClubs() {
-  Announce("Loading Clubs");
-  const std::int32_t count = OpenBlock(format::ClubBlock).Size / format::ClubSize;
   // Clubs link to clubs (resolved after this block) and to people (resolved
   // after the staff block).
-  Data.Clubs.Reserve(count);
+  const std::int32_t count =
+      OpenRecordBlock<format::ClubSize>("Loading Clubs", format::ClubBlock, Data.Clubs);
   std::vector<std::array<std::int32_t, 3>> clubLinks;
   clubLinks.reserve(static_cast<std::size_t>(count));
   ClubStaff.Reserve(count);
@@ -221,9 +227,7 @@ void TDatabaseLoader::LoadNames() {
 
 void TDatabaseLoader::LoadNameBlock(std::string_view status, std::string_view block,
                                     TNames &names) {
-  Announce(status);
-  const std::int32_t count = OpenBlock(block).Size / format::NameSize;
-  names.Reserve(count);
+  const std::int32_t count = OpenRecordBlock<format::NameSize>(status, block, names);
   ReadRecords<format::NameSize>(count, [&](const TByteReader &r) {
     TNameRecord &name = names.Append();
     TNameLinks links;
@@ -233,9 +237,8 @@ void TDatabaseLoader::LoadNameBlock(std::string_view status, std::string_view bl
 }
 
 void TDatabaseLoader::LoadPlayers() {
-  Announce("Loading Players");
-  const std::int32_t count = OpenBlock(format::PlayerBlock).Size / format::PlayerSize;
-  Data.Players.Reserve(count);
+  const std::int32_t count =
+      OpenRecordBlock<format::PlayerSize>("Loading Players", format::PlayerBlock, Data.Players);
   ReadRecords<format::PlayerSize>(count, [&](const TByteReader &r) {
     TPlayerRecord &player = Data.Players.Append();
     DecodePlayer(r, player);
@@ -244,16 +247,14 @@ void TDatabaseLoader::LoadPlayers() {
 }
 
 void TDatabaseLoader::LoadNonPlayers() {
-  Announce("Loading Non Players");
-  const std::int32_t count = OpenBlock(format::NonPlayerBlock).Size / format::NonPlayerSize;
-  Data.NonPlayers.Reserve(count);
+  const std::int32_t count = OpenRecordBlock<format::NonPlayerSize>(
+      "Loading Non Players", format::NonPlayerBlock, Data.NonPlayers);
   ReadRecords<format::NonPlayerSize>(count, [&](const TByteReader &) { Data.NonPlayers.Append(); });
 }
 
 void TDatabaseLoader::LoadStaff() {
-  Announce("Loading Staff");
-  const std::int32_t count = OpenBlock(format::StaffBlock).Size / format::StaffSize;
-  Data.Staffs.Reserve(count);
+  const std::int32_t count =
+      OpenRecordBlock<format::StaffSize>("Loading Staff", format::StaffBlock, Data.Staffs);
   ReadRecords<format::StaffSize>(count, [&](const TByteReader &r) {
     TStaffRecord &staff = Data.Staffs.Append();
     TStaffLinks links;

@@ -50,6 +50,10 @@ private:
 
   // Finds and checks the block and moves the stream to its start.
   const TBlockRecord &OpenBlock(std::string_view name);
+  // Announces the stage, opens the block and makes room in records for all of
+  // its Size-byte records; returns how many there are.
+  template <std::size_t Size, typename TRecords>
+  std::int32_t OpenRecordBlock(std::string_view status, std::string_view block, TRecords &records);
   // Reads count records of Size bytes, calling handle with each and reporting
   // progress after it.
   template <std::size_t Size, typename THandle>
