@@ -1,0 +1,215 @@
+#include "player_comparison.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "details/details_grid.h"
+#include "text/ansi.h"
+#include "text/person_names.h"
+
+namespace talvoran {
+
+namespace {
+
+using F = TDetailsField;
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos)
+      return lines;
+    start = end + 2;
+  }
+}
+
+// The value line beside the caption line named caption on a details page.
+std::string PageLine(const TPlayerDetails &details, F labels, F information,
+                     std::string_view caption) {
+  const std::vector<std::string> captions = Lines(details.Text(labels));
+  const std::vector<std::string> values = Lines(details.Text(information));
+  for (std::size_t i = 0; i < captions.size() && i < values.size(); ++i)
+    if (captions[i] == caption)
+      return values[i];
+  return {};
+}
+
+// The age as the birth line shows it: "Born 12.3.1980 (Age 21). ...".
+std::string AgeText(const TPlayerDetails &details) {
+  const std::string &born = details.Text(F::Born);
+  constexpr std::string_view marker = "(Age ";
+  const std::size_t start = born.find(marker);
+  if (start == std::string::npos)
+    return {};
+  const std::size_t from = start + marker.size();
+  return born.substr(from, born.find(')', from) - from);
+}
+
+std::optional<double> WholeNumber(const std::string &text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    return std::nullopt;
+  return value;
+}
+
+std::string WithoutColon(std::string_view caption) {
+  if (!caption.empty() && caption.back() == ':')
+    caption.remove_suffix(1);
+  return std::string(caption);
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string result;
+  for (const char c : text)
+    if (c != ' ')
+      result += c;
+  return result;
+}
+
+std::vector<bool> MarkBest(const std::vector<std::optional<double>> &values, TBestValue best) {
+  std::vector<bool> marked(values.size(), false);
+  if (best == TBestValue::None)
+    return marked;
+  std::optional<double> top;
+  for (const std::optional<double> &value : values)
+    if (value && (!top || (best == TBestValue::Highest ? *value > *top : *value < *top)))
+      top = value;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    marked[i] = top && values[i] && *values[i] == *top;
+  return marked;
+}
+
+class TRowBuilder {
+public:
+  explicit TRowBuilder(const TPlayerComparison &comparison) : Comparison(comparison) {}
+
+  // A row of texts only; text(p) gives person p's text.
+  template <typename TText>
+  TComparisonRow Facts(std::string key, std::string caption, TComparisonGroup group,
+                       TText text) const {
+    TComparisonRow row;
+    row.Key = std::move(key);
+    row.Caption = std::move(caption);
+    row.Group = group;
+    for (std::size_t p = 0; p < Comparison.Persons.size(); ++p) {
+      row.Texts.push_back(text(p));
+      row.Values.emplace_back();
+    }
+    row.IsBest.assign(row.Texts.size(), false);
+    return row;
+  }
+
+  // A row of scores: value(p) gives person p's figure.
+  template <typename TText, typename TValue>
+  TComparisonRow Scores(std::string key, std::string caption, TComparisonGroup group,
+                        TBestValue best, TText text, TValue value) const {
+    TComparisonRow row = Facts(std::move(key), std::move(caption), group, text);
+    row.Best = best;
+    for (std::size_t p = 0; p < row.Texts.size(); ++p)
+      row.Values[p] = value(p);
+    row.IsBest = MarkBest(row.Values, best);
+    return row;
+  }
+
+private:
+  const TPlayerComparison &Comparison;
+};
+
+TComparisonGroup GroupOf(TDetailsPage page) {
+  return page == TDetailsPage::Profile ? TComparisonGroup::Profile : TComparisonGroup::Hidden;
+}
+
+} // namespace
+
+std::vector<int> TComparisonRow::BestPositions() const {
+  std::vector<int> positions;
+  for (std::size_t p = 0; p < IsBest.size(); ++p)
+    if (IsBest[p])
+      positions.push_back(static_cast<int>(p));
+  return positions;
+}
+
+std::vector<double> TPlayerComparison::ClassRatings(std::size_t p) const {
+  std::vector<double> ratings;
+  for (const TComparisonRow &row : Rows)
+    if (row.Group == TComparisonGroup::Ratings)
+      ratings.push_back(row.Values.at(p).value_or(0));
+  return ratings;
+}
+
+TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
+                                 const TGameDate &currentDate, const TRatingScheme &scheme,
+                                 const TNumberFormat &format) {
+  if (persons.size() < MinCompared || persons.size() > MaxCompared)
+    throw std::invalid_argument("a comparison takes 2 to 6 players");
+  for (const TStaffRecord *person : persons)
+    if (person == nullptr || person->Player == nullptr)
+      throw std::invalid_argument("a compared person has no playing data");
+
+  TPlayerComparison comparison;
+  comparison.Persons.assign(persons.begin(), persons.end());
+  for (const TStaffRecord *person : persons)
+    comparison.Details.push_back(BuildPlayerDetails(*person, currentDate, format));
+  const auto &details = comparison.Details;
+  const auto &people = comparison.Persons;
+  const TRowBuilder build(comparison);
+  auto &rows = comparison.Rows;
+
+  using G = TComparisonGroup;
+  rows.push_back(build.Facts("Name", "Name", G::Profile,
+                             [&](std::size_t p) { return DisplayName(*people[p]); }));
+  rows.push_back(
+      build.Facts("Age", "Age", G::Profile, [&](std::size_t p) { return AgeText(details[p]); }));
+  rows.push_back(build.Facts("Club", "Club", G::Profile, [&](std::size_t p) {
+    return people[p]->Club ? std::string(people[p]->Club->Name.View()) : std::string();
+  }));
+  rows.push_back(build.Facts("Nation", "Nation", G::Profile, [&](std::size_t p) {
+    return people[p]->Nation ? std::string(people[p]->Nation->Nationality.View()) : std::string();
+  }));
+  rows.push_back(build.Facts("Position", "Position", G::Profile,
+                             [&](std::size_t p) { return details[p].Text(F::Position); }));
+
+  for (const TDetailsGridCell &cell : DetailsGrid()) {
+    if (cell.Kind != TDetailsCellKind::Attribute)
+      continue;
+    const F field = *cell.Field;
+    const TBestValue best = field == F::InjuryProneness || field == F::Dirtiness
+                                ? TBestValue::Lowest
+                                : TBestValue::Highest;
+    rows.push_back(build.Scores(
+        std::string(DetailsFieldName(field)), WithoutColon(cell.Caption), GroupOf(cell.Page), best,
+        [&](std::size_t p) { return details[p].Text(field); },
+        [&](std::size_t p) { return WholeNumber(details[p].Text(field)); }));
+  }
+
+  std::vector<std::vector<double>> ratings;
+  for (const TStaffRecord *person : people)
+    ratings.push_back(scheme.RateClasses(*person));
+  for (int c = 0; c < scheme.ClassCount(); ++c) {
+    const std::string &name = scheme.Profile().Classes[static_cast<std::size_t>(c)].Name;
+    comparison.ClassNames.push_back(name);
+    const std::string caption = Utf8ToWindows1252(name);
+    const auto cls = static_cast<std::size_t>(c);
+    rows.push_back(build.Scores(
+        "ScoutRating" + WithoutBlanks(caption), caption, G::Ratings, TBestValue::Highest,
+        [&](std::size_t p) { return FormatRating(ratings[p][cls], format) + " %"; },
+        [&](std::size_t p) { return std::optional<double>(ratings[p][cls]); }));
+  }
+
+  rows.push_back(build.Facts("Value", "Value", G::Contract, [&](std::size_t p) {
+    return PageLine(details[p], F::TransferLabels, F::TransferInformation, "Value");
+  }));
+  rows.push_back(build.Facts("Wage", "Wage", G::Contract, [&](std::size_t p) {
+    return PageLine(details[p], F::ContractLabels, F::ContractInformation, "Wages");
+  }));
+  rows.push_back(build.Facts("Expires", "Expires", G::Contract, [&](std::size_t p) {
+    return PageLine(details[p], F::ContractLabels, F::ContractInformation, "Expires");
+  }));
+  return comparison;
+}
+
+} // namespace talvoran

@@ -1,0 +1,147 @@
+// The comparison of a hand-made trio: best values with ties and the two
+// attributes where less is better, a person without a contract, and texts
+// that are the details texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "../details/details_fixture.h"
+#include "compare/player_comparison.h"
+
+namespace talvoran {
+namespace {
+
+using namespace testing_details;
+using F = TDetailsField;
+
+class PlayerComparisonTrio : public ::testing::Test {
+protected:
+  TDetailsWorld A, B, C; // C has no contract
+  TRatingScheme Scheme;
+
+  PlayerComparisonTrio() {
+    A.Person.Contract = &A.Contract;
+    B.Person.Contract = &B.Contract;
+    B.Person.CommonName = &B.Common;
+    B.Contract.WeeklyWage = 900;
+    B.Contract.EndDate = Date(10, 2003);
+    B.Person.Value = 40000;
+    C.Person.Club = nullptr;
+    C.Person.Nation = &C.Wales;
+    C.Person.DateOfBirth = Date(5, 1990);
+
+    for (TPlayerRecord *player : {&A.Player, &B.Player, &C.Player})
+      player->Passing = player->Finishing = player->Dirtiness = player->InjuryProneness = 10;
+    A.Player.Passing = 15, B.Player.Passing = 12, C.Player.Passing = 15; // tie at the top
+    A.Player.Finishing = 3;                                              // B and C tie at 10
+    A.Player.InjuryProneness = 5, B.Player.InjuryProneness = 3, C.Player.InjuryProneness = 8;
+    A.Player.Dirtiness = 2, B.Player.Dirtiness = 2, C.Player.Dirtiness = 20;
+    A.Player.Midfielder = B.Player.Attacker = C.Player.Goalkeeper = 20;
+    A.Player.Vision = 18, B.Player.Technique = 18, C.Player.Handling = 19;
+  }
+
+  TPlayerComparison Compare() const {
+    const std::vector<const TStaffRecord *> persons{&A.Person, &B.Person, &C.Person};
+    return ComparePlayers(persons, A.Now, Scheme, A.Format);
+  }
+
+  static const TComparisonRow &Row(const TPlayerComparison &comparison, std::string_view key) {
+    const auto row = std::find_if(comparison.Rows.begin(), comparison.Rows.end(),
+                                  [key](const TComparisonRow &r) { return r.Key == key; });
+    if (row == comparison.Rows.end())
+      throw std::out_of_range(std::string(key));
+    return *row;
+  }
+};
+
+TEST_F(PlayerComparisonTrio, MarksTheBestWithTiesAndLowestForTheTwoReversedAttributes) {
+  const TPlayerComparison comparison = Compare();
+  const struct {
+    std::string_view Key;
+    std::vector<int> Best;
+  } cases[] = {
+      {"Passing", {0, 2}},         // tie at the top marks both
+      {"Finishing", {1, 2}},       // the lowest is not best here
+      {"InjuryProneness", {1}},    // lowest wins
+      {"Dirtiness", {0, 1}},       // lowest wins, tied
+      {"Acceleration", {0, 1, 2}}, // all equal: all marked
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Key);
+    const TComparisonRow &row = Row(comparison, c.Key);
+    EXPECT_EQ(row.BestPositions(), c.Best);
+  }
+  EXPECT_EQ(Row(comparison, "InjuryProneness").Best, TBestValue::Lowest);
+  EXPECT_EQ(Row(comparison, "Dirtiness").Best, TBestValue::Lowest);
+  for (const std::string_view fact :
+       {"Name", "Age", "Club", "Nation", "Position", "Value", "Wage", "Expires"})
+    EXPECT_TRUE(Row(comparison, fact).BestPositions().empty()) << fact;
+}
+
+TEST_F(PlayerComparisonTrio, ClassRatingsAreRowsWithTheBestMarked) {
+  const TPlayerComparison comparison = Compare();
+  ASSERT_EQ(comparison.ClassNames.size(), 7u);
+  for (std::size_t p = 0; p < 3; ++p)
+    EXPECT_EQ(comparison.ClassRatings(p), Scheme.RateClasses(*comparison.Persons[p]));
+  // The goalkeeper's handling gives C the best goalkeeper rating alone.
+  EXPECT_EQ(Row(comparison, "ScoutRatingGoalkeeper").BestPositions(), std::vector<int>{2});
+  EXPECT_EQ(Row(comparison, "ScoutRatingDefensiveMidfielder").Caption, "Defensive Midfielder");
+}
+
+TEST_F(PlayerComparisonTrio, TextsAreTheDetailsTexts) {
+  const TPlayerComparison comparison = Compare();
+  for (std::size_t p = 0; p < 3; ++p) {
+    const TPlayerDetails details = BuildPlayerDetails(*comparison.Persons[p], A.Now, A.Format);
+    for (const TComparisonRow &row : comparison.Rows) {
+      const auto field = std::find(DetailsFieldNames.begin(), DetailsFieldNames.end(), row.Key);
+      if (field != DetailsFieldNames.end())
+        EXPECT_EQ(row.Texts[p],
+                  details.Texts[static_cast<std::size_t>(field - DetailsFieldNames.begin())])
+            << row.Key;
+    }
+  }
+  const auto texts = [&](std::string_view key) { return Row(comparison, key).Texts; };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(texts("Name"), (V{"Adam Smith", "Smithy", "Adam Smith"}));
+  EXPECT_EQ(texts("Age"), (V{"21", "21", "11"}));
+  EXPECT_EQ(texts("Club"), (V{"Kelford Rovers Football Club", "Kelford Rovers Football Club", ""}));
+  EXPECT_EQ(texts("Nation"), (V{"English", "English", "Welsh"}));
+  // Without a contract the value stays hidden as the transfer page hides it.
+  EXPECT_EQ(texts("Value"), (V{"\xA3"
+                               "1,250,000",
+                               "\xA3"
+                               "40,000",
+                               "\xA3"
+                               "0"}));
+  EXPECT_EQ(texts("Wage"), (V{"\xA3"
+                              "12,500 per week",
+                              "\xA3"
+                              "900 per week",
+                              "-"}));
+  EXPECT_EQ(texts("Expires"), (V{"29.6.2004", "11.1.2003", "-"}));
+}
+
+TEST_F(PlayerComparisonTrio, RowsComeInGroupOrder) {
+  const TPlayerComparison comparison = Compare();
+  EXPECT_TRUE(std::is_sorted(
+      comparison.Rows.begin(), comparison.Rows.end(),
+      [](const TComparisonRow &a, const TComparisonRow &b) { return a.Group < b.Group; }));
+  EXPECT_EQ(Row(comparison, "Passing").Group, TComparisonGroup::Profile);
+  EXPECT_EQ(Row(comparison, "Dirtiness").Group, TComparisonGroup::Hidden);
+  EXPECT_EQ(Row(comparison, "Expires").Group, TComparisonGroup::Contract);
+}
+
+TEST_F(PlayerComparisonTrio, RefusesTooFewTooManyAndPersonsWithoutPlayingData) {
+  const std::vector<const TStaffRecord *> one{&A.Person};
+  EXPECT_THROW(ComparePlayers(one, A.Now, Scheme, A.Format), std::invalid_argument);
+  const std::vector<const TStaffRecord *> seven(7, &A.Person);
+  EXPECT_THROW(ComparePlayers(seven, A.Now, Scheme, A.Format), std::invalid_argument);
+  const std::vector<const TStaffRecord *> six(6, &A.Person);
+  EXPECT_EQ(ComparePlayers(six, A.Now, Scheme, A.Format).Persons.size(), 6u);
+  C.Person.Player = nullptr;
+  EXPECT_THROW(Compare(), std::invalid_argument);
+}
+
+} // namespace
+} // namespace talvoran
