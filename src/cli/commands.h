@@ -1,4 +1,4 @@
-// The four commands of talvoran-cli. Each takes the arguments after its
+// The commands of talvoran-cli. Each takes the arguments after its
 // name, writes its result to the context's Out and returns the exit status;
 // usage errors and failures are thrown (cli_errors.h, export_error.h).
 #pragma once
@@ -14,5 +14,6 @@ int RunInfo(std::span<const std::string> args, const TCliContext &context);
 int RunSearch(std::span<const std::string> args, const TCliContext &context);
 int RunTeam(std::span<const std::string> args, const TCliContext &context);
 int RunPlayer(std::span<const std::string> args, const TCliContext &context);
+int RunCompare(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

@@ -145,6 +145,23 @@ std::string PlayerHelp() {
       "                   in window order; these keys are stable\n");
 }
 
+std::string CompareHelp() {
+  return WithCommonOptions(
+      "Usage: talvoran-cli compare SAVE --staff-index A --staff-index B [... up to 6]\n"
+      "                            [--json]\n"
+      "\n"
+      "Shows 2 to 6 players side by side: one line per item (identity, age, club,\n"
+      "nation, position, every attribute, the class ratings, value, wage and\n"
+      "contract expiry), one column per player. The best value of each attribute\n"
+      "and rating is marked with \"*\" (the lowest for Injury Proneness and\n"
+      "Dirtiness); all tied players are marked.\n"
+      "  --staff-index N  a person with playing data (index from 0); give it 2 to\n"
+      "                   6 times, in the column order wanted\n"
+      "  --json           {\"players\": [P1, P2, ...], \"best\": {\"Passing\": [0, 2],\n"
+      "                   ...}}: each Pn is the object \"player --json\" prints,\n"
+      "                   \"best\" lists per item the 0-based positions of the best\n");
+}
+
 } // namespace
 
 std::string ToolHelp() {
@@ -158,6 +175,8 @@ std::string ToolHelp() {
                      "  team SAVE (--club SHORTNAME | --club-index N) [output options]\n"
                      "                                              the squad of one club\n"
                      "  player SAVE --staff-index N [--json]        the details of one person\n"
+                     "  compare SAVE --staff-index A --staff-index B [...] [--json]\n"
+                     "                                              2 to 6 players side by side\n"
                      "\n"
                      "  --help                                      show this text\n"
                      "  --version                                   show the version and licence\n"
@@ -178,6 +197,8 @@ std::string CommandHelp(std::string_view command) {
     return TeamHelp();
   if (command == "player")
     return PlayerHelp();
+  if (command == "compare")
+    return CompareHelp();
   return {};
 }
 

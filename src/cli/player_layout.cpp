@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "details/details_grid.h"
-#include "json_output.h"
 #include "text/ansi.h"
 #include "text_width.h"
 
@@ -98,12 +97,16 @@ std::string PlayerLayout(const TPlayerDetails &details) {
   return text;
 }
 
-std::string PlayerJson(const TPlayerDetails &details) {
+TJson PlayerJsonObject(const TPlayerDetails &details) {
   TJson json = TJson::object();
   json["Title"] = Windows1252ToUtf8(details.Title);
   for (const TDetailsField field : DetailsFields())
     json[std::string(DetailsFieldName(field))] = Windows1252ToUtf8(details.Text(field));
-  return JsonDocument(json);
+  return json;
+}
+
+std::string PlayerJson(const TPlayerDetails &details) {
+  return JsonDocument(PlayerJsonObject(details));
 }
 
 } // namespace talvoran::cli

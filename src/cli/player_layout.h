@@ -7,6 +7,7 @@
 #include <string>
 
 #include "details/player_details.h"
+#include "json_output.h"
 
 namespace talvoran::cli {
 
@@ -17,5 +18,7 @@ std::string PlayerLayout(const TPlayerDetails &details);
 // "ScoutRatingGoalkeeper"...). Scripts rely on these keys: they stay as they
 // are.
 std::string PlayerJson(const TPlayerDetails &details);
+// That object itself, for documents that hold several persons.
+TJson PlayerJsonObject(const TPlayerDetails &details);
 
 } // namespace talvoran::cli

@@ -26,6 +26,8 @@ TCommand FindCommand(std::string_view name) {
     return RunTeam;
   if (name == "player")
     return RunPlayer;
+  if (name == "compare")
+    return RunCompare;
   return nullptr;
 }
 

@@ -89,12 +89,13 @@ public:
 
   // A row of texts only; text(p) gives person p's text.
   template <typename TText>
-  TComparisonRow Facts(std::string key, std::string caption, TComparisonGroup group,
-                       TText text) const {
+  TComparisonRow Facts(std::string key, std::string caption, TComparisonGroup group, TText text,
+                       std::optional<TDetailsField> field = std::nullopt) const {
     TComparisonRow row;
     row.Key = std::move(key);
     row.Caption = std::move(caption);
     row.Group = group;
+    row.Field = field;
     for (std::size_t p = 0; p < Comparison.Persons.size(); ++p) {
       row.Texts.push_back(text(p));
       row.Values.emplace_back();
@@ -106,8 +107,9 @@ public:
   // A row of scores: value(p) gives person p's figure.
   template <typename TText, typename TValue>
   TComparisonRow Scores(std::string key, std::string caption, TComparisonGroup group,
-                        TBestValue best, TText text, TValue value) const {
-    TComparisonRow row = Facts(std::move(key), std::move(caption), group, text);
+                        TBestValue best, TText text, TValue value,
+                        std::optional<TDetailsField> field = std::nullopt) const {
+    TComparisonRow row = Facts(std::move(key), std::move(caption), group, text, field);
     row.Best = best;
     for (std::size_t p = 0; p < row.Texts.size(); ++p)
       row.Values[p] = value(p);
@@ -170,8 +172,9 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
   rows.push_back(build.Facts("Nation", "Nation", G::Profile, [&](std::size_t p) {
     return people[p]->Nation ? std::string(people[p]->Nation->Nationality.View()) : std::string();
   }));
-  rows.push_back(build.Facts("Position", "Position", G::Profile,
-                             [&](std::size_t p) { return details[p].Text(F::Position); }));
+  rows.push_back(build.Facts(
+      "Position", "Position", G::Profile,
+      [&](std::size_t p) { return details[p].Text(F::Position); }, F::Position));
 
   for (const TDetailsGridCell &cell : DetailsGrid()) {
     if (cell.Kind != TDetailsCellKind::Attribute)
@@ -183,7 +186,7 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
     rows.push_back(build.Scores(
         std::string(DetailsFieldName(field)), WithoutColon(cell.Caption), GroupOf(cell.Page), best,
         [&](std::size_t p) { return details[p].Text(field); },
-        [&](std::size_t p) { return WholeNumber(details[p].Text(field)); }));
+        [&](std::size_t p) { return WholeNumber(details[p].Text(field)); }, field));
   }
 
   std::vector<std::vector<double>> ratings;

@@ -42,6 +42,7 @@ struct TComparisonRow {
   std::string Key;     // stable name: "Passing", "Age", "ScoutRatingGoalkeeper"
   std::string Caption; // "Passing", "Goalkeeper" (windows-1252)
   TComparisonGroup Group;
+  std::optional<TDetailsField> Field; // the details text the row shows, when it is one
   TBestValue Best = TBestValue::None;
   std::vector<std::string> Texts;            // per person, windows-1252
   std::vector<std::optional<double>> Values; // per person; set for rows with a best value

@@ -95,10 +95,11 @@ TEST_F(PlayerComparisonTrio, TextsAreTheDetailsTexts) {
     const TPlayerDetails details = BuildPlayerDetails(*comparison.Persons[p], A.Now, A.Format);
     for (const TComparisonRow &row : comparison.Rows) {
       const auto field = std::find(DetailsFieldNames.begin(), DetailsFieldNames.end(), row.Key);
-      if (field != DetailsFieldNames.end())
+      if (field != DetailsFieldNames.end()) {
         EXPECT_EQ(row.Texts[p],
                   details.Texts[static_cast<std::size_t>(field - DetailsFieldNames.begin())])
             << row.Key;
+      }
     }
   }
   const auto texts = [&](std::string_view key) { return Row(comparison, key).Texts; };

@@ -1,0 +1,50 @@
+// talvoran-cli compare SAVE --staff-index A --staff-index B [...] [--json]:
+// 2 to 6 players side by side.
+#include "commands.h"
+
+#include <vector>
+
+#include "cli_errors.h"
+#include "command_line.h"
+#include "compare/player_comparison.h"
+#include "compare_layout.h"
+#include "saved_game.h"
+
+namespace talvoran::cli {
+
+int RunCompare(std::span<const std::string> args, const TCliContext &context) {
+  std::vector<std::int32_t> indices;
+  bool json = false;
+  TTrace trace;
+  TCommandLine line;
+  line.AddValue("staff-index", [&](std::string_view value) {
+    indices.push_back(ParseWholeNumber("--staff-index", value));
+  });
+  line.AddFlag("json", [&] { json = true; });
+  line.AddFlag("trace", [&] { trace.Enabled = true; });
+  const std::string path = SavePath(line.Parse(args));
+  if (indices.size() < MinCompared || indices.size() > MaxCompared)
+    throw TUsageError("give --staff-index 2 to 6 times (" + std::to_string(indices.size()) +
+                      " given)");
+
+  TXelDatabase database;
+  LoadSavedGame(database, path, trace, context);
+  const TStaffs &staffs = database.Staffs();
+  std::vector<const TStaffRecord *> persons;
+  for (const std::int32_t index : indices) {
+    if (index < 0 || index >= staffs.Count())
+      throw TUsageError("--staff-index: " + std::to_string(index) + " is outside 0.." +
+                        std::to_string(staffs.Count() - 1));
+    const TStaffRecord &person = staffs.Items(index);
+    if (person.Player == nullptr)
+      throw TUsageError("--staff-index: " + std::to_string(index) + " has no playing data");
+    persons.push_back(&person);
+  }
+
+  const TPlayerComparison comparison =
+      ComparePlayers(persons, database.CurrentDate(), TRatingScheme(), context.Format);
+  context.Out << (json ? ComparisonJson(comparison) : ComparisonTable(comparison));
+  return ExitSuccess;
+}
+
+} // namespace talvoran::cli
