@@ -19,6 +19,7 @@
 
 #include "about_text.h"
 #include "ansi_codec.h"
+#include "compare/player_comparison.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
 #include "program_icon.h"
@@ -50,6 +51,14 @@ bool OneRowSelected(const QItemSelectionModel &selection) {
   return std::all_of(ranges.cbegin(), ranges.cend(), [row](const QItemSelectionRange &range) {
     return range.top() == row && range.bottom() == row;
   });
+}
+
+// The number of selected rows, also from the ranges.
+int SelectedRowCount(const QItemSelectionModel &selection) {
+  int rows = 0;
+  for (const QItemSelectionRange &range : selection.selection())
+    rows += range.height();
+  return rows;
 }
 
 } // namespace
@@ -120,6 +129,9 @@ void TMainWindow::CreateActions() {
   Parts.TeamSearchAction = make("FactTeamSearch", "&Team Search", "List the players of a team",
                                 icon("x-office-address-book", QStyle::SP_FileDialogDetailedView),
                                 QKeySequence("Ctrl+T"), &TMainWindow::SearchTeam);
+  Parts.CompareAction = make("FactCompare", "Co&mpare", "Compare the selected players side by side",
+                             icon("view-split-left-right", QStyle::SP_FileDialogListView),
+                             QKeySequence("Ctrl+M"), &TMainWindow::CompareSelectedPlayers);
   Parts.SaveAction->setEnabled(false);
   Parts.PlayerSearchAction->setEnabled(false);
   Parts.TeamSearchAction->setEnabled(false);
@@ -156,6 +168,8 @@ void TMainWindow::CreateMenus() {
   QMenu *search = menu("FmnuiSearch", "&Search");
   search->addAction(Parts.PlayerSearchAction);
   search->addAction(Parts.TeamSearchAction);
+  search->addSeparator();
+  search->addAction(Parts.CompareAction);
 
   QMenu *help = menu("FmnuiHelp", "&Help");
   item(help, "FmnuiAbout", "&About", &TMainWindow::ShowAbout);
@@ -180,6 +194,7 @@ void TMainWindow::CreateToolBar() {
   Parts.ToolBar->addSeparator()->setObjectName("FtbtnSep1");
   button(Parts.PlayerSearchAction, "FtbtnPlayerSearch");
   button(Parts.TeamSearchAction, "FtbtnTeamSearch");
+  button(Parts.CompareAction, "FtbtnCompare");
 }
 
 void TMainWindow::CreateRowActions() {
@@ -190,9 +205,12 @@ void TMainWindow::CreateRowActions() {
   Parts.DetailsAction->setShortcutContext(Qt::WidgetShortcut);
   connect(Parts.DetailsAction, &QAction::triggered, this, &TMainWindow::ShowPlayerDetails);
   Parts.ListView->AddRowAction(Parts.DetailsAction);
+  Parts.ListView->AddRowAction(Parts.CompareAction);
 
   const auto updateRowActions = [this] {
     Parts.DetailsAction->setEnabled(OneRowSelected(*Parts.ListView->selectionModel()));
+    const int rows = SelectedRowCount(*Parts.ListView->selectionModel());
+    Parts.CompareAction->setEnabled(rows >= MinCompared && rows <= MaxCompared);
   };
   connect(Parts.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           updateRowActions);

@@ -33,6 +33,7 @@ class TListContents;
 class TPlayerListModel;
 class TPlayerListView;
 class TStatusBar;
+class TCompareWindow;
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -73,6 +74,11 @@ public:
   // "Details" in the rows' pop-up menu, also Enter on the list; enabled while
   // exactly one row is selected.
   QAction *DetailsAction() const { return Parts.DetailsAction; }
+  // "Compare" in the rows' pop-up menu, the Search menu and the tool bar
+  // (Ctrl+M); enabled while 2 to 6 rows are selected.
+  QAction *CompareAction() const { return Parts.CompareAction; }
+  // The comparison window, once Compare has made it (null before).
+  TCompareWindow *CompareWindow() const { return Parts.CompareWindow; }
 
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
@@ -90,6 +96,7 @@ public:
   void SearchTeam();
   void ShowPreferences();
   void ShowPlayerDetails();
+  void CompareSelectedPlayers();
   void ShowAbout();
   void Exit();
 
@@ -136,6 +143,8 @@ private:
     QAction *PlayerSearchAction = nullptr;
     QAction *TeamSearchAction = nullptr;
     QAction *DetailsAction = nullptr;
+    QAction *CompareAction = nullptr;
+    TCompareWindow *CompareWindow = nullptr;
   } Parts;
 };
 

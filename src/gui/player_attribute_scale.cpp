@@ -1,5 +1,6 @@
 #include "player_attribute_scale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -30,6 +31,14 @@ double Linear(int channel) {
 double RelativeLuminance(const QColor &colour) {
   return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
          0.0722 * Linear(colour.blue());
+}
+
+bool OnAttributeScale(TDetailsField field) {
+  using F = TDetailsField;
+  static constexpr std::array<F, 5> OwnScale = {F::Ability, F::PotentialAbility, F::HomeReputation,
+                                                F::CurrentReputation, F::WorldReputation};
+  return field >= F::Acceleration && field <= F::WorldReputation &&
+         std::find(OwnScale.begin(), OwnScale.end(), field) == OwnScale.end();
 }
 
 std::optional<TAttributeLook> AttributeLook(int value) {

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "details/details_fields.h"
+
 namespace talvoran {
 
 struct TAttributeLook {
@@ -20,6 +22,10 @@ struct TAttributeLook {
 
 // The look of value on the scale; none for a value outside 1..20.
 std::optional<TAttributeLook> AttributeLook(int value);
+
+// Whether field's values are on the 1-20 scale: the attributes, but not the
+// ability and the reputations, which have scales of their own.
+bool OnAttributeScale(TDetailsField field);
 
 // The relative luminance of colour (0 black .. 1 white) as contrast
 // guidelines define it.

@@ -15,6 +15,7 @@
 #include "ascii_text.h"
 #include "design_metrics.h"
 #include "details_labels.h"
+#include "player_attribute_scale.h"
 #include "player_rating_chart.h"
 #include "player_window.h"
 
@@ -38,11 +39,8 @@ constexpr int GapColumn(int column) {
 
 // Values on the 1-20 scale; ability and reputations have scales of their own.
 bool OnAttributeScale(const TDetailsGridCell &cell) {
-  static constexpr std::array<TDetailsField, 5> OwnScale = {
-      TDetailsField::Ability, TDetailsField::PotentialAbility, TDetailsField::HomeReputation,
-      TDetailsField::CurrentReputation, TDetailsField::WorldReputation};
-  return cell.Kind == TDetailsCellKind::Attribute &&
-         std::find(OwnScale.begin(), OwnScale.end(), cell.Field) == OwnScale.end();
+  return cell.Kind == TDetailsCellKind::Attribute && cell.Field &&
+         talvoran::OnAttributeScale(*cell.Field);
 }
 
 // Room for the widest value a cell shows, in bold (high values are bold) and

@@ -481,8 +481,9 @@ private slots:
       QCOMPARE(watcher.Showings.front().Title, CaptionFor(selected.constFirst()));
   }
 
-  // A right click on a row offers "Details" for that row; with several rows
-  // selected it is offered but disabled, and below the rows nothing is.
+  // A right click on a row offers "Details" for that row (and Compare); with
+  // several rows selected it is offered but disabled, and below the rows
+  // nothing is.
   void rowMenuOffersDetails_data() {
     QTest::addColumn<QList<int>>("selected"); // before the click
     QTest::addColumn<int>("clicked");         // -1: below the rows
@@ -518,7 +519,7 @@ private slots:
     QStringList captions;
     for (const QAction *entry : menu->actions())
       captions << entry->text();
-    QCOMPARE(captions, QStringList{"Details"});
+    QCOMPARE(captions, (QStringList{"Details", "Co&mpare"}));
     QAction *details = menu->actions().constFirst();
     QCOMPARE(details->isEnabled(), enabled);
     TShowingWatcher watcher(Window());

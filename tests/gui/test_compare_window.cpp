@@ -1,0 +1,305 @@
+// Comparing players: Compare is enabled for 2 to 6 selected rows, the window's
+// cells are the details window's texts, the best values are bold and
+// underlined, columns can be removed down to two, a header double click opens
+// that player's details, the chart overlays every player, and the window
+// keeps its size.
+//
+// Runs under a German locale so that ratings and money must follow it in both
+// windows alike.
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "ansi_codec.h"
+#include "app_windows.h"
+#include "compare_window.h"
+#include "comparison_chart.h"
+#include "database_test_access.h"
+#include "details_labels.h"
+#include "gui_world.h"
+#include "player_list_model.h"
+#include "player_list_view.h"
+#include "player_window.h"
+
+using namespace talvoran;
+
+namespace {
+
+constexpr int PlayerCount = 7;
+
+// Seven players (one without a contract, two sharing the best passing) and a
+// coach without playing data, all in the main window's database.
+void AddPeople(TXelDatabase &database, std::vector<const TStaffRecord *> &players,
+               const TStaffRecord *&coach) {
+  TDatabaseTestAccess access(database);
+  access.SetCurrentDate({180, 2001, 0});
+  TNationRecord nation;
+  nation.Nationality.Assign("Norlandish");
+  const TNationRecord &home = access.AddNation(nation);
+  TClubRecord club;
+  club.Name.Assign("Varnholm Athletic");
+  club.ShortName.Assign("Varnholm");
+  const TClubRecord &varnholm = access.AddClub(club);
+  for (int i = 0; i < PlayerCount; ++i) {
+    TPlayerRecord player;
+    player.Midfielder = 20;
+    player.Passing = static_cast<std::int8_t>(i == 1 || i == 2 ? 18 : 5 + i);
+    player.InjuryProneness = static_cast<std::int8_t>(1 + i);
+    player.Acceleration = static_cast<std::int8_t>(20 - i);
+    player.CurrentAbility = static_cast<std::int16_t>(100 + 7 * i);
+    TStaffRecord person;
+    person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name("Player"));
+    person.SecondName =
+        &access.AddSecondName(TDatabaseTestAccess::Name(std::string(1, char('A' + i))));
+    person.DateOfBirth = {static_cast<std::uint16_t>(10 * i), 1980, 0};
+    person.Nation = &home;
+    person.Club = &varnholm;
+    person.Value = 100000 * (i + 1);
+    person.Player = &access.AddPlayer(player);
+    if (i != 3) {
+      TContractRecord contract;
+      contract.Club = &varnholm;
+      contract.WeeklyWage = 1000 * (i + 1);
+      contract.GoalBonus = contract.AssistBonus = contract.CleanSheetBonus = -1;
+      contract.StartDate = {5, 2000, 1};
+      contract.EndDate = {5, static_cast<std::uint16_t>(2004 + i % 2), 1};
+      person.Contract = &access.AddContract(contract);
+    }
+    players.push_back(&access.AddStaff(person));
+  }
+  TStaffRecord staff;
+  staff.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name("Ivo"));
+  staff.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name("Dane"));
+  coach = &access.AddStaff(staff);
+}
+
+// The line of the table showing key, and its group's heading.
+QTreeWidgetItem *Line(QTreeWidget &table, const QString &key) {
+  for (int g = 0; g < table.topLevelItemCount(); ++g)
+    for (int r = 0; r < table.topLevelItem(g)->childCount(); ++r)
+      if (table.topLevelItem(g)->child(r)->data(0, Qt::UserRole).toString() == key)
+        return table.topLevelItem(g)->child(r);
+  return nullptr;
+}
+
+} // namespace
+
+class TestCompareWindow : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    Windows = testing::StartShownProgram();
+    QVERIFY(Windows);
+    Players.clear();
+    AddPeople(Main().Database(), Players, Coach);
+    for (const TStaffRecord *player : Players)
+      Main().Contents().Add(player);
+    Main().PlayerModel().UpdateRowCount();
+    Main().ListView()->clearSelection();
+  }
+  void cleanup() { Windows.reset(); }
+
+  void compareFollowsTheSelection_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("two") << 2 << true;
+    QTest::newRow("six") << 6 << true;
+    QTest::newRow("seven") << 7 << false;
+  }
+  void compareFollowsTheSelection() {
+    QFETCH(int, rows);
+    QFETCH(bool, enabled);
+    // Every other row first, so that the selection is several ranges.
+    for (int row = 0; row < rows; ++row)
+      Select((row * 2) % PlayerCount);
+    QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), rows);
+    QAction *compare = Main().CompareAction();
+    QCOMPARE(compare->isEnabled(), enabled);
+    QCOMPARE(compare->shortcut(), QKeySequence("Ctrl+M"));
+    // The same action in the Search menu, the tool bar and the rows' menu.
+    QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
+    QVERIFY(Main().findChild<QWidget *>("FtbtnCompare"));
+    std::unique_ptr<QMenu> menu(Main().ListView()->CreateRowMenu(nullptr));
+    QCOMPARE(menu->actions(), (QList<QAction *>{Main().DetailsAction(), compare}));
+    QVERIFY(!compare->icon().isNull());
+  }
+
+  void cellsAreTheDetailsTexts() {
+    for (const int row : {4, 1, 3})
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    QTreeWidget &table = *window.Table();
+    QCOMPARE(table.columnCount(), 4);
+    const TPlayerComparison &comparison = window.Comparison();
+    // Columns in list order.
+    QCOMPARE(comparison.Persons,
+             (std::vector<const TStaffRecord *>{Players[1], Players[3], Players[4]}));
+    QStringList groups;
+    for (int g = 0; g < table.topLevelItemCount(); ++g)
+      groups << table.topLevelItem(g)->text(0);
+    QCOMPARE(groups, (QStringList{"Profile", "Hidden", "Ratings", "Contract"}));
+
+    TPlayerWindow &details = *Windows->Dialogs().Player;
+    int compared = 0;
+    for (std::size_t p = 0; p < comparison.Persons.size(); ++p) {
+      details.ShowPlayer(*comparison.Persons[p], TPlayerWindow::TShowMode::NonBlocking);
+      for (const TComparisonRow &row : comparison.Rows) {
+        const QTreeWidgetItem *line = Line(table, QString::fromStdString(row.Key));
+        QVERIFY2(line, row.Key.c_str());
+        const QString cell = line->text(static_cast<int>(p) + 1);
+        // Rows named after a details field show that field's text.
+        std::optional<TDetailsField> named;
+        for (const TDetailsField f : DetailsFields())
+          if (DetailsFieldName(f) == row.Key)
+            named = f;
+        if (!named)
+          continue;
+        const auto *label = details.findChild<QLabel *>(DetailsLabelName(*named));
+        QVERIFY2(label, row.Key.c_str());
+        QCOMPARE(cell, label->text());
+        ++compared;
+      }
+      details.close();
+    }
+    // Every attribute, the position and the seven ratings, for each player.
+    QCOMPARE(compared, 3 * (56 + 1 + 7));
+    // The facts the details window shows inside longer texts.
+    QCOMPARE(Line(table, "Wage")->text(2), QString("-")); // no contract
+    QCOMPARE(Line(table, "Value")->text(1), QString::fromUtf8("£200.000"));
+  }
+
+  void bestValuesStandOutAndColumnsCanBeRemoved() {
+    for (const int row : {0, 1, 2, 6})
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    QTreeWidget &table = *window.Table();
+    const auto bold = [&](const QString &key) {
+      QList<int> columns;
+      for (int c = 1; c < table.columnCount(); ++c)
+        if (Line(table, key)->font(c).bold() && Line(table, key)->font(c).underline())
+          columns << c;
+      return columns;
+    };
+    QCOMPARE(bold("Passing"), (QList<int>{2, 3}));      // a tie
+    QCOMPARE(bold("InjuryProneness"), (QList<int>{1})); // the lowest
+    QCOMPARE(bold("Acceleration"), (QList<int>{1}));
+    QCOMPARE(bold("Age"), QList<int>{});
+    // The 1-20 scale of the details window colours the attributes only.
+    QVERIFY(Line(table, "Passing")->background(2).style() != Qt::NoBrush);
+    QCOMPARE(Line(table, "Ability")->background(1).style(), Qt::NoBrush);
+
+    window.RemovePlayer(0);
+    QCOMPARE(table.columnCount(), 4);
+    QCOMPARE(bold("Acceleration"), (QList<int>{1})); // worked out again among the rest
+    QCOMPARE(window.Chart()->Series().size(), std::size_t(3));
+    window.RemovePlayer(0);
+    window.RemovePlayer(0); // two remain: nothing more is removed
+    QCOMPARE(table.columnCount(), 3);
+    QCOMPARE(window.Comparison().Persons,
+             (std::vector<const TStaffRecord *>{Players[2], Players[6]}));
+  }
+
+  void chartOverlaysEveryPlayerInItsOwnColour() {
+    for (int row = 0; row < 6; ++row)
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    const auto &series = window.Chart()->Series();
+    QCOMPARE(series.size(), std::size_t(6));
+    std::set<QRgb> colours;
+    for (std::size_t p = 0; p < series.size(); ++p) {
+      QCOMPARE(series[p].Name, window.Table()->headerItem()->text(static_cast<int>(p) + 1));
+      QCOMPARE(series[p].Ratings, window.Comparison().ClassRatings(p));
+      colours.insert(TComparisonChart::SeriesColour(static_cast<int>(p)).rgb());
+    }
+    QCOMPARE(colours.size(), std::size_t(6));
+    QCOMPARE(window.Chart()->ClassNames().size(), 7);
+  }
+
+  void headerDoubleClickOpensThatPlayersDetails() {
+    Select(2);
+    Select(5);
+    TCompareWindow &window = RunCompare();
+    QString title;
+    testing::OnNextModal([&title](QDialog &dialog) {
+      title = dialog.windowTitle();
+      dialog.close();
+    });
+    emit window.Table()->header()->sectionDoubleClicked(2);
+    QCOMPARE(title, QString("Player F (Varnholm Athletic)"));
+  }
+
+  void comparingStaffWithoutPlayingDataIsRefused() {
+    Main().Contents().Add(Coach);
+    Main().PlayerModel().UpdateRowCount();
+    Select(0);
+    for (int row = 0; row <= PlayerCount; ++row)
+      if (Main().PlayerModel().Person(row) == Coach)
+        Select(row);
+    QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), 2);
+    Main().DialogService().QueueMessageAnswer(QMessageBox::Ok);
+    Main().CompareSelectedPlayers();
+    QVERIFY(!Main().CompareWindow());
+    QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
+    QCOMPARE(Main().DialogService().Requests().front().Text,
+             QString("Only players can be compared."));
+  }
+
+  void keepsItsSize() {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("compare.ini"), QSettings::IniFormat);
+    {
+      TCompareWindow window(&Main(), &settings);
+      QCOMPARE(window.size(), TCompareWindow::DefaultSize(window.fontMetrics()));
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0},
+                         TCompareWindow::TShowMode::NonBlocking);
+      window.resize(700, 450);
+      window.close();
+    }
+    TCompareWindow again(&Main(), &settings);
+    QCOMPARE(again.size(), QSize(700, 450));
+  }
+
+private:
+  TMainWindow &Main() { return Windows->Main(); }
+  void Select(int row) {
+    Main().ListView()->selectionModel()->select(Main().PlayerModel().index(row, 0),
+                                                QItemSelectionModel::Select |
+                                                    QItemSelectionModel::Rows);
+  }
+  // Compare through the action, closing the window as soon as it shows; the
+  // window keeps what it showed.
+  TCompareWindow &RunCompare() {
+    testing::OnNextModal([](QDialog &dialog) { dialog.close(); });
+    Main().CompareAction()->trigger();
+    [&] { QVERIFY(Main().CompareWindow()); }();
+    return *Main().CompareWindow();
+  }
+
+  std::unique_ptr<TAppWindows> Windows;
+  std::vector<const TStaffRecord *> Players;
+  const TStaffRecord *Coach = nullptr;
+};
+
+int main(int argc, char *argv[]) {
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  QApplication application(argc, argv);
+  TestCompareWindow test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_compare_window.moc"
