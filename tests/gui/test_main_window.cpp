@@ -72,6 +72,10 @@ private slots:
                                  << "&Team Search"
                                  << "List the players of a team"
                                  << "Ctrl+T" << false << "FtbtnTeamSearch";
+    QTest::newRow("compare") << "FactCompare"
+                             << "Co&mpare"
+                             << "Compare the selected players side by side"
+                             << "Ctrl+M" << false << "FtbtnCompare";
   }
   void actions() {
     QFETCH(QString, name);
@@ -126,8 +130,8 @@ private slots:
     QStringList order;
     for (QAction *action : bar->actions())
       order << (action->isSeparator() ? "-" : action->objectName());
-    QCOMPARE(order,
-             QStringList({"FacOpen", "FactSave", "-", "FactPlayerSearch", "FactTeamSearch"}));
+    QCOMPARE(order, QStringList({"FacOpen", "FactSave", "-", "FactPlayerSearch", "FactTeamSearch",
+                                 "FactCompare"}));
   }
 
   void menus_data() {
@@ -139,7 +143,9 @@ private slots:
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options" << QStringList{"FmnuiPreferences"};
     QTest::newRow("search") << "FmnuiSearch"
-                            << "&Search" << QStringList{"FactPlayerSearch", "FactTeamSearch"};
+                            << "&Search"
+                            << QStringList{"FactPlayerSearch", "FactTeamSearch", "-",
+                                           "FactCompare"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }
