@@ -39,7 +39,11 @@ void TMainWindow::CompareSelectedPlayers() {
                 Parts.Dialogs.Player->ShowPlayer(*person);
             });
   }
-  CentreDialog(*Parts.CompareWindow);
+  // Centred over this window at the size it keeps (CentreDialog would fit it
+  // to its contents first).
+  QRect frame(QPoint(), Parts.CompareWindow->size());
+  frame.moveCenter(frameGeometry().center());
+  Parts.CompareWindow->move(frame.topLeft());
   Parts.CompareWindow->ShowPlayers(persons, Parts.Database.CurrentDate());
 }
 

@@ -1,11 +1,14 @@
 #include "compare_window.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "comparison_chart.h"
@@ -45,6 +48,8 @@ TCompareWindow::TCompareWindow(QWidget *parent, QSettings *settings)
   Parts.Table->setAlternatingRowColors(false);
   QHeaderView *header = Parts.Table->header();
   header->setSectionsMovable(false);
+  header->setStretchLastSection(false);
+  header->setTextElideMode(Qt::ElideRight);
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QHeaderView::customContextMenuRequested, this, &TCompareWindow::ShowHeaderMenu);
   connect(header, &QHeaderView::sectionDoubleClicked, this, [this](int column) {
@@ -73,17 +78,36 @@ TCompareWindow::TCompareWindow(QWidget *parent, QSettings *settings)
 }
 
 QSize TCompareWindow::DefaultSize(const QFontMetrics &metrics) {
-  return {DesignPixels(1000, metrics), DesignPixels(560, metrics)};
+  QSize size(DesignPixels(960, metrics), DesignPixels(500, metrics));
+  // Never larger than most of the screen, whatever the font.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+  return size;
 }
 
 void TCompareWindow::ShowPlayers(const std::vector<const TStaffRecord *> &persons,
                                  const TGameDate &currentDate, TShowMode mode) {
   CurrentDate = currentDate;
   Rebuild(persons);
+  FitSplitter();
   if (mode == TShowMode::Modal)
     exec();
   else
     open();
+}
+
+void TCompareWindow::FitSplitter() {
+  // The table gets the room its columns need, as long as the chart keeps a
+  // useful size; the rest goes to the chart.
+  const QMargins margins = layout()->contentsMargins();
+  const int total = width() - margins.left() - margins.right() - Parts.Splitter->handleWidth();
+  int need =
+      2 * Parts.Table->frameWidth() + Parts.Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int c = 0; c < Parts.Table->columnCount(); ++c)
+    need += Parts.Table->columnWidth(c);
+  const int chart = Parts.Chart->minimumSizeHint().width();
+  const int table = std::max(std::min(need, total - chart), total / 2);
+  Parts.Splitter->setSizes({table, total - table});
 }
 
 void TCompareWindow::RemovePlayer(int position) {
@@ -113,8 +137,6 @@ void TCompareWindow::Fill() {
   table.setColumnCount(static_cast<int>(players) + 1);
   table.setHeaderLabels(headers);
   table.headerItem()->setToolTip(0, QString());
-  for (int c = 1; c <= static_cast<int>(players); ++c)
-    table.headerItem()->setToolTip(c, "Double-click for the details; right-click to remove");
 
   QFont groupFont = table.font();
   groupFont.setBold(true);
@@ -139,21 +161,37 @@ void TCompareWindow::Fill() {
     for (std::size_t p = 0; p < players; ++p) {
       const int column = static_cast<int>(p) + 1;
       item->setText(column, Codec.ToQString(row.Texts[p]));
+      item->setToolTip(column, item->text(column));
       item->setTextAlignment(column, row.Values[p] ? Qt::AlignCenter : Qt::AlignLeft);
       ApplyScale(*item, column, row, p);
       if (row.IsBest[p]) {
         item->setFont(column, bestFont);
-        item->setToolTip(column, "Best of the players compared");
+        item->setToolTip(column, item->text(column) + " (best of the players compared)");
       }
     }
   }
   table.expandAll();
-  for (int c = 0; c < table.columnCount(); ++c)
+  // Long texts (positions, club names) are cut short with their full text as
+  // a tooltip, so that six players fit beside the chart.
+  const int widest = DesignPixels(100, fontMetrics());
+  for (int c = 0; c < table.columnCount(); ++c) {
     table.resizeColumnToContents(c);
+    if (c > 0 && table.columnWidth(c) > widest)
+      table.setColumnWidth(c, widest);
+  }
+  // The header does not cut its texts short by itself.
+  const QFontMetrics headerMetrics = table.header()->fontMetrics();
+  for (int c = 1; c < table.columnCount(); ++c) {
+    table.headerItem()->setText(
+        c, headerMetrics.elidedText(headers[c], Qt::ElideRight, table.columnWidth(c) - 8));
+    table.headerItem()->setToolTip(c, headers[c] + "\nDouble-click for the details; right-click "
+                                                   "to remove");
+  }
 
+  // The axes carry the classes' codes: the names stand in the table.
   QStringList classes;
-  for (const std::string &cls : Compared.ClassNames)
-    classes << QString::fromStdString(cls);
+  for (const std::string &code : Compared.ClassCodes)
+    classes << QString::fromStdString(code);
   std::vector<TComparisonChart::TSeries> series;
   for (std::size_t p = 0; p < players; ++p)
     series.push_back({headers[static_cast<int>(p) + 1], Compared.ClassRatings(p)});

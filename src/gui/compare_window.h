@@ -60,6 +60,7 @@ protected:
 private:
   void Rebuild(const std::vector<const TStaffRecord *> &persons);
   void Fill();
+  void FitSplitter();
   void ShowHeaderMenu(const QPoint &position);
 
   TAnsiCodec Codec;

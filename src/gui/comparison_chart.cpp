@@ -104,7 +104,7 @@ QSize TComparisonChart::sizeHint() const {
 }
 
 QSize TComparisonChart::minimumSizeHint() const {
-  return {DesignPixels(200, fontMetrics()), DesignPixels(160, fontMetrics()) + LegendHeight()};
+  return {DesignPixels(160, fontMetrics()), DesignPixels(140, fontMetrics()) + LegendHeight()};
 }
 
 void TComparisonChart::paintEvent(QPaintEvent *) {

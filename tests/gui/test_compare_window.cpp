@@ -222,7 +222,7 @@ private slots:
     QCOMPARE(series.size(), std::size_t(6));
     std::set<QRgb> colours;
     for (std::size_t p = 0; p < series.size(); ++p) {
-      QCOMPARE(series[p].Name, window.Table()->headerItem()->text(static_cast<int>(p) + 1));
+      QCOMPARE(series[p].Name, Line(*window.Table(), "Name")->text(static_cast<int>(p) + 1));
       QCOMPARE(series[p].Ratings, window.Comparison().ClassRatings(p));
       colours.insert(TComparisonChart::SeriesColour(static_cast<int>(p)).rgb());
     }

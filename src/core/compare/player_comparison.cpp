@@ -195,6 +195,7 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
   for (int c = 0; c < scheme.ClassCount(); ++c) {
     const std::string &name = scheme.Profile().Classes[static_cast<std::size_t>(c)].Name;
     comparison.ClassNames.push_back(name);
+    comparison.ClassCodes.push_back(scheme.Profile().Classes[static_cast<std::size_t>(c)].Code);
     const std::string caption = Utf8ToWindows1252(name);
     const auto cls = static_cast<std::size_t>(c);
     rows.push_back(build.Scores(

@@ -57,6 +57,7 @@ struct TPlayerComparison {
   std::vector<TPlayerDetails> Details; // per person, as the details window builds them
   std::vector<TComparisonRow> Rows;    // in group order
   std::vector<std::string> ClassNames; // the scheme's classes (UTF-8, as the profile holds them)
+  std::vector<std::string> ClassCodes; // their short codes ("DM")
 
   // Every class's rating of person p, in class order (the chart's figures).
   std::vector<double> ClassRatings(std::size_t p) const;
