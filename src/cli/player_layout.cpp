@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "details/details_grid.h"
+#include "details/page_lines.h"
 #include "text/ansi.h"
 #include "text_width.h"
 
 namespace talvoran::cli {
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos)
-      return lines;
-    start = end + 2;
-  }
-}
 
 void TrimRight(std::string &line) {
   line.erase(line.find_last_not_of(' ') + 1);
@@ -64,8 +53,8 @@ std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
 }
 
 std::string Page(const std::string &labels, const std::string &information) {
-  const std::vector<std::string> captions = SplitLines(Windows1252ToUtf8(labels));
-  const std::vector<std::string> values = SplitLines(Windows1252ToUtf8(information));
+  const std::vector<std::string> captions = SplitPageLines(Windows1252ToUtf8(labels));
+  const std::vector<std::string> values = SplitPageLines(Windows1252ToUtf8(information));
   std::size_t width = 0;
   for (const std::string &caption : captions)
     width = std::max(width, DisplayWidth(caption));

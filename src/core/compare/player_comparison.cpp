@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "details/details_grid.h"
+#include "details/page_lines.h"
 #include "text/ansi.h"
 #include "text/person_names.h"
 
@@ -14,23 +15,11 @@ namespace {
 
 using F = TDetailsField;
 
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.emplace_back(text.substr(start, end - start));
-    if (end == std::string_view::npos)
-      return lines;
-    start = end + 2;
-  }
-}
-
 // The value line beside the caption line named caption on a details page.
 std::string PageLine(const TPlayerDetails &details, F labels, F information,
                      std::string_view caption) {
-  const std::vector<std::string> captions = Lines(details.Text(labels));
-  const std::vector<std::string> values = Lines(details.Text(information));
+  const std::vector<std::string> captions = SplitPageLines(details.Text(labels));
+  const std::vector<std::string> values = SplitPageLines(details.Text(information));
   for (std::size_t i = 0; i < captions.size() && i < values.size(); ++i)
     if (captions[i] == caption)
       return values[i];
