@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/program.h"
+#include "platform/utf8_path.h"
 #include "sample/save_writer.h"
 #include "sample/world_evolution.h"
 #include "sample/world_generator.h"
@@ -32,6 +33,7 @@ constexpr std::string_view Usage =
     "                        [--contract-header-entries N] [--months-later M]\n";
 
 struct TArguments {
+  bool Help = false;
   std::string Output;
   TSampleSize Size = TSampleSize::Full;
   std::uint64_t Seed = 1;
@@ -59,8 +61,8 @@ std::optional<TArguments> Parse(const std::vector<std::string_view> &args) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "--help") {
-      std::printf("%.*s", static_cast<int>(Usage.size()), Usage.data());
-      std::exit(0);
+      result.Help = true;
+      return result;
     } else if (arg == "--plain") {
       result.Options.Encoded = false;
     } else if (arg == "--size" || arg == "--seed" || arg == "--contract-header-entries" ||
@@ -109,16 +111,22 @@ std::optional<TArguments> Parse(const std::vector<std::string_view> &args) {
 } // namespace
 
 int main(int argc, char **argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const talvoran::platform::TStandardStreams streams;
+  const std::vector<std::string> utf8Args = talvoran::platform::Utf8Arguments(argc, argv);
+  const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
   const auto parsed = Parse(args);
   if (!parsed)
     return 2;
+  if (parsed->Help) {
+    std::printf("%.*s", static_cast<int>(Usage.size()), Usage.data());
+    return 0;
+  }
   try {
     TWorld world = GenerateWorld(parsed->Size, parsed->Seed);
     if (parsed->MonthsLater > 0)
       world = EvolveWorld(std::move(world), parsed->MonthsLater, parsed->Seed);
     const auto bytes = WriteSave(world, parsed->Options);
-    WriteBytesFile(parsed->Output, bytes);
+    WriteBytesFile(talvoran::PathFromUtf8(parsed->Output), bytes);
     std::printf("%s: %zu nations, %zu divisions, %zu clubs, %zu first names, %zu second names, "
                 "%zu common names, %zu players, %zu non-players, %zu staff, %zu contracts "
                 "(%s, %zu bytes)\n",

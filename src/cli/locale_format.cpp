@@ -2,9 +2,9 @@
 
 #include <climits>
 #include <clocale>
-#include <langinfo.h>
 #include <string>
 
+#include "platform/program.h"
 #include "text/ansi.h"
 
 namespace talvoran::cli {
@@ -41,9 +41,8 @@ TNumberFormat NumberFormatFrom(std::string_view decimalPoint, std::string_view t
 
 TNumberFormat LocaleNumberFormat() {
   const std::lconv *conv = std::localeconv();
-  const std::string_view codeset = nl_langinfo(CODESET);
   return NumberFormatFrom(conv->decimal_point, conv->thousands_sep, conv->grouping,
-                          codeset == "UTF-8");
+                          platform::LocaleTextIsUtf8());
 }
 
 } // namespace talvoran::cli

@@ -1,5 +1,5 @@
 // The number format of the C library locale: the decimal and thousands
-// separators that localeconv() reports after setlocale(LC_ALL, ""), in
+// separators that localeconv() reports for the environment's locale, in
 // windows-1252 like every text of the core.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace talvoran::cli {
 
-// Reads the current C locale. Call after setlocale(LC_ALL, "").
+// Reads the current C locale. Call after platform::UseEnvironmentLocale().
 TNumberFormat LocaleNumberFormat();
 
 // The conversion behind it: separators as the locale encodes them (UTF-8

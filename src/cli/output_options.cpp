@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli_errors.h"
+#include "platform/utf8_path.h"
 #include "text/ansi.h"
 
 namespace talvoran::cli {
@@ -65,7 +66,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
   line.AddValue("out", [&options](std::string_view value) {
     if (value.empty())
       throw TUsageError("--out needs a path");
-    options.Out = std::filesystem::path(value);
+    options.Out = PathFromUtf8(value);
   });
   line.AddFlag("interested", [&options] { options.Interested = true; });
 }

@@ -9,7 +9,7 @@
 
 namespace talvoran::cli {
 
-// Loads path into database. Throws TRunFailure with the loader's reason when
+// Loads path (UTF-8) into database. Throws TRunFailure with the loader's reason when
 // the load fails.
 void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace &trace,
                    const TCliContext &context);

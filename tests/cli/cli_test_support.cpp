@@ -5,16 +5,13 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "temp_folder.h"
+
 namespace talvoran::clitest {
 
 using namespace sample;
 
-TTempDir::TTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "talvoran-cli-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot create a temporary folder");
-  Dir = pattern;
-}
+TTempDir::TTempDir() : Dir(testing::MakeTempFolder("talvoran-cli-")) {}
 
 TTempDir::~TTempDir() {
   std::error_code ignored;

@@ -161,10 +161,12 @@ TEST_F(CliErrors, OutputThatCannotBeWritten) {
     EXPECT_FALSE(std::filesystem::exists(Dir->Path() / "no"));
   }
   EXPECT_TRUE(std::filesystem::is_directory(Dir->Path()));
-  // A full device on standard output.
-  const TProcessResult full = RunCli({"search", Save, "--format", "csv"}, {}, "/dev/full");
-  EXPECT_EQ(full.Status, 1);
-  EXPECT_NE(full.Err, "");
+  // A full device on standard output, where the system has one.
+  if (std::filesystem::exists("/dev/full")) {
+    const TProcessResult full = RunCli({"search", Save, "--format", "csv"}, {}, "/dev/full");
+    EXPECT_EQ(full.Status, 1);
+    EXPECT_NE(full.Err, "");
+  }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // money is grouped with its thousands separator and ratings use its decimal
 // separator, both turned into windows-1252 and shown as UTF-8. The test
 // builds the locales it needs with localedef in a private folder (LOCPATH)
-// and is skipped where that is not possible.
+// and is skipped where that is not possible. On Windows, where the C runtime
+// ignores LC_ALL and has no localedef, the tool reads LC_ALL itself.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -18,6 +19,9 @@ protected:
 
   // Compiles locale (e.g. "de_DE") with UTF-8 into the private folder.
   bool Build(const std::string &locale) {
+#ifdef _WIN32
+    return false; // no localedef; see WindowsLocaleName
+#endif
     for (const char *localedef : {"/usr/bin/localedef", "/usr/sbin/localedef"}) {
       if (!std::filesystem::exists(localedef))
         continue;
@@ -67,6 +71,20 @@ TEST_F(LocaleNumbers, NarrowNoBreakSpaceBecomesNoBreakSpace) {
                             "500 per week"),
             std::string::npos)
       << player.Out;
+}
+
+// Windows' C runtime does not read LC_ALL itself and names its locales its own
+// way; the tool passes the variable on, in code page 1252 here.
+TEST_F(LocaleNumbers, WindowsLocaleName) {
+#ifndef _WIN32
+  GTEST_SKIP() << "a Windows locale name";
+#endif
+  const TProcessResult player =
+      RunCli({"player", Save, "--staff-index", "0", "--json"}, {{"LC_ALL", "German_Germany.1252"}});
+  ASSERT_EQ(player.Status, 0) << player.Err;
+  EXPECT_NE(player.Out.find("\\r\\n\u00A312.500 per week\\r\\n"), std::string::npos) << player.Out;
+  EXPECT_TRUE(
+      std::regex_search(player.Out, std::regex(R"("FlblScoutRatingMidfielder": "\d+,\d\d %")")));
 }
 
 TEST_F(LocaleNumbers, CLocaleHasNoGrouping) {

@@ -16,7 +16,8 @@ struct TProcessResult {
 
 // environment: variables to set or override for the child; the rest of this
 // process's environment is passed on. With stdoutPath the child's standard
-// output goes to that file (e.g. /dev/full) and Out stays empty.
+// output goes to that existing file (e.g. /dev/full) and Out stays empty.
+// argv[0] is the program's path; there is no search of PATH.
 TProcessResult RunProcess(const std::vector<std::string> &argv,
                           const std::map<std::string, std::string> &environment = {},
                           const std::string &stdoutPath = "");

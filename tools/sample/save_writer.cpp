@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "data/format.h"
+#include "platform/utf8_path.h"
 #include "sample/record_layout.h"
 #include "sample/run_length_encoder.h"
 
@@ -192,7 +193,7 @@ void WriteBytesFile(const std::filesystem::path &path, std::span<const std::byte
   const auto fail = [&](const std::string &reason) {
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
-    throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+    throw std::runtime_error("cannot write " + PathToUtf8(path) + ": " + reason);
   };
   {
     errno = 0;

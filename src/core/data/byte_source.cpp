@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/native_file.h"
+
 namespace talvoran {
 
 namespace {
@@ -18,17 +20,14 @@ namespace {
 
 } // namespace
 
-TByteSource::TByteSource(const std::filesystem::path &path) : File(std::fopen(path.c_str(), "rb")) {
+TByteSource::TByteSource(const std::filesystem::path &path) : File(platform::OpenForReading(path)) {
   if (!File)
     Fail("cannot open the file");
-  if (std::fseek(File.get(), 0, SEEK_END) != 0)
-    Fail("cannot seek in the file");
-  const long size = std::ftell(File.get());
-  if (size < 0)
-    Fail("cannot tell the file's size");
-  if (size > std::numeric_limits<std::int32_t>::max())
+  std::uintmax_t size = 0;
+  if (const std::error_code error = platform::SizeOfOpenFile(File.get(), size))
+    throw std::system_error(error, "cannot tell the file's size");
+  if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
     throw std::length_error("the file is larger than 2 GiB");
-  std::rewind(File.get());
   Bytes = static_cast<std::size_t>(size);
 }
 
@@ -63,9 +62,10 @@ std::int32_t TByteSource::Seek(std::int32_t offset, int origin) {
     break;
   case 2:
     if (File) {
-      if (std::fseek(File.get(), 0, SEEK_END) != 0)
-        Fail("cannot seek in the file");
-      base = std::ftell(File.get());
+      std::uintmax_t size = 0;
+      if (const std::error_code error = platform::SizeOfOpenFile(File.get(), size))
+        throw std::system_error(error, "cannot seek in the file");
+      base = static_cast<std::int64_t>(size);
     } else {
       base = static_cast<std::int64_t>(Memory.size());
     }

@@ -6,17 +6,9 @@
 
 #include "byte_source.h"
 #include "database_loader.h"
+#include "platform/utf8_path.h"
 
 namespace talvoran {
-
-namespace {
-
-std::string PathText(const std::filesystem::path &path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
-}
-
-} // namespace
 
 bool TXelDatabase::Load(const std::filesystem::path &path, const TLoadObserver &observer) {
   Release();
@@ -25,7 +17,7 @@ bool TXelDatabase::Load(const std::filesystem::path &path, const TLoadObserver &
   try {
     source.emplace(path);
   } catch (const std::exception &e) {
-    Reason = "Opening \"" + PathText(path) + "\": " + e.what();
+    Reason = "Opening \"" + PathToUtf8(path) + "\": " + e.what();
     return false;
   }
   return Run(std::move(*source), observer);

@@ -1,16 +1,12 @@
 #include "safe_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "export_error.h"
+#include "platform/native_file.h"
+#include "platform/utf8_path.h"
 
 namespace talvoran {
 
@@ -23,12 +19,8 @@ namespace {
 constexpr std::size_t BufferSize = 64 * 1024;
 constexpr int TempNameAttempts = 100;
 
-std::error_code SystemError(int error) {
-  return {error, std::generic_category()};
-}
-
-[[noreturn]] void FailCreate(const fs::path &target, int error) {
-  throw TExportError("Cannot create file " + target.string(), SystemError(error));
+[[noreturn]] void FailCreate(const fs::path &target, std::error_code error) {
+  throw TExportError("Cannot create file " + PathToUtf8(target), error);
 }
 
 // A link is kept as a link: the file it points to is the one replaced.
@@ -54,47 +46,44 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced does not
-// make the save fail, the file's own content is already on disk.
-void SyncDirectory(const fs::path &directory) {
-  const int fd =
-      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+// ".list.csv.1a2b3c4d.tmp" beside the target.
+fs::path TempNameFor(const fs::path &target) {
+  fs::path name = ".";
+  name += target.filename();
+  name += "." + RandomSuffix() + ".tmp";
+  return target.parent_path() / name;
 }
 
 } // namespace
 
 TSafeFile::TSafeFile(fs::path target, TSafeFileOptions options)
     : TargetPath(std::move(target)), FinalPath(ResolveLinks(TargetPath)), Options(options) {
+  const std::error_code isFolder = std::make_error_code(std::errc::is_a_directory);
   if (FinalPath.filename().empty())
-    FailCreate(TargetPath, EISDIR);
+    FailCreate(TargetPath, isFolder);
 
-  struct stat existing {};
-  const bool exists = ::stat(FinalPath.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode))
-    FailCreate(TargetPath, EISDIR);
+  std::error_code ignored;
+  const fs::file_status existing = fs::status(FinalPath, ignored);
+  if (fs::is_directory(existing))
+    FailCreate(TargetPath, isFolder);
   // Renaming over a file needs only the folder's permission; a file the user
   // may not write must still refuse to be replaced.
-  if (exists && ::access(FinalPath.c_str(), W_OK) != 0)
-    FailCreate(TargetPath, errno);
+  if (fs::exists(existing))
+    if (const std::error_code error = platform::CheckWritable(FinalPath))
+      FailCreate(TargetPath, error);
 
-  const fs::path directory = FinalPath.parent_path();
-  const std::string stem = "." + FinalPath.filename().string() + ".";
   for (int attempt = 0; attempt < TempNameAttempts && Descriptor < 0; ++attempt) {
-    fs::path candidate = directory / (stem + RandomSuffix() + ".tmp");
-    Descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Descriptor >= 0)
+    fs::path candidate = TempNameFor(FinalPath);
+    const std::error_code error = platform::CreateNewFile(candidate, Descriptor);
+    if (!error)
       TempPath = std::move(candidate);
-    else if (errno != EEXIST)
-      FailCreate(TargetPath, errno);
+    else if (error != std::errc::file_exists)
+      FailCreate(TargetPath, error);
   }
   if (Descriptor < 0)
-    FailCreate(TargetPath, EEXIST);
-  if (exists && S_ISREG(existing.st_mode))
-    ::fchmod(Descriptor, existing.st_mode & 07777); // best effort, like an editor's save
+    FailCreate(TargetPath, std::make_error_code(std::errc::file_exists));
+  if (fs::is_regular_file(existing)) // best effort, like an editor's save
+    fs::permissions(TempPath, existing.permissions(), ignored);
   Buffer.reserve(BufferSize);
 }
 
@@ -114,16 +103,16 @@ void TSafeFile::Commit() {
   if (Descriptor < 0)
     throw std::logic_error("TSafeFile::Commit after the file was committed or discarded");
   Flush();
-  if (::fsync(Descriptor) != 0)
-    FailWrite(errno);
+  if (const std::error_code error = platform::SyncFile(Descriptor))
+    FailWrite(error);
   const int descriptor = Descriptor;
   Descriptor = -1;
-  if (::close(descriptor) != 0)
-    FailWrite(errno);
-  if (std::rename(TempPath.c_str(), FinalPath.c_str()) != 0)
-    FailWrite(errno);
+  if (const std::error_code error = platform::CloseFile(descriptor))
+    FailWrite(error);
+  if (const std::error_code error = platform::ReplaceByRename(TempPath, FinalPath))
+    FailWrite(error);
   Committed = true;
-  SyncDirectory(FinalPath.parent_path());
+  platform::SyncFolder(FinalPath.parent_path());
 }
 
 void TSafeFile::Flush() {
@@ -141,35 +130,30 @@ void TSafeFile::WriteToDevice(std::string_view bytes) {
       injectedFailure = true;
     }
   }
-  while (!bytes.empty()) {
-    const ::ssize_t written = ::write(Descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      FailWrite(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    DeviceBytes += static_cast<std::uintmax_t>(written);
-  }
+  std::uintmax_t written = 0;
+  const std::error_code error = platform::WriteToFile(Descriptor, bytes, written);
+  DeviceBytes += written;
+  if (error)
+    FailWrite(error);
   if (injectedFailure)
-    FailWrite(ENOSPC);
+    FailWrite(std::make_error_code(std::errc::no_space_on_device));
 }
 
-void TSafeFile::FailWrite(int error) {
-  const std::error_code code = SystemError(error);
+void TSafeFile::FailWrite(std::error_code error) {
   // The file is of no use once a write failed; removing it at once leaves
   // nothing behind even if the caller keeps this object.
   Discard();
-  throw TExportError("Cannot write file " + TargetPath.string() + ": " + code.message(), code);
+  throw TExportError("Cannot write file " + PathToUtf8(TargetPath) + ": " + error.message(), error);
 }
 
 void TSafeFile::Discard() noexcept {
   if (Descriptor >= 0) {
-    ::close(Descriptor);
+    platform::CloseFile(Descriptor);
     Descriptor = -1;
   }
   if (!Committed && !TempPath.empty()) {
-    ::unlink(TempPath.c_str());
+    std::error_code ignored;
+    fs::remove(TempPath, ignored);
     TempPath.clear();
   }
   Buffer.clear();

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "output.h"
 
@@ -49,7 +50,7 @@ public:
 private:
   void Flush();
   void WriteToDevice(std::string_view bytes);
-  [[noreturn]] void FailWrite(int error);
+  [[noreturn]] void FailWrite(std::error_code error);
   void Discard() noexcept;
 
   std::filesystem::path TargetPath; // as the caller named it, for messages

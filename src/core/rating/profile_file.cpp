@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/utf8_path.h"
 #include "profile_validation.h"
 
 namespace talvoran {
@@ -328,7 +329,7 @@ TProfileReadResult ParseProfile(std::string_view text, std::string_view fileLabe
 }
 
 TProfileReadResult ReadProfileFile(const std::filesystem::path &path) {
-  const std::string label = path.string();
+  const std::string label = PathToUtf8(path);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error)

@@ -16,10 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "database_test_access.h"
 #include "results/list_contents.h"
+#include "temp_folder.h"
 
 namespace talvoran::testing {
 
@@ -28,12 +31,7 @@ namespace fs = std::filesystem;
 // A fresh, empty folder removed with everything in it at the end.
 class TScratchDir {
 public:
-  TScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "talvoran-export-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot create a scratch folder");
-    Root = pattern;
-  }
+  TScratchDir() : Root(MakeTempFolder("talvoran-export-")) {}
   ~TScratchDir() {
     std::error_code ec;
     fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -82,8 +80,21 @@ inline std::string Hex(std::string_view listing) {
   return bytes;
 }
 
-inline bool RunningAsRoot() {
-  return ::geteuid() == 0;
+// Why a permission cannot refuse a write here, or nothing when it can: root
+// passes by every permission, and Windows keeps no write permission on a
+// folder (its read-only mark on a file does hold, for administrators too).
+inline std::string PermissionsIgnored([[maybe_unused]] bool onFolder) {
+#ifdef _WIN32
+  return onFolder ? "Windows lets anyone who may write a file create it in a read-only folder" : "";
+#else
+  return ::geteuid() == 0 ? "root ignores permissions" : "";
+#endif
+}
+
+// The path as UTF-8, the way the writers' messages name it.
+inline std::string Utf8(const fs::path &path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
 }
 
 // Persons behind a result list. Records keep their addresses, so the

@@ -185,11 +185,11 @@ TEST_P(FailingWrite, ATargetThatCannotBeReplacedAtTheEndLeavesNoFileBehind) {
   EXPECT_EQ(ReadBytes(target / "keep"), "not to be lost");
 }
 
-// Permissions do not stop root, so this only runs for other users; the
-// injected failures above give the same guarantee everywhere.
+// Permissions do not stop everyone (see the fixture), so this runs only where
+// they do; the injected failures above give the same guarantee everywhere.
 TEST_P(FailingWrite, AReadOnlyFolderRefusesTheFileAndKeepsTheOldOne) {
-  if (RunningAsRoot())
-    GTEST_SKIP() << "root ignores folder permissions";
+  if (const std::string why = PermissionsIgnored(true); !why.empty())
+    GTEST_SKIP() << why;
   TScratchDir dir;
   const fs::path target = dir.File("list");
   WriteBytes(target, "the list saved yesterday");

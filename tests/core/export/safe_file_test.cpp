@@ -50,6 +50,9 @@ TEST(SafeFile, ReplacesALongerFileEntirely) {
 }
 
 TEST(SafeFile, KeepsThePermissionsOfTheFileItReplaces) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a Windows file has no permission bits beyond its read-only mark";
+#endif
   TScratchDir dir;
   const fs::path target = dir.File("list.pls");
   WriteBytes(target, OldContent);
@@ -66,7 +69,10 @@ TEST(SafeFile, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
   const fs::path real = dir.File("real.csv");
   const fs::path link = dir.File("link.csv");
   WriteBytes(real, OldContent);
-  fs::create_symlink(real, link);
+  std::error_code noLinks;
+  fs::create_symlink(real, link, noLinks);
+  if (noLinks)
+    GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
 
   ReplaceFile(link, [](TOutput &out) { out.Write("new"); });
 
@@ -165,11 +171,39 @@ TEST(SafeFile, AFileThatCannotBeCreatedNamesItsPath) {
   EXPECT_TRUE(fs::is_empty(dir.File("folder.csv")));
 }
 
-// Permissions do not stop root, so these two only run for other users; the
-// injected failures above cover the same guarantee everywhere.
+// Windows names files in UTF-16: a name must reach the system as wide
+// characters, never through the ANSI code page, which has no "Ž" (and turns
+// the UTF-8 bytes of "ä" into two other letters).
+TEST(SafeFile, NamesWithLettersBeyondAscii) {
+  TScratchDir dir;
+  const fs::path folder = dir.Path() / u8"M\u00E4kel\u00E4 \u017Dilina";
+  ASSERT_TRUE(fs::create_directory(folder));
+  const fs::path target = folder / u8"Sp\u00E4her \u017D.csv";
+
+  ReplaceFile(target, [](TOutput &out) { out.Write("first"); });
+  ReplaceFile(target, [](TOutput &out) { out.Write("second"); });
+
+  EXPECT_EQ(ReadBytes(target), "second");
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(folder))
+    names.push_back(Utf8(entry.path().filename()));
+  EXPECT_EQ(names, std::vector<std::string>{"Sp\u00E4her \u017D.csv"});
+
+  const fs::path missing = dir.Path() / u8"\u017Dadna" / "list.csv";
+  try {
+    ReplaceFile(missing, [](TOutput &out) { out.Write("new"); });
+    ADD_FAILURE() << "the save succeeded";
+  } catch (const TExportError &error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot create file " + Utf8(missing));
+  }
+}
+
+// Permissions do not stop everyone (see the fixture), so these two run only
+// where they do; the injected failures above cover the same guarantee
+// everywhere.
 TEST(SafeFile, AReadOnlyFolderKeepsTheOldFile) {
-  if (RunningAsRoot())
-    GTEST_SKIP() << "root ignores folder permissions";
+  if (const std::string why = PermissionsIgnored(true); !why.empty())
+    GTEST_SKIP() << why;
   TScratchDir dir;
   const fs::path target = dir.File("list.pls");
   WriteBytes(target, OldContent);
@@ -183,8 +217,8 @@ TEST(SafeFile, AReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST(SafeFile, AReadOnlyFileIsNotReplaced) {
-  if (RunningAsRoot())
-    GTEST_SKIP() << "root ignores file permissions";
+  if (const std::string why = PermissionsIgnored(false); !why.empty())
+    GTEST_SKIP() << why;
   TScratchDir dir;
   const fs::path target = dir.File("list.pls");
   WriteBytes(target, OldContent);

@@ -7,10 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "rating/profile_file.h"
 #include "rating/profile_validation.h"
+#include "temp_folder.h"
 
 namespace talvoran {
 namespace {
@@ -227,10 +226,7 @@ TEST(ProfileFile, WritesAStableHandEditableLayout) {
 }
 
 TEST(ProfileFile, ReadsFilesAndRefusesThoseItCannotUse) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "talvoran-profile-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const std::filesystem::path folder = testing::MakeTempFolder("talvoran-profile-");
   struct TRemoveAtEnd {
     std::filesystem::path Path;
     ~TRemoveAtEnd() {
