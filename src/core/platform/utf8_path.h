@@ -1,9 +1,9 @@
 // Paths as UTF-8 text. Every path the program takes from or shows to a user
-// (arguments, messages) is UTF-8, and
-// std::filesystem::path holds it in the system's own form: bytes on POSIX,
-// UTF-16 on Windows. A narrow string must not become a path directly, since
-// on Windows that conversion goes through the ANSI code page, which has no
-// "Ž" and reads the two bytes of a UTF-8 "ä" as two other letters.
+// (arguments, messages) is UTF-8, and std::filesystem::path holds it in the
+// system's own form: bytes on POSIX, UTF-16 on Windows. A narrow string must
+// not become a path directly, since on Windows that conversion goes through
+// the ANSI code page, which has no "Ž" and reads the two bytes of a UTF-8 "ä"
+// as two other letters.
 #pragma once
 
 #include <filesystem>

@@ -14,7 +14,7 @@
 namespace talvoran {
 namespace {
 
-using testing::StartsWith;
+using ::testing::StartsWith;
 
 // A good file around one class, for cases that spoil one part of it.
 std::string OneClass(const std::string &cls) {
