@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/native_file.h"
 #include "platform/utf8_path.h"
 #include "profile_validation.h"
 
@@ -336,9 +338,12 @@ TProfileReadResult ReadProfileFile(const std::filesystem::path &path) {
     return TProfileReadResult::Failure(label + ": cannot be read: " + error.message());
   if (size > MaxProfileFileBytes)
     return TProfileReadResult::Failure(label + ": larger than 1 MiB, not a rating profile");
-  std::ifstream in(path, std::ios::binary);
+  // By the platform's own call: a Windows name beyond the ANSI code page
+  // opens only by its wide form.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::OpenForReading(path),
+                                                              &std::fclose);
   std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size)))
+  if (!file || std::fread(text.data(), 1, text.size(), file.get()) != text.size())
     return TProfileReadResult::Failure(label + ": cannot be read");
   return ParseProfile(text, label);
 }

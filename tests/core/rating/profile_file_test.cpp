@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/utf8_path.h"
 #include "rating/profile_file.h"
 #include "rating/profile_validation.h"
 #include "temp_folder.h"
@@ -14,6 +15,7 @@
 namespace talvoran {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 // A good file around one class, for cases that spoil one part of it.
@@ -253,6 +255,15 @@ TEST(ProfileFile, ReadsFilesAndRefusesThoseItCannotUse) {
   EXPECT_THAT(ReadProfileFile(folder / "missing.json").Error(),
               StartsWith((folder / "missing.json").string() + ": cannot be read: "));
   EXPECT_THAT(ReadProfileFile(folder).Error(), StartsWith(folder.string() + ": cannot be read"));
+
+  // Names beyond the ANSI code page open by their wide form on Windows and
+  // come back in UTF-8 in the messages.
+  const std::filesystem::path accented = folder / PathFromUtf8("Mäkelä Ž.json");
+  std::ofstream(accented, std::ios::binary) << OneClass(Wing());
+  const TProfileReadResult readAccented = ReadProfileFile(accented);
+  EXPECT_TRUE(readAccented.Ok()) << readAccented.Error();
+  EXPECT_THAT(ReadProfileFile(folder / PathFromUtf8("Žilina.json")).Error(),
+              HasSubstr("Žilina.json: cannot be read: "));
 }
 
 TEST(ValidateProfile, ListsEveryFaultInFileOrderForTheEditor) {
