@@ -83,8 +83,8 @@ TEST_F(LocaleNumbers, WindowsLocaleName) {
       RunCli({"player", Save, "--staff-index", "0", "--json"}, {{"LC_ALL", "German_Germany.1252"}});
   ASSERT_EQ(player.Status, 0) << player.Err;
   EXPECT_NE(player.Out.find("\\r\\n\u00A312.500 per week\\r\\n"), std::string::npos) << player.Out;
-  EXPECT_TRUE(
-      std::regex_search(player.Out, std::regex(R"("FlblScoutRatingMidfielder": "\d+,\d\d %")")));
+  EXPECT_TRUE(std::regex_match(ParseJson(player.Out)["ScoutRatingMidfielder"].get<std::string>(),
+                               std::regex(R"(\d+,\d\d %)")));
 }
 
 TEST_F(LocaleNumbers, CLocaleHasNoGrouping) {
