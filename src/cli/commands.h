@@ -15,5 +15,6 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context);
 int RunTeam(std::span<const std::string> args, const TCliContext &context);
 int RunPlayer(std::span<const std::string> args, const TCliContext &context);
 int RunCompare(std::span<const std::string> args, const TCliContext &context);
+int RunProfile(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

@@ -15,6 +15,11 @@ constexpr std::string_view CommonText =
     "                 the search) to stderr as \"status: TEXT\" and \"progress: N\"\n"
     "  --help         show this text\n";
 
+constexpr std::string_view ProfileText =
+    "  --profile FILE rate with the rating profile in FILE (see \"talvoran-cli\n"
+    "                 profile\") instead of the built-in ratings; a profile that\n"
+    "                 cannot be used ends the command with status 1\n";
+
 constexpr std::string_view ExitText =
     "Exit status: 0 success; 1 the saved game could not be loaded or the output\n"
     "could not be written; 2 a usage error.\n";
@@ -55,7 +60,8 @@ std::string WithCommonOptions(std::string text) {
 
 // The same for a command that prints a list, after its output options.
 std::string WithListOptions(std::string text) {
-  return WithCommonOptions(std::move(text) + std::string(OutputText) + "Other options:\n");
+  return WithCommonOptions(std::move(text) + std::string(OutputText) + "Other options:\n" +
+                           std::string(ProfileText));
 }
 
 std::string SearchHelp() {
@@ -133,7 +139,8 @@ std::string InfoHelp() {
 
 std::string PlayerHelp() {
   return WithCommonOptions(
-      "Usage: talvoran-cli player SAVE --staff-index N [--json]\n"
+      "Usage: talvoran-cli player SAVE --staff-index N [--json] [--explain]\n"
+      "                           [--profile FILE]\n"
       "\n"
       "Prints every text of the player details window for the person at\n"
       "index N of the saved game's staff (from 0).\n"
@@ -142,7 +149,23 @@ std::string PlayerHelp() {
       "                   each text under a key named after its field (\"Caption\",\n"
       "                   \"Born\", \"Position\", \"Acceleration\",\n"
       "                   \"ScoutRatingGoalkeeper\", \"ContractInformation\"...),\n"
-      "                   in window order; these keys are stable\n");
+      "                   in window order; these keys are stable\n"
+      "  --explain        also take every class rating of the profile apart: its\n"
+      "                   inputs with their values, weights and points (with\n"
+      "                   --json under the key \"explain\", one object per class)\n" +
+      std::string(ProfileText));
+}
+
+std::string ProfileHelp() {
+  return "Usage: talvoran-cli profile [--out PATH]\n"
+         "\n"
+         "Prints the built-in rating profile (the position classes, who plays them\n"
+         "and the weight of each attribute) as JSON, to start a profile of one's own\n"
+         "from; --profile FILE on search, team and player rates with such a file.\n"
+         "  --out PATH     write to PATH (replaced only once complete) instead of stdout\n"
+         "  --help         show this text\n"
+         "\n" +
+         std::string(ExitText);
 }
 
 std::string CompareHelp() {
@@ -174,15 +197,17 @@ std::string ToolHelp() {
                      "  search SAVE [criteria] [output options]     search for players\n"
                      "  team SAVE (--club SHORTNAME | --club-index N) [output options]\n"
                      "                                              the squad of one club\n"
-                     "  player SAVE --staff-index N [--json]        the details of one person\n"
+                     "  player SAVE --staff-index N [--json] [--explain]\n"
+                     "                                              the details of one person\n"
                      "  compare SAVE --staff-index A --staff-index B [...] [--json]\n"
                      "                                              2 to 6 players side by side\n"
+                     "  profile [--out PATH]                        the built-in rating profile\n"
                      "\n"
                      "  --help                                      show this text\n"
                      "  --version                                   show the version and licence\n"
                      "\n"
-                     "\"talvoran-cli COMMAND --help\" describes a command. Every command takes\n"
-                     "--trace. Texts on the command line are UTF-8.\n"
+                     "\"talvoran-cli COMMAND --help\" describes a command. Every command that\n"
+                     "reads a saved game takes --trace. Texts on the command line are UTF-8.\n"
                      "\n";
   text += ExitText;
   return text;
@@ -199,6 +224,8 @@ std::string CommandHelp(std::string_view command) {
     return PlayerHelp();
   if (command == "compare")
     return CompareHelp();
+  if (command == "profile")
+    return ProfileHelp();
   return {};
 }
 

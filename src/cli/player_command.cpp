@@ -1,5 +1,6 @@
-// talvoran-cli player SAVE --staff-index N [--json]: every text the details
-// window shows for one person.
+// talvoran-cli player SAVE --staff-index N [--json] [--explain] [--profile FILE]:
+// every text the details window shows for one person and, with --explain,
+// every class rating of the profile taken apart.
 #include "commands.h"
 
 #include <optional>
@@ -7,7 +8,10 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "details/player_details.h"
+#include "explain_output.h"
+#include "json_output.h"
 #include "player_layout.h"
+#include "profile_option.h"
 #include "saved_game.h"
 
 namespace talvoran::cli {
@@ -15,11 +19,15 @@ namespace talvoran::cli {
 int RunPlayer(std::span<const std::string> args, const TCliContext &context) {
   std::optional<std::int32_t> index;
   bool json = false;
+  bool explain = false;
+  TProfileOption profile;
   TTrace trace;
   TCommandLine line;
   line.AddValue("staff-index",
                 [&](std::string_view value) { index = ParseWholeNumber("--staff-index", value); });
   line.AddFlag("json", [&] { json = true; });
+  line.AddFlag("explain", [&] { explain = true; });
+  profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   const std::string path = SavePath(line.Parse(args));
   if (!index)
@@ -32,9 +40,18 @@ int RunPlayer(std::span<const std::string> args, const TCliContext &context) {
     throw TUsageError("--staff-index: " + std::to_string(*index) + " is outside 0.." +
                       std::to_string(staffs.Count() - 1));
 
-  const TPlayerDetails details =
-      BuildPlayerDetails(staffs.Items(*index), database.CurrentDate(), context.Format);
-  context.Out << (json ? PlayerJson(details) : PlayerLayout(details));
+  const TStaffRecord &person = staffs.Items(*index);
+  const TPlayerDetails details = BuildPlayerDetails(person, database.CurrentDate(), context.Format);
+  if (!explain) {
+    context.Out << (json ? PlayerJson(details) : PlayerLayout(details));
+  } else if (json) {
+    TJson document = PlayerJsonObject(details);
+    document["explain"] = ExplainJson(profile.Scheme(), person, context.Format);
+    context.Out << JsonDocument(document);
+  } else {
+    context.Out << PlayerLayout(details) << "\n"
+                << ExplainText(profile.Scheme(), person, context.Format);
+  }
   return ExitSuccess;
 }
 

@@ -18,7 +18,8 @@ std::string PlayerLayout(const TPlayerDetails &details);
 // "ScoutRatingGoalkeeper"...). Scripts rely on these keys: they stay as they
 // are.
 std::string PlayerJson(const TPlayerDetails &details);
-// That object itself, for documents that hold several persons.
+// That object itself, for documents that hold several persons and for
+// commands that add keys after it.
 TJson PlayerJsonObject(const TPlayerDetails &details);
 
 } // namespace talvoran::cli

@@ -28,6 +28,8 @@ TCommand FindCommand(std::string_view name) {
     return RunPlayer;
   if (name == "compare")
     return RunCompare;
+  if (name == "profile")
+    return RunProfile;
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "list_output.h"
 #include "output_options.h"
+#include "profile_option.h"
 #include "saved_game.h"
 #include "search/player_search.h"
 #include "search_flags.h"
@@ -15,10 +16,12 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   TSearchCriteria criteria;
   TCriteriaNames names;
   TOutputOptions output;
+  TProfileOption profile;
   TTrace trace;
   TCommandLine line;
   AddCriteriaFlags(line, criteria, names);
   AddOutputFlags(line, output);
+  profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   const std::string path = SavePath(line.Parse(args));
 
@@ -26,7 +29,9 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(database, path, trace, context);
   ResolveCriteriaNames(database, names, criteria);
 
+  const auto ratings = profile.Store(database);
   TListContents contents(database, context.Format);
+  contents.SetRatings(ratings.get());
   TPlayerSearch search(database, contents);
   search.OnStatus = trace.Status(context.Err);
   search.OnProgress = trace.Progress(context.Err);

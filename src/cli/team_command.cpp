@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "list_output.h"
 #include "output_options.h"
+#include "profile_option.h"
 #include "saved_game.h"
 #include "text/ansi.h"
 
@@ -36,12 +37,14 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   std::optional<std::string> shortName;
   std::optional<std::int32_t> index;
   TOutputOptions output;
+  TProfileOption profile;
   TTrace trace;
   TCommandLine line;
   line.AddValue("club", [&](std::string_view value) { shortName = Utf8ToWindows1252(value); });
   line.AddValue("club-index",
                 [&](std::string_view value) { index = ParseWholeNumber("--club-index", value); });
   AddOutputFlags(line, output);
+  profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   const std::string path = SavePath(line.Parse(args));
   if (shortName.has_value() == index.has_value())
@@ -51,7 +54,9 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(database, path, trace, context);
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
+  const auto ratings = profile.Store(database);
   TListContents contents(database, context.Format);
+  contents.SetRatings(ratings.get());
   contents.AddSquad(club);
 
   WriteList(contents, output, context.Out);

@@ -162,8 +162,10 @@ std::uint32_t DateKey(int column, const TStaffRecord &person) {
   }
 }
 
-double RatingKey(const TStaffRecord &person) {
-  return person.Player ? GetScoutRating(person) : -std::numeric_limits<double>::infinity();
+double RatingKey(const TStaffRecord &person, const TRatingStore *ratings) {
+  if (!person.Player)
+    return -std::numeric_limits<double>::infinity();
+  return ratings ? ratings->GetScoutRating(person) : GetScoutRating(person);
 }
 
 } // namespace talvoran::cells

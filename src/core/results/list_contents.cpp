@@ -85,7 +85,9 @@ std::string TListContents::CellText(int column, const TStaffRecord &person) cons
   case column::Position:
     return person.Player ? PositionToShortStr(*person.Player) : std::string();
   case column::ScoutRating:
-    return person.Player ? ScoutRatingToStr(person, Format) : std::string();
+    if (!person.Player)
+      return {};
+    return Ratings ? Ratings->ScoutRatingToStr(person, Format) : ScoutRatingToStr(person, Format);
   case column::SquadStatus:
     return contract ? std::string(SquadStatusToShortStr(contract->SquadStatus)) : std::string();
   case column::TransferStatus:
@@ -96,6 +98,10 @@ std::string TListContents::CellText(int column, const TStaffRecord &person) cons
   Column(column); // rejects an index outside the table
   const auto number = cells::NumberCell(column, person, Db->CurrentDate());
   return number ? std::to_string(*number) : std::string();
+}
+
+double TListContents::ScoutRating(const TStaffRecord &person) const {
+  return Ratings ? Ratings->GetScoutRating(person) : GetScoutRating(person);
 }
 
 std::int32_t TListContents::CellValue(int column, const TStaffRecord &person) const {
@@ -113,7 +119,7 @@ int TListContents::Compare(int column, const TStaffRecord &a, const TStaffRecord
   case TSortKind::Date:
     return Order(cells::DateKey(column, a), cells::DateKey(column, b));
   case TSortKind::ScoutRating:
-    return Order(cells::RatingKey(b), cells::RatingKey(a));
+    return Order(cells::RatingKey(b, Ratings), cells::RatingKey(a, Ratings));
   }
   return 0;
 }

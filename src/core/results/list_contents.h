@@ -7,6 +7,10 @@
 // Persons without playing data (a team search can list them) show empty
 // player cells, sort as 0 in number columns and below everyone in "Scout
 // Rating".
+//
+// "Scout Rating" (its text, its sort and the search's bounds) rates with the
+// rating store the list is given, or with the built-in ratings while it has
+// none. The store must belong to the list's database.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "rating/rating_store.h"
 #include "text/number_format.h"
 
 namespace talvoran {
@@ -51,6 +56,12 @@ public:
   const TNumberFormat &NumberFormat() const { return Format; }
   void SetNumberFormat(TNumberFormat format) { Format = std::move(format); }
 
+  // The ratings to show, sort and search by; null for the built-in ones.
+  void SetRatings(const TRatingStore *store) { Ratings = store; }
+  const TRatingStore *RatingStore() const { return Ratings; }
+  // The person's scout rating under the active ratings (0 without playing data).
+  double ScoutRating(const TStaffRecord &person) const;
+
   std::string CellText(int column, const TStaffRecord &person) const;
   // The sort key of a number column (0 for other kinds).
   std::int32_t CellValue(int column, const TStaffRecord &person) const;
@@ -65,6 +76,7 @@ public:
 private:
   const TXelDatabase *Db;
   TNumberFormat Format;
+  const TRatingStore *Ratings = nullptr;
   std::vector<const TStaffRecord *> Entries;
 };
 

@@ -129,7 +129,10 @@ void SortRows(const TListContents &contents, std::span<std::int32_t> rows, int c
     break;
   case TSortKind::ScoutRating:
     SortBy(
-        contents, rows, [](const TStaffRecord &p) { return cells::RatingKey(p); },
+        contents, rows,
+        [ratings = contents.RatingStore()](const TStaffRecord &p) {
+          return cells::RatingKey(p, ratings);
+        },
         [](double a, double b) { return a > b; }, direction);
     break;
   }

@@ -1,7 +1,6 @@
 #include "player_search.h"
 
 #include "search_rules.h"
-#include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran {
@@ -119,7 +118,7 @@ void TPlayerSearch::CheckAbilityAndReputation(const TSearchCriteria &c) {
     Stage("Checking Scout Rating", [&](const TStaffRecord &p) {
       if (!p.Player)
         return false;
-      const double rating = GetScoutRating(p);
+      const double rating = List.ScoutRating(p);
       return min <= rating && rating <= max;
     });
   }
