@@ -23,6 +23,9 @@
 #include "player_list_model.h"
 #include "player_list_view.h"
 #include "program_icon.h"
+#include "rating/rating_store.h"
+#include "rating_profile_library.h"
+#include "rating_profiles_dialog.h"
 #include "status_bar.h"
 
 namespace talvoran {
@@ -70,6 +73,8 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
+  Profiles = std::make_unique<TRatingProfileLibrary>();
+  Ratings = std::make_unique<TRatingStore>(Parts.Database);
   Parts.PlayerModel =
       new TPlayerListModel(Parts.Database, NumberFormatFromLocale(QLocale::system()), this);
   Parts.ListView = new TPlayerListView(this);
@@ -87,6 +92,7 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
   CreateRowActions();
 
   RestoreSettings();
+  RestoreRatingProfile();
 }
 
 TMainWindow::~TMainWindow() {
@@ -164,6 +170,8 @@ void TMainWindow::CreateMenus() {
 
   QMenu *options = menu("FmnuiOptions", "&Options");
   item(options, "FmnuiPreferences", "&Preferences", &TMainWindow::ShowPreferences);
+  Parts.RatingProfilesAction =
+      item(options, "FmnuiRatingProfiles", "&Rating Profiles...", &TMainWindow::ShowRatingProfiles);
 
   QMenu *search = menu("FmnuiSearch", "&Search");
   search->addAction(Parts.PlayerSearchAction);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "ansi_codec.h"
@@ -34,6 +35,10 @@ class TPlayerListModel;
 class TPlayerListView;
 class TStatusBar;
 class TCompareWindow;
+class TRatingProfileLibrary;
+class TRatingProfilesDialog;
+class TRatingScheme;
+class TRatingStore;
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -80,6 +85,23 @@ public:
   // The comparison window, once Compare has made it (null before).
   TCompareWindow *CompareWindow() const { return Parts.CompareWindow; }
 
+  // The rating profiles: the list's "Scout Rating", its sort, the search's
+  // scout-rating bounds and the details window all rate with the one chosen
+  // (the built-in one unless the settings remember another).
+  TRatingProfileLibrary &RatingProfiles() { return *Profiles; }
+  // Lists the user's profiles from folder instead of the application's data
+  // folder (tests).
+  void SetRatingProfileFolder(const QString &folder);
+  const TRatingStore &RatingStore() const { return *Ratings; }
+  const TRatingScheme &RatingScheme() const;
+  // The chosen profile's file in the library; empty for the built-in one.
+  const QString &RatingProfileFile() const { return ChosenProfileFile; }
+  // Rates with the library's entry at index from now on: the list is rated
+  // again and re-sorted at once.
+  void UseRatingProfile(int index);
+  QAction *RatingProfilesAction() const { return Parts.RatingProfilesAction; }
+  TRatingProfilesDialog *RatingProfilesDialog() const { return Parts.RatingProfilesDialog; }
+
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
   // Shows dialog modally, centred over this window; false when there is no
@@ -95,6 +117,7 @@ public:
   void SearchPlayers();
   void SearchTeam();
   void ShowPreferences();
+  void ShowRatingProfiles();
   void ShowPlayerDetails();
   void CompareSelectedPlayers();
   void ShowAbout();
@@ -126,9 +149,14 @@ private:
   // (read at creation, written at close).
   void RestoreSettings();
   void StoreSettings();
+  void RestoreRatingProfile();
+  void StoreRatingProfile();
 
   TSettingsStores Settings;
   TAnsiCodec Codec;
+  std::unique_ptr<TRatingProfileLibrary> Profiles;
+  std::unique_ptr<TRatingStore> Ratings;
+  QString ChosenProfileFile;
   // What the accessors above hand out, under the same names.
   struct TParts {
     TXelDatabase Database;
@@ -145,6 +173,8 @@ private:
     QAction *DetailsAction = nullptr;
     QAction *CompareAction = nullptr;
     TCompareWindow *CompareWindow = nullptr;
+    QAction *RatingProfilesAction = nullptr;
+    TRatingProfilesDialog *RatingProfilesDialog = nullptr;
   } Parts;
 };
 

@@ -7,6 +7,7 @@
 #include "folder_paths.h"
 #include "main_window.h"
 #include "player_list_model.h"
+#include "rating/rating_store.h"
 #include "status_bar.h"
 #include "text/value_text.h"
 
@@ -49,7 +50,10 @@ void TMainWindow::OpenFile(const QString &path) {
   const TLoadObserver observer{
       [this](const void *, std::string_view status) { ShowLoadStatus(status); },
       [this](const void *, int position) { ShowLoadProgress(position); }};
-  if (Parts.Database.Load(std::filesystem::path(path.toStdU16String()), observer)) {
+  const bool loaded = Parts.Database.Load(std::filesystem::path(path.toStdU16String()), observer);
+  // The ratings kept belong to the records just released.
+  Ratings->Forget();
+  if (loaded) {
     GameName = NameOfSavedGame(path);
     Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
     Parts.StatusBar->ShowPanelText();

@@ -41,6 +41,12 @@ void TPlayerListModel::SortByClickedColumn(int column) {
     SetSort(column, TSortDirection::Ascending);
 }
 
+void TPlayerListModel::RatingsChanged() {
+  Resort();
+  if (!Rows.empty())
+    emit dataChanged(index(0, column::ScoutRating), index(rowCount() - 1, column::ScoutRating));
+}
+
 void TPlayerListModel::Resort() {
   if (Rows.empty())
     return;

@@ -42,6 +42,10 @@ public:
   // column, ascending.
   void SortByClickedColumn(int column);
 
+  // The list's ratings changed (another rating profile): every "Scout
+  // Rating" cell is read again and the rows re-sorted.
+  void RatingsChanged();
+
   // The person shown in row (display order) and its index in Contents();
   // null and -1 for a row the list does not have.
   const TStaffRecord *Person(int row) const;

@@ -12,6 +12,8 @@
 #include "main_window.h"
 #include "player_attribute_scale.h"
 #include "player_rating_chart.h"
+#include "rating/rating_scheme.h"
+#include "rating_explanation_view.h"
 
 namespace talvoran {
 
@@ -65,6 +67,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   Parts.Pages->addTab(BuildLinesPage("FtsTransfer", TDetailsField::TransferLabels, 92,
                                      TDetailsField::TransferInformation, 104, 345),
                       "&Transfer");
+  Parts.Explanation = new TRatingExplanationView;
+  Parts.Pages->addTab(Parts.Explanation, "&Ratings");
   Parts.Pages->setMinimumSize(px(465), px(229));
 
   QLabel *position = NewPanel(TDetailsField::Position, 22, 13);
@@ -82,6 +86,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   // user cannot resize it.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+TPlayerWindow::~TPlayerWindow() = default;
 
 QLabel *TPlayerWindow::NewPanel(TDetailsField field, int designHeight, int designFontPixels) {
   QLabel *panel = NewTextLabel(field, this);
@@ -118,6 +124,11 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
   else
     Parts.RatingChart->SetRatings(std::nullopt);
 
+  const auto *main = qobject_cast<const TMainWindow *>(parentWidget());
+  if (!main && !OwnScheme)
+    OwnScheme = std::make_unique<TRatingScheme>();
+  Parts.Explanation->Show(main ? main->RatingScheme() : *OwnScheme, person,
+                          NumberFormatFromLocale(QLocale::system()));
   Parts.Pages->setCurrentIndex(0);
 }
 

@@ -7,6 +7,8 @@
 // never disagree. It adds only presentation: the 1-20 attribute values are
 // coloured on a scale that also reads without colour vision, and the seven
 // ratings are drawn as bars beside their numbers.
+// Its "Ratings" page shows the classes of the main window's rating profile,
+// each one taken apart input by input.
 //
 // The window is read-only, has no buttons of its own and is closed from its
 // title bar. Every showing rewrites everything, is centred over the main
@@ -19,6 +21,7 @@
 #include <QSet>
 
 #include <array>
+#include <memory>
 
 #include "ansi_codec.h"
 #include "details/details_grid.h"
@@ -31,6 +34,8 @@ namespace talvoran {
 struct TStaffRecord;
 struct TGameDate;
 class TScoutRatingChart;
+class TRatingExplanationView;
+class TRatingScheme;
 
 class TPlayerWindow : public QDialog {
   Q_OBJECT
@@ -41,6 +46,7 @@ public:
   };
 
   explicit TPlayerWindow(QWidget *parent = nullptr);
+  ~TPlayerWindow() override;
 
   // Fills every control for person and shows the window. The saved game's
   // current date (for ages and the protected period) is the main window's.
@@ -48,6 +54,8 @@ public:
 
   QTabWidget *Pages() const { return Parts.Pages; }
   TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
+  // The "Ratings" page: the active profile's classes, each taken apart.
+  TRatingExplanationView *Explanation() const { return Parts.Explanation; }
 
 private:
   QLabel *NewPanel(TDetailsField field, int designHeight, int designFontPixels);
@@ -63,7 +71,10 @@ private:
   struct TParts {
     QTabWidget *Pages = nullptr;
     TScoutRatingChart *RatingChart = nullptr;
+    TRatingExplanationView *Explanation = nullptr;
   } Parts;
+  // Rates the "Ratings" page when the window has no main window to ask.
+  std::unique_ptr<TRatingScheme> OwnScheme;
   std::array<QLabel *, DetailsFieldCount> TextLabels{}; // the label of each field
   QSet<QLabel *> ScaledValues;                          // value labels of 1-20 attributes
 };

@@ -88,6 +88,7 @@ void TMainWindow::StoreSettings() {
   snapshot.SaveDir = SaveDir;
   snapshot.Columns = CaptureColumnLayout(header);
   WriteSettings(*Settings.Program, snapshot);
+  StoreRatingProfile();
 }
 
 } // namespace talvoran

@@ -1,0 +1,381 @@
+#include "rating_profiles_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "export/export_error.h"
+
+namespace talvoran {
+
+namespace {
+
+enum TClassColumn { NameColumn, CodeColumn, PositionsColumn, SidesColumn, ThresholdColumn };
+
+QPushButton *NewButton(const QString &caption, const char *name, QWidget *parent) {
+  auto *button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+template <std::size_t N>
+QString NamesOf(const std::array<bool, N> &listed, const std::array<TPlaysField, N> &fields) {
+  QStringList names;
+  for (std::size_t i = 0; i < N; ++i)
+    if (listed[i])
+      names << QString::fromUtf8(fields[i].Name.data(), qsizetype(fields[i].Name.size()));
+  return names.join(", ");
+}
+
+// Ticks the names of text in listed; names that are none of fields go to
+// unknown.
+template <std::size_t N>
+void ParseNames(const QString &text, const std::array<TPlaysField, N> &fields,
+                std::array<bool, N> &listed, QStringList &unknown) {
+  for (const QString &part : text.split(',', Qt::SkipEmptyParts)) {
+    const QString name = part.trimmed();
+    bool found = false;
+    for (std::size_t i = 0; i < N; ++i)
+      if (name.toStdString() == fields[i].Name)
+        listed[i] = found = true;
+    if (!found && !name.isEmpty())
+      unknown << name;
+  }
+}
+
+QTableWidgetItem *IntItem(int value) {
+  auto *item = new QTableWidgetItem;
+  item->setData(Qt::EditRole, value);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+} // namespace
+
+TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
+                                             TDialogService &dialogs, QWidget *parent)
+    : QDialog(parent), Library(library), Dialogs(dialogs) {
+  setObjectName("FfrmRatingProfiles");
+  setWindowTitle("Rating Profiles");
+
+  ProfileList = new QListWidget(this);
+  ProfileList->setObjectName("FlstProfiles");
+  auto *newButton = NewButton("&New", "FbtnNew", this);
+  auto *importButton = NewButton("&Import...", "FbtnImport", this);
+  auto *exportButton = NewButton("&Export...", "FbtnExport", this);
+  DeleteButton = NewButton("&Delete", "FbtnDelete", this);
+  auto *listButtons = new QGridLayout;
+  listButtons->addWidget(newButton, 0, 0);
+  listButtons->addWidget(DeleteButton, 0, 1);
+  listButtons->addWidget(importButton, 1, 0);
+  listButtons->addWidget(exportButton, 1, 1);
+  auto *left = new QVBoxLayout;
+  left->addWidget(new QLabel("Profiles:", this));
+  left->addWidget(ProfileList, 1);
+  left->addLayout(listButtons);
+
+  NameEdit = new QLineEdit(this);
+  NameEdit->setObjectName("FedProfileName");
+  auto *nameRow = new QHBoxLayout;
+  nameRow->addWidget(new QLabel("Name:", this));
+  nameRow->addWidget(NameEdit, 1);
+
+  ClassTable = new QTableWidget(0, 5, this);
+  ClassTable->setObjectName("FtblClasses");
+  ClassTable->setHorizontalHeaderLabels({"Class", "Code", "Positions", "Sides", "Threshold"});
+  ClassTable->horizontalHeader()->setSectionResizeMode(PositionsColumn, QHeaderView::Stretch);
+  ClassTable->verticalHeader()->setVisible(false);
+  ClassTable->setMinimumHeight(fontMetrics().height() * 9);
+  AddClassButton = NewButton("&Add Class", "FbtnAddClass", this);
+  RemoveClassButton = NewButton("&Remove Class", "FbtnRemoveClass", this);
+  ResetButton = NewButton("Reset to Default &Values", "FbtnReset", this);
+  auto *classButtons = new QHBoxLayout;
+  classButtons->addWidget(AddClassButton);
+  classButtons->addWidget(RemoveClassButton);
+  classButtons->addStretch(1);
+  classButtons->addWidget(ResetButton);
+
+  WeightTable = new QTableWidget(InputCount, 0, this);
+  WeightTable->setObjectName("FtblWeights");
+  QStringList inputs;
+  for (const TInputInfo &input : InputTable)
+    inputs << QString::fromUtf8(input.Name.data(), qsizetype(input.Name.size()));
+  WeightTable->setVerticalHeaderLabels(inputs);
+  WeightTable->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance("00000"));
+  WeightTable->setMinimumHeight(fontMetrics().height() * 14);
+
+  FaultLabel = new QLabel(this);
+  FaultLabel->setObjectName("FlblFaults");
+  FaultLabel->setWordWrap(true);
+  FaultLabel->setTextFormat(Qt::PlainText);
+  SaveButton = NewButton("&Save", "FbtnSave", this);
+  auto *saveRow = new QHBoxLayout;
+  saveRow->addWidget(FaultLabel, 1);
+  saveRow->addWidget(SaveButton, 0, Qt::AlignTop);
+
+  auto *right = new QVBoxLayout;
+  right->addLayout(nameRow);
+  right->addWidget(ClassTable);
+  right->addLayout(classButtons);
+  right->addWidget(new QLabel("Weights (0 to 1000; an input weighted 0 does not count):", this));
+  right->addWidget(WeightTable, 1);
+  right->addLayout(saveRow);
+
+  auto *useButton = NewButton("&Use", "FbtnUse", this);
+  useButton->setDefault(true);
+  auto *closeButton = NewButton("Close", "FbtnClose", this);
+  auto *bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(useButton);
+  bottom->addWidget(closeButton);
+
+  auto *columns = new QHBoxLayout;
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 3);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(bottom);
+  resize(fontMetrics().horizontalAdvance('x') * 130, fontMetrics().height() * 40);
+
+  connect(ProfileList, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && !Filling) {
+      const auto &entry = Library.Entry(row);
+      FillEditor(entry.Profile, !entry.BuiltIn());
+    }
+  });
+  connect(newButton, &QPushButton::clicked, this, &TRatingProfilesDialog::NewProfile);
+  connect(importButton, &QPushButton::clicked, this, &TRatingProfilesDialog::ImportProfile);
+  connect(exportButton, &QPushButton::clicked, this, &TRatingProfilesDialog::ExportProfile);
+  connect(DeleteButton, &QPushButton::clicked, this, &TRatingProfilesDialog::DeleteProfile);
+  connect(SaveButton, &QPushButton::clicked, this, &TRatingProfilesDialog::SaveProfile);
+  connect(ResetButton, &QPushButton::clicked, this, &TRatingProfilesDialog::ResetToDefault);
+  connect(AddClassButton, &QPushButton::clicked, this, &TRatingProfilesDialog::AddClass);
+  connect(RemoveClassButton, &QPushButton::clicked, this, &TRatingProfilesDialog::RemoveClass);
+  connect(useButton, &QPushButton::clicked, this, [this] {
+    ChosenIndex = Selected();
+    accept();
+  });
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+  const auto edited = [this] {
+    if (Filling)
+      return;
+    Modified = true;
+    UpdateFaults();
+  };
+  connect(NameEdit, &QLineEdit::textEdited, this, edited);
+  connect(WeightTable, &QTableWidget::itemChanged, this, edited);
+  connect(ClassTable, &QTableWidget::itemChanged, this, [this, edited](QTableWidgetItem *item) {
+    // The weight columns are headed by the class codes.
+    if (!Filling && item->column() == CodeColumn)
+      WeightTable->setHorizontalHeaderItem(item->row(), new QTableWidgetItem(item->text()));
+    edited();
+  });
+  Select(0);
+}
+
+void TRatingProfilesDialog::Select(int index) {
+  Filling = true;
+  ProfileList->clear();
+  for (const auto &entry : Library.Entries()) {
+    const QString name = QString::fromStdString(entry.Profile.Name);
+    ProfileList->addItem(entry.BuiltIn() ? name + " (built-in)" : name);
+  }
+  Filling = false;
+  index = std::clamp(index, 0, ProfileList->count() - 1);
+  ProfileList->setCurrentRow(index);
+  const auto &entry = Library.Entry(index);
+  FillEditor(entry.Profile, !entry.BuiltIn());
+}
+
+int TRatingProfilesDialog::Selected() const {
+  return ProfileList->currentRow();
+}
+
+void TRatingProfilesDialog::AddClassColumn(const TRatingClass &cls) {
+  const int row = ClassTable->rowCount();
+  ClassTable->insertRow(row);
+  ClassTable->setItem(row, NameColumn, new QTableWidgetItem(QString::fromStdString(cls.Name)));
+  ClassTable->setItem(row, CodeColumn, new QTableWidgetItem(QString::fromStdString(cls.Code)));
+  ClassTable->setItem(row, PositionsColumn,
+                      new QTableWidgetItem(NamesOf(cls.Plays.Positions, PositionFields)));
+  ClassTable->setItem(row, SidesColumn, new QTableWidgetItem(NamesOf(cls.Plays.Sides, SideFields)));
+  ClassTable->setItem(row, ThresholdColumn, IntItem(cls.Plays.Threshold));
+
+  WeightTable->insertColumn(row);
+  WeightTable->setHorizontalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(cls.Code)));
+  for (int input = 0; input < InputCount; ++input)
+    WeightTable->setItem(input, row, IntItem(cls.Weights[static_cast<std::size_t>(input)]));
+}
+
+void TRatingProfilesDialog::FillEditor(const TRatingProfile &profile, bool editable) {
+  Filling = true;
+  Editable = editable;
+  Modified = false;
+  NameEdit->setText(QString::fromStdString(profile.Name));
+  ClassTable->setRowCount(0);
+  WeightTable->setColumnCount(0);
+  for (const TRatingClass &cls : profile.Classes)
+    AddClassColumn(cls);
+  ClassTable->resizeColumnToContents(NameColumn);
+  const auto triggers =
+      editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
+  ClassTable->setEditTriggers(triggers);
+  WeightTable->setEditTriggers(triggers);
+  NameEdit->setReadOnly(!editable);
+  for (QPushButton *button : {AddClassButton, RemoveClassButton, ResetButton, DeleteButton})
+    button->setEnabled(editable);
+  Filling = false;
+  UpdateFaults();
+}
+
+TRatingProfile TRatingProfilesDialog::Edited() const {
+  TRatingProfile profile;
+  profile.Name = NameEdit->text().toStdString();
+  QStringList unknown;
+  for (int row = 0; row < ClassTable->rowCount(); ++row) {
+    TRatingClass cls;
+    const auto text = [&](int column) {
+      const QTableWidgetItem *item = ClassTable->item(row, column);
+      return item ? item->text() : QString();
+    };
+    cls.Name = text(NameColumn).toStdString();
+    cls.Code = text(CodeColumn).toStdString();
+    ParseNames(text(PositionsColumn), PositionFields, cls.Plays.Positions, unknown);
+    ParseNames(text(SidesColumn), SideFields, cls.Plays.Sides, unknown);
+    cls.Plays.Threshold = ClassTable->item(row, ThresholdColumn)->data(Qt::EditRole).toInt();
+    for (int input = 0; input < InputCount; ++input)
+      cls.Weights[static_cast<std::size_t>(input)] =
+          WeightTable->item(input, row)->data(Qt::EditRole).toInt();
+    profile.Classes.push_back(std::move(cls));
+  }
+  return profile;
+}
+
+std::vector<std::string> TRatingProfilesDialog::Faults() const {
+  std::vector<std::string> faults;
+  for (int row = 0; row < ClassTable->rowCount(); ++row) {
+    std::array<bool, PositionCount> positions{};
+    std::array<bool, SideCount> sides{};
+    QStringList unknown;
+    ParseNames(ClassTable->item(row, PositionsColumn)->text(), PositionFields, positions, unknown);
+    ParseNames(ClassTable->item(row, SidesColumn)->text(), SideFields, sides, unknown);
+    for (const QString &name : unknown)
+      faults.push_back("class \"" + ClassTable->item(row, NameColumn)->text().toStdString() +
+                       "\": \"" + name.toStdString() + "\" is no position or side");
+  }
+  for (const TProfileFault &fault : ValidateProfile(Edited()))
+    faults.push_back(fault.Text());
+  return faults;
+}
+
+void TRatingProfilesDialog::UpdateFaults() {
+  const std::vector<std::string> faults = Faults();
+  QStringList lines;
+  for (const std::string &fault : faults)
+    lines << QString::fromStdString(fault);
+  if (!Editable)
+    FaultLabel->setText("The built-in profile cannot be changed: New makes a copy to edit.");
+  else
+    FaultLabel->setText(lines.isEmpty() ? QString("No errors.") : lines.join('\n'));
+  SaveButton->setEnabled(Editable && Modified && faults.empty());
+}
+
+void TRatingProfilesDialog::NewProfile() {
+  TRatingProfile copy = Library.Entry(std::max(Selected(), 0)).Profile;
+  copy.Name = Library.UniqueName(copy.Name + " copy");
+  try {
+    Select(Library.Store(copy));
+  } catch (const TExportError &error) {
+    Dialogs.ShowMessage(this, QMessageBox::Critical, "Rating Profiles", error.what());
+  }
+}
+
+void TRatingProfilesDialog::ImportProfile() {
+  const QString path =
+      Dialogs.GetOpenFileName(this, "Import a Rating Profile", {}, "Rating Profile (*.json)");
+  if (path.isEmpty())
+    return;
+  QString reason;
+  try {
+    const int index = Library.Import(path, reason);
+    if (index >= 0) {
+      Select(index);
+      return;
+    }
+  } catch (const TExportError &error) {
+    reason = error.what();
+  }
+  Dialogs.ShowMessage(this, QMessageBox::Critical, "Rating Profiles", reason);
+}
+
+void TRatingProfilesDialog::ExportProfile() {
+  const int index = Selected();
+  if (index < 0)
+    return;
+  const QString path =
+      Dialogs.GetSaveFileName(this, "Export a Rating Profile", {}, "Rating Profile (*.json)");
+  if (path.isEmpty())
+    return;
+  try {
+    Library.Export(index, path);
+  } catch (const TExportError &error) {
+    Dialogs.ShowMessage(this, QMessageBox::Critical, "Rating Profiles", error.what());
+  }
+}
+
+void TRatingProfilesDialog::DeleteProfile() {
+  const int index = Selected();
+  if (index < 0 || Library.Entry(index).BuiltIn())
+    return;
+  Library.Remove(index);
+  Select(index - 1);
+}
+
+void TRatingProfilesDialog::SaveProfile() {
+  if (!Faults().empty())
+    return;
+  try {
+    Select(Library.Store(Edited(), Selected()));
+  } catch (const TExportError &error) {
+    Dialogs.ShowMessage(this, QMessageBox::Critical, "Rating Profiles", error.what());
+  }
+}
+
+void TRatingProfilesDialog::ResetToDefault() {
+  TRatingProfile profile = DefaultProfile();
+  profile.Name = NameEdit->text().toStdString();
+  FillEditor(profile, Editable);
+  Modified = true;
+  UpdateFaults();
+}
+
+void TRatingProfilesDialog::AddClass() {
+  TRatingClass cls;
+  cls.Name = "New class";
+  cls.Code = "N" + std::to_string(ClassTable->rowCount() + 1);
+  Filling = true;
+  AddClassColumn(cls);
+  Filling = false;
+  Modified = true;
+  UpdateFaults();
+}
+
+void TRatingProfilesDialog::RemoveClass() {
+  const int row =
+      ClassTable->currentRow() >= 0 ? ClassTable->currentRow() : ClassTable->rowCount() - 1;
+  if (row < 0)
+    return;
+  ClassTable->removeRow(row);
+  WeightTable->removeColumn(row);
+  Modified = true;
+  UpdateFaults();
+}
+
+} // namespace talvoran

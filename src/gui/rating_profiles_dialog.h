@@ -1,0 +1,83 @@
+// TRatingProfilesDialog: Options > Rating Profiles. On the left the profiles
+// of the library (the built-in default first) with New (a copy of the one
+// selected), Import..., Export... and Delete; on the right the selected
+// profile in an editor: its name, one row per class (name, code, the
+// positions and sides that play it, separated by commas, and the
+// threshold), and a table of weights, one row per rating input and one column
+// per class. "Reset to Default Values" puts the built-in classes and weights
+// back. Every fault is listed under the editor as it is made; Save is
+// possible only without any. The built-in profile is shown read-only.
+//
+// "Use" closes the dialog with the selected profile chosen (Chosen()),
+// "Close" without choosing. Saving, importing and deleting act on the files
+// at once, whichever way the dialog closes; edits not saved are dropped
+// when another profile is selected.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "dialog_service.h"
+#include "rating/profile_validation.h"
+#include "rating_profile_library.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace talvoran {
+
+class TRatingProfilesDialog : public QDialog {
+  Q_OBJECT
+public:
+  TRatingProfilesDialog(TRatingProfileLibrary &library, TDialogService &dialogs,
+                        QWidget *parent = nullptr);
+
+  // Lists the library afresh and selects the entry at index.
+  void Select(int index);
+  int Selected() const;
+  // The entry "Use" chose; -1 until then.
+  int Chosen() const { return ChosenIndex; }
+
+  // The profile as the editor holds it, and every fault it has (the names of
+  // positions and sides that do not exist first).
+  TRatingProfile Edited() const;
+  std::vector<std::string> Faults() const;
+
+private:
+  void FillEditor(const TRatingProfile &profile, bool editable);
+  void AddClassColumn(const TRatingClass &cls);
+  void UpdateFaults();
+  void NewProfile();
+  void ImportProfile();
+  void ExportProfile();
+  void DeleteProfile();
+  void SaveProfile();
+  void ResetToDefault();
+  void AddClass();
+  void RemoveClass();
+
+  TRatingProfileLibrary &Library;
+  TDialogService &Dialogs;
+  int ChosenIndex = -1;
+  bool Filling = false;
+  bool Editable = false;
+  bool Modified = false;
+
+  QListWidget *ProfileList;
+  QPushButton *DeleteButton;
+  QLineEdit *NameEdit;
+  QTableWidget *ClassTable;
+  QTableWidget *WeightTable;
+  QPushButton *AddClassButton;
+  QPushButton *RemoveClassButton;
+  QPushButton *ResetButton;
+  QPushButton *SaveButton;
+  QLabel *FaultLabel;
+};
+
+} // namespace talvoran

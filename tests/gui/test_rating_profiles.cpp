@@ -1,0 +1,283 @@
+// Rating profiles in the desktop program: the built-in profile changes
+// nothing; choosing another re-rates the list at once (its "Scout Rating"
+// cells and sort), the player search's scout-rating bounds and the details
+// window's "Ratings" page; the choice is remembered in the settings; the
+// profile dialog keeps the built-in profile read-only, copies, edits with the
+// faults shown before saving, saves, imports and deletes profile files.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app_windows.h"
+#include "gui_world.h"
+#include "player_list_model.h"
+#include "player_search_dialog.h"
+#include "player_window.h"
+#include "rating/profile_file.h"
+#include "rating/rating_store.h"
+#include "rating_explanation_view.h"
+#include "rating_profile_library.h"
+#include "rating_profiles_dialog.h"
+#include "results/columns.h"
+#include "text/scout_rating.h"
+
+using namespace talvoran;
+using namespace talvoran::testing;
+
+namespace {
+
+// Every player of the world is a midfielder: "Ability" rates him CA / 2.
+// Berg 120 -> 60, Adler 90 -> 45, Corr 150 -> 75, Falk 110 -> 55, Gast 80 -> 40.
+constexpr auto AbilityProfile = R"({ "name": "Ability",
+  "classes": [ { "name": "Ability", "code": "CA", "plays": { "positions": ["Midfielder"] },
+                 "weights": { "CurrentAbility": 1 } } ] })";
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+} // namespace
+
+class TestRatingProfiles : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    QVERIFY(Folder.isValid());
+    Profiles = Folder.filePath("profiles");
+    QVERIFY(QDir().mkpath(Profiles));
+    WriteFile(Profiles + "/Ability.json", AbilityProfile);
+    Windows = StartShownProgram();
+    QVERIFY(Windows);
+    Main().SetRatingProfileFolder(Profiles);
+    Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
+    QVERIFY(Main().Database().Loaded());
+    Tester = std::make_unique<QAbstractItemModelTester>(
+        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+  }
+  void cleanup() {
+    Tester.reset();
+    Windows.reset();
+    QDir(Profiles).removeRecursively();
+  }
+
+  void theMenuAndTheBuiltInProfile() {
+    QAction *action = Main().RatingProfilesAction();
+    QCOMPARE(action->objectName(), QString("FmnuiRatingProfiles"));
+    QCOMPARE(action->text(), QString("&Rating Profiles..."));
+    QVERIFY(Main().menuBar()->findChild<QMenu *>("FmnuiOptions")->actions().contains(action));
+    QCOMPARE(Main().RatingProfileFile(), QString());
+    // The built-in profile rates through the built-in ratings.
+    QVERIFY(Main().Contents().RatingStore() == nullptr);
+    ListSquad();
+    const TStaffRecord &person = *Main().PlayerModel().Person(0);
+    QCOMPARE(ScoutRatingText(0),
+             QString::fromStdString(ScoutRatingToStr(person, Main().Contents().NumberFormat())));
+  }
+
+  void choosingAProfileReratesAndResortsTheList() {
+    ListSquad();
+    Main().PlayerModel().SetSort(column::ScoutRating, TSortDirection::Ascending);
+    const QStringList builtIn = {ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)};
+    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    QCOMPARE(Main().RatingProfileFile(), QString("Ability.json"));
+    QCOMPARE(Surnames(), QStringList({"Corr", "Berg", "Adler", "Dane"}));
+    QCOMPARE(ScoutRatingText(0), QString("75.00 % (CA)"));
+    QCOMPARE(ScoutRatingText(2), QString("45.00 % (CA)"));
+    QCOMPARE(ScoutRatingText(3), QString());
+    // Back to the built-in profile: the same cells as before.
+    Main().UseRatingProfile(0);
+    QCOMPARE(QStringList({ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)}), builtIn);
+  }
+
+  void thePlayerSearchBoundsFollowTheProfile() {
+    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    OnNextModal([](QDialog &dialog) {
+      dialog.findChild<QSpinBox *>("FspeScoutRatingMin")->setValue(55);
+      dialog.findChild<QPushButton *>("FbtnOK")->click();
+    });
+    Main().SearchPlayers();
+    QStringList found = Surnames();
+    found.sort();
+    QCOMPARE(found, QStringList({"Berg", "Corr", "Falk"}));
+  }
+
+  void theDetailsWindowTakesTheRatingApart() {
+    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    ListSquad();
+    TPlayerWindow &window = *Windows->Dialogs().Player;
+    window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
+    TRatingExplanationView &view = *window.Explanation();
+    QCOMPARE(window.Pages()->tabText(window.Pages()->indexOf(&view)), QString("&Ratings"));
+    QCOMPARE(view.ClassList()->count(), 1);
+    QCOMPARE(view.ClassList()->item(0)->text(), QString("Ability (CA): 45.00 %"));
+    QCOMPARE(view.Chart()->Terms().size(), std::size_t{1});
+    QCOMPARE(view.Chart()->Terms()[0].Points, 45.0);
+    window.close();
+
+    // The built-in profile: its seven classes, each one's points adding up
+    // to its rating, the largest first.
+    Main().UseRatingProfile(0);
+    window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
+    QCOMPARE(view.ClassList()->count(), 7);
+    const std::vector<double> ratings =
+        Main().RatingScheme().RateClasses(*Main().PlayerModel().Person(0));
+    for (int row = 0; row < 7; ++row) {
+      view.ClassList()->setCurrentRow(row);
+      double sum = 0;
+      double previous = 1e9;
+      for (const TExplanationTerm &term : view.Chart()->Terms()) {
+        QVERIFY(term.Points <= previous);
+        previous = term.Points;
+        sum += term.Points;
+      }
+      QCOMPARE(sum, ratings[static_cast<std::size_t>(row)]);
+    }
+    window.close();
+  }
+
+  void theDialogCopiesEditsAndSavesWithFaultsShownFirst() {
+    int saved = -1;
+    OnNextModal([&](QDialog &dialog) {
+      auto &profiles = static_cast<TRatingProfilesDialog &>(dialog);
+      auto *list = dialog.findChild<QListWidget *>("FlstProfiles");
+      auto *weights = dialog.findChild<QTableWidget *>("FtblWeights");
+      auto *save = dialog.findChild<QPushButton *>("FbtnSave");
+      auto *faults = dialog.findChild<QLabel *>("FlblFaults");
+      // The built-in profile first, read-only.
+      list->setCurrentRow(0);
+      QCOMPARE(list->item(0)->text(), QString("Default (built-in)"));
+      QCOMPARE(weights->editTriggers(), QAbstractItemView::NoEditTriggers);
+      QVERIFY(!dialog.findChild<QPushButton *>("FbtnDelete")->isEnabled());
+      QCOMPARE(weights->columnCount(), 7);
+
+      // New: a copy under a new name, in a file of its own.
+      dialog.findChild<QPushButton *>("FbtnNew")->click();
+      QCOMPARE(list->currentItem()->text(), QString("Default copy"));
+      QVERIFY(QFile::exists(Profiles + "/Default copy.json"));
+      QVERIFY(weights->editTriggers() != QAbstractItemView::NoEditTriggers);
+
+      // A weight out of range is shown and cannot be saved.
+      weights->item(static_cast<int>(TRatingInput::Corners), 0)->setData(Qt::EditRole, 2000);
+      QVERIFY(faults->text().contains("weight must be a whole number from 0 to 1000"));
+      QVERIFY(!save->isEnabled());
+      auto *classes = dialog.findChild<QTableWidget *>("FtblClasses");
+      classes->item(0, 2)->setText("Goalkeeper, Keeper");
+      QVERIFY(faults->text().contains("\"Keeper\" is no position or side"));
+      classes->item(0, 2)->setText("Goalkeeper");
+      weights->item(static_cast<int>(TRatingInput::Corners), 0)->setData(Qt::EditRole, 7);
+      QCOMPARE(faults->text(), QString("No errors."));
+      QVERIFY(save->isEnabled());
+      save->click();
+      saved = profiles.Selected();
+      dialog.findChild<QPushButton *>("FbtnUse")->click();
+    });
+    Main().ShowRatingProfiles();
+    QVERIFY(saved > 0);
+    QCOMPARE(Main().RatingProfileFile(), QString("Default copy.json"));
+    const TProfileReadResult read =
+        ReadProfileFile((Profiles + "/Default copy.json").toStdString());
+    QVERIFY(read.Ok());
+    QCOMPARE(read.Profile().Classes[0].Weight(TRatingInput::Corners), 7);
+    QCOMPARE(Main().RatingScheme().Profile(), read.Profile());
+  }
+
+  void resetImportAndDelete() {
+    WriteFile(Folder.filePath("shared.json"), AbilityProfile);
+    WriteFile(Folder.filePath("broken.json"), "{ not json");
+    OnNextModal([&](QDialog &dialog) {
+      auto *list = dialog.findChild<QListWidget *>("FlstProfiles");
+      auto &service = Main().DialogService();
+      // Importing a profile whose name is taken keeps both.
+      service.QueuePath(Folder.filePath("shared.json"));
+      dialog.findChild<QPushButton *>("FbtnImport")->click();
+      QCOMPARE(list->currentItem()->text(), QString("Ability 2"));
+      // A broken file is refused with the reader's line.
+      service.QueuePath(Folder.filePath("broken.json"));
+      dialog.findChild<QPushButton *>("FbtnImport")->click();
+      QVERIFY(service.Requests().back().Text.contains("broken.json: not JSON"));
+      QCOMPARE(list->count(), 3);
+      // Reset puts the built-in classes back into the editor.
+      dialog.findChild<QPushButton *>("FbtnReset")->click();
+      QCOMPARE(dialog.findChild<QTableWidget *>("FtblWeights")->columnCount(), 7);
+      QCOMPARE(static_cast<TRatingProfilesDialog &>(dialog).Edited().Classes,
+               DefaultProfile().Classes);
+      // Delete removes the file; the built-in profile stays.
+      dialog.findChild<QPushButton *>("FbtnDelete")->click();
+      QCOMPARE(list->count(), 2);
+      dialog.findChild<QPushButton *>("FbtnClose")->click();
+    });
+    Main().ShowRatingProfiles();
+    QCOMPARE(QDir(Profiles).entryList({"*.json"}, QDir::Files), QStringList({"Ability.json"}));
+  }
+
+  void theChoiceIsRemembered() {
+    const QString ini = Folder.filePath("settings.ini");
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = TRatingProfileLibrary().Folder();
+    QVERIFY(QDir().mkpath(folder));
+    WriteFile(folder + "/Ability.json", AbilityProfile);
+    const auto start = [&ini] {
+      TSettingsStores stores;
+      stores.Program = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+      return std::make_unique<TMainWindow>(nullptr, std::move(stores));
+    };
+    {
+      auto window = start();
+      QCOMPARE(window->RatingProfileFile(), QString());
+      window->UseRatingProfile(window->RatingProfiles().FindFile("Ability.json"));
+      window->close();
+    }
+    {
+      auto window = start();
+      QCOMPARE(window->RatingProfileFile(), QString("Ability.json"));
+      QCOMPARE(window->RatingScheme().Profile().Name, std::string("Ability"));
+      window->UseRatingProfile(0);
+      window->close();
+    }
+    // Back on the built-in profile, nothing of it is left in the settings.
+    QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("RatingProfile"));
+    QDir(folder).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+  }
+
+private:
+  TMainWindow &Main() { return Windows->Main(); }
+
+  void ListSquad() {
+    Main().PlayerModel().Clear();
+    Main().Contents().AddSquad(Main().Database().Clubs().Items(0));
+    Main().PlayerModel().UpdateRowCount();
+  }
+  QString ScoutRatingText(int row) {
+    return Main().PlayerModel().index(row, column::ScoutRating).data().toString();
+  }
+  QStringList Surnames() {
+    QStringList names;
+    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
+      names << Main().PlayerModel().index(row, NameColumn).data().toString().section(',', 0, 0);
+    return names;
+  }
+
+  QTemporaryDir Folder;
+  QString Profiles;
+  std::unique_ptr<TAppWindows> Windows;
+  std::unique_ptr<QAbstractItemModelTester> Tester;
+};
+
+QTEST_MAIN(TestRatingProfiles)
+#include "test_rating_profiles.moc"
