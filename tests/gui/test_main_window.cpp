@@ -141,7 +141,8 @@ private slots:
     QTest::newRow("file") << "FmnuiFile"
                           << "&File" << QStringList{"FacOpen", "FactSave", "-", "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
-                             << "&Options" << QStringList{"FmnuiPreferences"};
+                             << "&Options"
+                             << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
     QTest::newRow("search") << "FmnuiSearch"
                             << "&Search"
                             << QStringList{"FactPlayerSearch", "FactTeamSearch", "-",

@@ -349,8 +349,9 @@ private slots:
   void pagesAndGridFollowTheTable() {
     QTabWidget *pages = Window().Pages();
     QCOMPARE(pages->objectName(), QString("FpcData"));
-    const QStringList names = {"FtsProfile", "FtsHidden", "FtsContract", "FtsTransfer"};
-    const QStringList titles = {"&Profile", "&Hidden", "&Contract", "&Transfer"};
+    const QStringList names = {"FtsProfile", "FtsHidden", "FtsContract", "FtsTransfer",
+                               "FtsRatings"};
+    const QStringList titles = {"&Profile", "&Hidden", "&Contract", "&Transfer", "&Ratings"};
     QCOMPARE(pages->count(), names.size());
     for (int i = 0; i < pages->count(); ++i) {
       QCOMPARE(pages->widget(i)->objectName(), names.at(i));
