@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -122,7 +123,7 @@ TRatingExplanationView::TRatingExplanationView(QWidget *parent) : QWidget(parent
   Classes = new QListWidget(this);
   Classes->setObjectName("FlstRatingClasses");
   Classes->setItemDelegate(new TRatingBarDelegate(Classes));
-  Classes->setMaximumWidth(DesignPixels(170, fontMetrics()));
+  Classes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Heading = new QLabel(this);
   Heading->setObjectName("FlblExplanation");
   Heading->setWordWrap(true);
@@ -160,6 +161,17 @@ void TRatingExplanationView::Show(const TRatingScheme &scheme, const TStaffRecor
     item->setToolTip(explanation.Plays ? "Plays this class" : "Does not play this class");
     Classes->addItem(item);
   }
+  // As wide as the longest class text (in bold, the widest it is drawn), so
+  // that no rating is cut off.
+  QFont bold = Classes->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int widest = DesignPixels(120, fontMetrics());
+  for (int row = 0; row < Classes->count(); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(Classes->item(row)->text()));
+  Classes->setFixedWidth(widest + 2 * Classes->frameWidth() +
+                         Classes->verticalScrollBar()->sizeHint().width() +
+                         metrics.averageCharWidth() * 2);
   const TScoutRating best = person.Player ? scheme.ScoutRating(person) : TScoutRating{};
   const int selected = Explained.empty() ? -1 : std::max(0, best.Class);
   Classes->setCurrentRow(selected);

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "design_metrics.h"
 
 #include "export/export_error.h"
 
@@ -90,9 +93,14 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   ClassTable = new QTableWidget(0, 5, this);
   ClassTable->setObjectName("FtblClasses");
   ClassTable->setHorizontalHeaderLabels({"Class", "Code", "Positions", "Sides", "Threshold"});
+  // One line a row: the positions column takes the room left, the others
+  // what their texts need.
+  ClassTable->setWordWrap(false);
+  ClassTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ClassTable->horizontalHeader()->setSectionResizeMode(PositionsColumn, QHeaderView::Stretch);
   ClassTable->verticalHeader()->setVisible(false);
-  ClassTable->setMinimumHeight(fontMetrics().height() * 9);
+  ClassTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  ClassTable->setMinimumHeight(fontMetrics().height() * 10);
   AddClassButton = NewButton("&Add Class", "FbtnAddClass", this);
   RemoveClassButton = NewButton("&Remove Class", "FbtnRemoveClass", this);
   ResetButton = NewButton("Reset to Default &Values", "FbtnReset", this);
@@ -109,6 +117,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
     inputs << QString::fromUtf8(input.Name.data(), qsizetype(input.Name.size()));
   WeightTable->setVerticalHeaderLabels(inputs);
   WeightTable->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance("00000"));
+  WeightTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   WeightTable->setMinimumHeight(fontMetrics().height() * 14);
 
   FaultLabel = new QLabel(this);
@@ -142,7 +151,15 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
   layout->addLayout(bottom);
-  resize(fontMetrics().horizontalAdvance('x') * 130, fontMetrics().height() * 40);
+
+  // Room for the seven built-in classes side by side, long position lists
+  // and a good part of the weights, but never more than the screen holds. A
+  // minimum, because a dialog fitted to its contents gets at most two thirds
+  // of the screen.
+  QSize room(DesignPixels(900, fontMetrics()), DesignPixels(600, fontMetrics()));
+  if (const QScreen *screen = this->screen())
+    room = room.boundedTo(screen->availableSize() * 0.95);
+  setMinimumSize(room);
 
   connect(ProfileList, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && !Filling) {
