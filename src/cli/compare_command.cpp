@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "compare/player_comparison.h"
 #include "compare_layout.h"
+#include "profile_option.h"
 #include "saved_game.h"
 
 namespace talvoran::cli {
@@ -15,6 +16,7 @@ namespace talvoran::cli {
 int RunCompare(std::span<const std::string> args, const TCliContext &context) {
   std::vector<std::int32_t> indices;
   bool json = false;
+  TProfileOption profile;
   TTrace trace;
   TCommandLine line;
   line.AddValue("staff-index", [&](std::string_view value) {
@@ -22,6 +24,7 @@ int RunCompare(std::span<const std::string> args, const TCliContext &context) {
   });
   line.AddFlag("json", [&] { json = true; });
   line.AddFlag("trace", [&] { trace.Enabled = true; });
+  profile.AddFlag(line);
   const std::string path = SavePath(line.Parse(args));
   if (indices.size() < MinCompared || indices.size() > MaxCompared)
     throw TUsageError("give --staff-index 2 to 6 times (" + std::to_string(indices.size()) +
@@ -42,7 +45,7 @@ int RunCompare(std::span<const std::string> args, const TCliContext &context) {
   }
 
   const TPlayerComparison comparison =
-      ComparePlayers(persons, database.CurrentDate(), TRatingScheme(), context.Format);
+      ComparePlayers(persons, database.CurrentDate(), profile.Scheme(), context.Format);
   context.Out << (json ? ComparisonJson(comparison) : ComparisonTable(comparison));
   return ExitSuccess;
 }

@@ -182,7 +182,8 @@ std::string CompareHelp() {
       "                   6 times, in the column order wanted\n"
       "  --json           {\"players\": [P1, P2, ...], \"best\": {\"Passing\": [0, 2],\n"
       "                   ...}}: each Pn is the object \"player --json\" prints,\n"
-      "                   \"best\" lists per item the 0-based positions of the best\n");
+      "                   \"best\" lists per item the 0-based positions of the best\n" +
+      std::string(ProfileText));
 }
 
 } // namespace

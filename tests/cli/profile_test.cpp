@@ -63,7 +63,7 @@ TEST_F(ProfileOption, ProfilePrintsTheBuiltInProfileAndWritesTheSameBytes) {
   EXPECT_EQ(ReadBytes(Default), printed.Out);
   EXPECT_EQ(RunCli({"profile", "extra"}).Status, 2);
   EXPECT_TRUE(Ok({"profile", "--help"}).Out.starts_with("Usage: talvoran-cli profile"));
-  for (const char *command : {"search", "team", "player"})
+  for (const char *command : {"search", "team", "player", "compare"})
     EXPECT_NE(Ok({command, "--help"}).Out.find("--profile FILE"), std::string::npos) << command;
 }
 
@@ -83,6 +83,10 @@ TEST_F(ProfileOption, TheColumnTheBoundsAndTheSortFollowTheProfile) {
   // The squad of Varnholm Athletic by name: Coach (no playing data), Ole, Jörg.
   EXPECT_EQ(Ratings({"team", Save, "--club-index", "0", "--profile", Custom}),
             (std::vector<std::string>{"", "95.00 % (P)", "75.00 % (P)"}));
+  // The comparison rates the profile's classes.
+  const std::string compared =
+      Ok({"compare", Save, "--staff-index", "0", "--staff-index", "4", "--profile", Custom}).Out;
+  EXPECT_NE(compared.find("Prospect"), std::string::npos) << compared;
 }
 
 // The built-in profile read from its own file rates every player exactly as
@@ -101,6 +105,7 @@ TEST_F(ProfileOption, TheDefaultProfileFileChangesNoByte) {
       {"team", Save, "--club-index", "0", "--format", "pls"},
       {"player", generated, "--staff-index", "3", "--json", "--explain"},
       {"player", Save, "--staff-index", "0", "--explain"},
+      {"compare", Save, "--staff-index", "0", "--staff-index", "4", "--json"},
   };
   for (std::vector<std::string> args : commands) {
     const TProcessResult builtIn = Ok(args);
