@@ -44,7 +44,7 @@ void TMainWindow::CompareSelectedPlayers() {
   QRect frame(QPoint(), Parts.CompareWindow->size());
   frame.moveCenter(frameGeometry().center());
   Parts.CompareWindow->move(frame.topLeft());
-  Parts.CompareWindow->ShowPlayers(persons, Parts.Database.CurrentDate());
+  Parts.CompareWindow->ShowPlayers(persons, Parts.Database.CurrentDate(), RatingScheme());
 }
 
 } // namespace talvoran

@@ -86,8 +86,10 @@ QSize TCompareWindow::DefaultSize(const QFontMetrics &metrics) {
 }
 
 void TCompareWindow::ShowPlayers(const std::vector<const TStaffRecord *> &persons,
-                                 const TGameDate &currentDate, TShowMode mode) {
+                                 const TGameDate &currentDate, const TRatingScheme &scheme,
+                                 TShowMode mode) {
   CurrentDate = currentDate;
+  Scheme = scheme;
   Rebuild(persons);
   FitSplitter();
   if (mode == TShowMode::Modal)

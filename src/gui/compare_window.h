@@ -37,10 +37,11 @@ public:
   // settings: where the size is kept (none: the default size, nothing kept).
   explicit TCompareWindow(QWidget *parent = nullptr, QSettings *settings = nullptr);
 
-  // Compares persons (2 to 6, each with playing data) as of currentDate and
-  // shows the window.
+  // Compares persons (2 to 6, each with playing data) as of currentDate,
+  // rating them with scheme (the profile chosen in the program), and shows
+  // the window.
   void ShowPlayers(const std::vector<const TStaffRecord *> &persons, const TGameDate &currentDate,
-                   TShowMode mode = TShowMode::Modal);
+                   const TRatingScheme &scheme, TShowMode mode = TShowMode::Modal);
   // Drops the player in column position (0-based among the players) when more
   // than two remain.
   void RemovePlayer(int position);

@@ -265,7 +265,7 @@ private slots:
     {
       TCompareWindow window(&Main(), &settings);
       QCOMPARE(window.size(), TCompareWindow::DefaultSize(window.fontMetrics()));
-      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0},
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
                          TCompareWindow::TShowMode::NonBlocking);
       window.resize(700, 450);
       window.close();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,9 +21,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "app_windows.h"
+#include "compare_window.h"
 #include "gui_world.h"
 #include "player_list_model.h"
+#include "player_list_view.h"
 #include "player_search_dialog.h"
 #include "player_window.h"
 #include "rating/profile_file.h"
@@ -148,6 +153,26 @@ private slots:
       QCOMPARE(sum, ratings[static_cast<std::size_t>(row)]);
     }
     window.close();
+  }
+
+  void theComparisonRatesWithTheChosenProfile() {
+    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    ListSquad();
+    for (const int row : {0, 1})
+      Main().ListView()->selectionModel()->select(Main().PlayerModel().index(row, 0),
+                                                  QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Rows);
+    OnNextModal([](QDialog &dialog) { dialog.close(); });
+    Main().CompareAction()->trigger();
+    QVERIFY(Main().CompareWindow());
+    const TPlayerComparison &compared = Main().CompareWindow()->Comparison();
+    QCOMPARE(compared.ClassCodes, std::vector<std::string>{"CA"});
+    const auto ratings =
+        std::find_if(compared.Rows.begin(), compared.Rows.end(), [](const TComparisonRow &row) {
+          return row.Group == TComparisonGroup::Ratings;
+        });
+    QVERIFY(ratings != compared.Rows.end());
+    QCOMPARE(ratings->Caption, std::string("Ability"));
   }
 
   void theDialogCopiesEditsAndSavesWithFaultsShownFirst() {
