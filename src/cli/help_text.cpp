@@ -34,7 +34,12 @@ constexpr std::string_view OutputText =
     "  --format table|csv|txt|pls|json  default table; csv, txt and pls are the\n"
     "                  files the desktop program saves (pls keeps the list order)\n"
     "  --out PATH      write to PATH (replaced only once complete) instead of stdout\n"
-    "  --interested    write the scout list's \"interested\" variant\n";
+    "  --interested    write the scout list's \"interested\" variant\n"
+    "  --filter TEXT   keep only the persons whose Name, Club, Nation or Position\n"
+    "                  contains TEXT (a-z and A-Z alike, accents exact), as the\n"
+    "                  desktop program's quick filter (Ctrl+F); applied before\n"
+    "                  sorting and output, so a scout list or text table holds\n"
+    "                  only those persons\n";
 
 // Appends items after text, separated by sep, broken into lines of at most
 // 78 characters that start with four blanks.

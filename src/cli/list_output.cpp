@@ -1,11 +1,13 @@
 #include "list_output.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "cli_errors.h"
 #include "export/safe_file.h"
 #include "list_text.h"
+#include "results/quick_filter.h"
 
 namespace talvoran::cli {
 
@@ -27,7 +29,14 @@ private:
 
 } // namespace
 
-void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out) {
+void WriteList(const TListContents &found, const TOutputOptions &options, std::ostream &out) {
+  // The filter narrows the list itself, before it is sorted and written: the
+  // scout list keeps the narrowed list's order and the text table measures
+  // its columns over it, as the desktop program saves the rows it shows.
+  std::optional<TListContents> narrowed;
+  if (options.Filter)
+    narrowed = QuickFiltered(found, *options.Filter);
+  const TListContents &contents = narrowed ? *narrowed : found;
   const std::vector<std::int32_t> rows =
       SortedRows(contents, options.SortColumn, options.Direction);
   std::function<void(TOutput &)> fill;

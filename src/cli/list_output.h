@@ -1,7 +1,9 @@
 // Writes a result list the way the output options ask: csv, txt and pls
 // through the desktop program's export formats (the same bytes it saves; pls
 // in list order), json and table as UTF-8 text. With --out the file is
-// replaced safely; otherwise the bytes go to out.
+// replaced safely; otherwise the bytes go to out. With
+// --filter only the matching persons are written, as if the search had found
+// no others.
 #pragma once
 
 #include <ostream>

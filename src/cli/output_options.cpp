@@ -69,6 +69,8 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
     options.Out = PathFromUtf8(value);
   });
   line.AddFlag("interested", [&options] { options.Interested = true; });
+  line.AddValue("filter",
+                [&options](std::string_view value) { options.Filter = Utf8ToWindows1252(value); });
 }
 
 } // namespace talvoran::cli

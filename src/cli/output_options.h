@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "command_line.h"
@@ -25,9 +26,12 @@ struct TOutputOptions {
   const TExportFormat *FileFormat = nullptr; // set when Format is File
   std::optional<std::filesystem::path> Out;
   bool Interested = false;
+  // --filter: only the persons whose "Name", "Club", "Nation" or "Position"
+  // contains this text (windows-1252), as the desktop program's quick filter.
+  std::optional<std::string> Filter;
 };
 
-// Registers --columns, --sort, --format, --out and --interested. Column
+// Registers --columns, --sort, --format, --out, --interested and --filter. Column
 // captions are matched exactly (after conversion to windows-1252); an
 // unknown caption or format is a TUsageError at parse time.
 void AddOutputFlags(TCommandLine &line, TOutputOptions &options);

@@ -26,6 +26,7 @@
 #include "rating/rating_store.h"
 #include "rating_profile_library.h"
 #include "rating_profiles_dialog.h"
+#include "recent_saved_games_menu.h"
 #include "status_bar.h"
 
 namespace talvoran {
@@ -79,7 +80,7 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
       new TPlayerListModel(Parts.Database, NumberFormatFromLocale(QLocale::system()), this);
   Parts.ListView = new TPlayerListView(this);
   Parts.ListView->SetPlayerModel(Parts.PlayerModel);
-  setCentralWidget(Parts.ListView);
+  Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
   connect(Parts.ListView, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex &) { ShowPlayerDetails(); });
 
@@ -87,6 +88,7 @@ TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
   setStatusBar(Parts.StatusBar);
 
   CreateActions();
+  CreateQuickFilter();
   CreateMenus();
   CreateToolBar();
   CreateRowActions();
@@ -164,6 +166,9 @@ void TMainWindow::CreateMenus() {
   // caption, icon, shortcut and enabled state always agree with the tool bar.
   QMenu *file = menu("FmnuiFile", "&File");
   file->addAction(Parts.OpenAction);
+  Parts.RecentMenu = new TRecentSavedGamesMenu(file);
+  file->addMenu(Parts.RecentMenu);
+  connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, this, &TMainWindow::OpenFile);
   file->addAction(Parts.SaveAction);
   file->addSeparator()->setObjectName("FmnuiSep1");
   item(file, "FmnuiExit", "&Exit", &TMainWindow::Exit);
@@ -178,6 +183,7 @@ void TMainWindow::CreateMenus() {
   search->addAction(Parts.TeamSearchAction);
   search->addSeparator();
   search->addAction(Parts.CompareAction);
+  search->addAction(Parts.QuickFilterAction);
 
   QMenu *help = menu("FmnuiHelp", "&Help");
   item(help, "FmnuiAbout", "&About", &TMainWindow::ShowAbout);

@@ -2,7 +2,8 @@
 // saved game (Database) and the result list model, shows the results in the
 // list view with the status bar under them, and hosts Open, Save, Player
 // Search, Team Search, Preferences, About and Exit as actions shared by the
-// menu and the tool bar.
+// menu and the tool bar, the recent saved games in the File menu and the
+// quick filter above the list.
 //
 // The other four windows are created after it and handed over with
 // SetDialogs; it shows them modally, centred over itself.
@@ -33,6 +34,8 @@ class TPlayerWindow;
 class TListContents;
 class TPlayerListModel;
 class TPlayerListView;
+class TQuickFilterBar;
+class TRecentSavedGamesMenu;
 class TStatusBar;
 class TCompareWindow;
 class TRatingProfileLibrary;
@@ -84,6 +87,11 @@ public:
   QAction *CompareAction() const { return Parts.CompareAction; }
   // The comparison window, once Compare has made it (null before).
   TCompareWindow *CompareWindow() const { return Parts.CompareWindow; }
+  // Ctrl+F (FactQuickFilter): the filter above the list; enabled while the
+  // list holds anyone.
+  QAction *QuickFilterAction() const { return Parts.QuickFilterAction; }
+  TQuickFilterBar *QuickFilterBar() const { return Parts.QuickFilterBar; }
+  TRecentSavedGamesMenu *RecentMenu() const { return Parts.RecentMenu; }
 
   // The rating profiles: the list's "Scout Rating", its sort, the search's
   // scout-rating bounds and the details window all rate with the one chosen
@@ -122,6 +130,11 @@ public:
   void CompareSelectedPlayers();
   void ShowAbout();
   void Exit();
+  // The quick filter: shows the bar, and narrows the rows shown to those
+  // matching text (empty: every row) with "N of M Players" in the result
+  // panel while it narrows them; Save is allowed while rows are shown.
+  void ShowQuickFilter();
+  void FilterList(const QString &text);
 
   // Status and progress of the load and the search: the game panel and the
   // result panel's gauge, painted at once.
@@ -145,6 +158,10 @@ private:
   // sort with the game's name back in the game panel, and allows saving
   // them when there are any.
   void ShowResults(const std::function<void(TListContents &)> &fill);
+  // The filter bar above the list, both in the window's centre.
+  void CreateQuickFilter();
+  // New rows in the list come unfiltered: the bar goes without a trace.
+  void DropQuickFilter();
   // Window placement, folders, the scout-list option and the column layout
   // (read at creation, written at close).
   void RestoreSettings();
@@ -157,6 +174,8 @@ private:
   std::unique_ptr<TRatingProfileLibrary> Profiles;
   std::unique_ptr<TRatingStore> Ratings;
   QString ChosenProfileFile;
+  // The result panel's text from before the filter narrowed the list.
+  QString UnfilteredResultText;
   // What the accessors above hand out, under the same names.
   struct TParts {
     TXelDatabase Database;
@@ -175,6 +194,9 @@ private:
     TCompareWindow *CompareWindow = nullptr;
     QAction *RatingProfilesAction = nullptr;
     TRatingProfilesDialog *RatingProfilesDialog = nullptr;
+    QAction *QuickFilterAction = nullptr;
+    TQuickFilterBar *QuickFilterBar = nullptr;
+    TRecentSavedGamesMenu *RecentMenu = nullptr;
   } Parts;
 };
 

@@ -8,6 +8,8 @@
 #include "main_window.h"
 #include "player_list_model.h"
 #include "rating/rating_store.h"
+#include "player_list_view.h"
+#include "recent_saved_games_menu.h"
 #include "status_bar.h"
 #include "text/value_text.h"
 
@@ -61,6 +63,8 @@ void TMainWindow::OpenFile(const QString &path) {
                                   Codec.ToQString(GameDateToStr(Parts.Database.CurrentDate())));
     Parts.TeamSearchAction->setEnabled(true);
     Parts.PlayerSearchAction->setEnabled(true);
+    Parts.ListView->SetEmptyHint("Search for players (Ctrl+P) or list a team (Ctrl+T)");
+    Parts.RecentMenu->Add(path);
     if (Parts.Dialogs.PlayerSearch)
       Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
     if (Parts.Dialogs.Club)
@@ -74,6 +78,7 @@ void TMainWindow::OpenFile(const QString &path) {
   Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
   Parts.StatusBar->ShowPanelText();
   Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
+  Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
   // The choice lists would still hold records of the game the failed load
   // released: rebuilt from the empty database they hold none.
   if (Parts.Dialogs.PlayerSearch)

@@ -12,16 +12,20 @@ TPlayerListModel::TPlayerListModel(const TXelDatabase &database, TNumberFormat f
 
 void TPlayerListModel::Clear() {
   beginResetModel();
+  Sorted.clear();
   Rows.clear();
+  DropFilter();
   List.Clear();
   endResetModel();
 }
 
 void TPlayerListModel::UpdateRowCount() {
   beginResetModel();
-  Rows.resize(static_cast<std::size_t>(List.Count()));
-  std::iota(Rows.begin(), Rows.end(), 0);
-  SortRows(List, Rows, SortCol, Direction);
+  DropFilter();
+  Sorted.resize(static_cast<std::size_t>(List.Count()));
+  std::iota(Sorted.begin(), Sorted.end(), 0);
+  SortRows(List, Sorted, SortCol, Direction);
+  Rows = Sorted;
   endResetModel();
 }
 
@@ -43,35 +47,66 @@ void TPlayerListModel::SortByClickedColumn(int column) {
 
 void TPlayerListModel::RatingsChanged() {
   Resort();
-  if (!Rows.empty())
+  if (rowCount() > 0)
     emit dataChanged(index(0, column::ScoutRating), index(rowCount() - 1, column::ScoutRating));
 }
 
-void TPlayerListModel::Resort() {
-  if (Rows.empty())
+void TPlayerListModel::SetFilterText(const QString &text) {
+  if (text == Filter)
     return;
-  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  Filter = text;
+  if (!Sorted.empty())
+    ShowRows(FilteredRows(), QAbstractItemModel::NoLayoutChangeHint);
+}
+
+void TPlayerListModel::DropFilter() {
+  Filter.clear();
+  FilterCells.reset();
+}
+
+std::vector<std::int32_t> TPlayerListModel::FilteredRows() const {
+  if (Filter.isEmpty())
+    return Sorted;
+  if (!FilterCells)
+    FilterCells.emplace(List);
+  // Typed text is compared in the code page, as the incremental search
+  // compares it.
+  return FilterCells->Filter(Sorted, Codec.FromQString(Filter));
+}
+
+void TPlayerListModel::Resort() {
+  if (Sorted.empty())
+    return;
+  // Always from insertion order, so that rows with equal keys stand in list
+  // order whatever was clicked before.
+  std::iota(Sorted.begin(), Sorted.end(), 0);
+  SortRows(List, Sorted, SortCol, Direction);
+  ShowRows(FilteredRows(), QAbstractItemModel::VerticalSortHint);
+}
+
+void TPlayerListModel::ShowRows(std::vector<std::int32_t> rows,
+                                QAbstractItemModel::LayoutChangeHint hint) {
+  emit layoutAboutToBeChanged({}, hint);
   const QModelIndexList before = persistentIndexList();
   std::vector<std::int32_t> listIndexOf;
   listIndexOf.reserve(static_cast<std::size_t>(before.size()));
   for (const QModelIndex &index : before)
     listIndexOf.push_back(Rows[static_cast<std::size_t>(index.row())]);
 
-  // Always from insertion order, so that rows with equal keys stand in list
-  // order whatever was clicked before.
-  std::iota(Rows.begin(), Rows.end(), 0);
-  SortRows(List, Rows, SortCol, Direction);
+  Rows = std::move(rows);
 
-  std::vector<int> rowOf(Rows.size());
+  std::vector<int> rowOf(static_cast<std::size_t>(List.Count()), -1);
   for (std::size_t row = 0; row < Rows.size(); ++row)
     rowOf[static_cast<std::size_t>(Rows[row])] = static_cast<int>(row);
   QModelIndexList after;
   after.reserve(before.size());
-  for (qsizetype i = 0; i < before.size(); ++i)
-    after.push_back(index(rowOf[static_cast<std::size_t>(listIndexOf[static_cast<std::size_t>(i)])],
-                          before[i].column()));
+  for (qsizetype i = 0; i < before.size(); ++i) {
+    const int row = rowOf[static_cast<std::size_t>(listIndexOf[static_cast<std::size_t>(i)])];
+    // A person no longer shown takes its index with it.
+    after.push_back(row < 0 ? QModelIndex() : index(row, before[i].column()));
+  }
   changePersistentIndexList(before, after);
-  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  emit layoutChanged({}, hint);
 }
 
 const TStaffRecord *TPlayerListModel::Person(int row) const {

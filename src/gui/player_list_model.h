@@ -8,15 +8,23 @@
 // Add to Contents(), then call UpdateRowCount, which shows the list sorted by
 // the current sort. The sort (start: "Name", ascending) is kept across
 // searches.
+//
+// The quick filter narrows the rows shown to the persons that match a text
+// (results/quick_filter.h) without touching the list: the rows stay in the
+// current sort, a new sort keeps the filter, and the rows shown are what
+// rowCount, Person and ListIndex (and so the incremental search and Save)
+// see. New rows (Clear, UpdateRowCount) come without a filter.
 #pragma once
 
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ansi_codec.h"
 #include "results/list_contents.h"
+#include "results/quick_filter.h"
 #include "results/sorting.h"
 
 namespace talvoran {
@@ -45,6 +53,12 @@ public:
   // The list's ratings changed (another rating profile): every "Scout
   // Rating" cell is read again and the rows re-sorted.
   void RatingsChanged();
+  // Shows only the rows whose persons match text; empty shows every row.
+  // Persistent indexes (the selection, the current row) follow their persons
+  // and become invalid for the persons no longer shown.
+  void SetFilterText(const QString &text);
+  const QString &FilterText() const { return Filter; }
+  bool Filtering() const { return !Filter.isEmpty(); }
 
   // The person shown in row (display order) and its index in Contents();
   // null and -1 for a row the list does not have.
@@ -62,9 +76,19 @@ public:
 
 private:
   void Resort();
+  // The sorted rows that pass the filter.
+  std::vector<std::int32_t> FilteredRows() const;
+  // Shows rows (list indices in display order) in place of the rows shown,
+  // moving the persistent indexes with their persons.
+  void ShowRows(std::vector<std::int32_t> rows, QAbstractItemModel::LayoutChangeHint hint);
+  void DropFilter();
 
   TListContents List;
-  std::vector<std::int32_t> Rows; // list indices in display order
+  std::vector<std::int32_t> Sorted; // every list index in display order
+  std::vector<std::int32_t> Rows;   // the rows shown: Sorted, filtered
+  QString Filter;
+  // Built at the first filtered keystroke after the list changes.
+  mutable std::optional<TQuickFilter> FilterCells;
   int SortCol;
   TSortDirection Direction = TSortDirection::Ascending;
   TAnsiCodec Codec;

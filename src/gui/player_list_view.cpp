@@ -163,6 +163,33 @@ void TPlayerListView::ShowRowMenu(const QPoint &position) {
   menu->popup(viewport()->mapToGlobal(position));
 }
 
+void TPlayerListView::SetEmptyHint(const QString &hint) {
+  EmptyHint = hint;
+  viewport()->update();
+}
+
+QString TPlayerListView::ShownHint() const {
+  if (!Parts.PlayerModel || Parts.PlayerModel->rowCount() > 0)
+    return {};
+  if (Parts.PlayerModel->Filtering() && Parts.PlayerModel->Contents().Count() > 0)
+    return "No players match the filter: change it (Esc shows all)";
+  return EmptyHint;
+}
+
+void TPlayerListView::paintEvent(QPaintEvent *event) {
+  QTreeView::paintEvent(event);
+  const QString hint = ShownHint();
+  if (hint.isEmpty())
+    return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  // Centred in the part of the list that can be seen, wrapped when the
+  // window is narrow.
+  const int margin = fontMetrics().averageCharWidth() * 2;
+  painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                   Qt::AlignCenter | Qt::TextWordWrap, hint);
+}
+
 void TPlayerListView::reset() {
   QTreeView::reset();
   // The rows are new: start from the first one, not from where the old list

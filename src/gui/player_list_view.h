@@ -7,6 +7,10 @@
 // click on a row offers the row actions (pop-up menu FpopPlayers). New
 // contents (a search, a team search, an open) show from the first row with
 // nothing selected.
+//
+// An empty list says what to do, drawn on the empty view rather than as a
+// row: the hint it is given for the list as the last command left it, or,
+// while the quick filter hides every row, how to get them back.
 #pragma once
 
 #include <QElapsedTimer>
@@ -41,8 +45,16 @@ public:
   // The rows' pop-up menu (objectName FpopPlayers). The caller owns it.
   QMenu *CreateRowMenu(QWidget *parent);
 
+  // What the list says while it holds no one (empty: nothing).
+  void SetEmptyHint(const QString &hint);
+  // The text drawn on the view now; empty while rows are shown.
+  QString ShownHint() const;
+
   void keyboardSearch(const QString &search) override;
   void reset() override;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
 
 private:
   void ShowHeaderMenu(const QPoint &position);
@@ -53,6 +65,7 @@ private:
     TPlayerListModel *PlayerModel = nullptr;
   } Parts;
   QList<QAction *> RowActions;
+  QString EmptyHint;
   QString Typed;
   QElapsedTimer TypingTimer;
 };

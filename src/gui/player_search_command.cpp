@@ -2,6 +2,8 @@
 // player with live status and progress.
 #include "main_window.h"
 
+#include "player_list_model.h"
+#include "player_list_view.h"
 #include "player_search_dialog.h"
 #include "search/player_search.h"
 #include "status_bar.h"
@@ -20,6 +22,7 @@ void TMainWindow::SearchPlayers() {
   Parts.StatusBar->ShowPanelText();
   Parts.StatusBar->SetPanelText(TStatusBar::ResultPanel,
                                 QString::number(Contents().Count()) + " Players Found.");
+  Parts.ListView->SetEmptyHint("No players match: change the criteria (Ctrl+P)");
 }
 
 } // namespace talvoran

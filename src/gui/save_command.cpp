@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
+#include "results/quick_filter.h"
 
 namespace talvoran {
 
@@ -68,8 +69,11 @@ void TMainWindow::SaveList() {
 
   SaveDir = FolderOf(path);
   const std::filesystem::path target = FileSystemPath(path);
-  const TExportRequest request{Contents(), VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
-                               RowsInDisplayOrder(*Parts.PlayerModel), Interested};
+  // The rows shown are the list saved: all of it, or what the quick filter
+  // leaves of it.
+  const TShownRows shown = ShownRows(Contents(), RowsInDisplayOrder(*Parts.PlayerModel));
+  const TExportRequest request{shown.Contents, VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
+                               shown.Rows, Interested};
   try {
     ReplaceFile(target, [&](TOutput &output) { format->Write(output, request); });
   } catch (const std::exception &error) {

@@ -3,6 +3,9 @@
 // the save dialog; the scout list follows the list's own order, the CSV and
 // text tables the result list as shown (its visible columns and rows in
 // display order).
+// While the quick filter narrows the list, the rows it shows are the list
+// saved: the scout list holds them in list order, and the text table
+// measures its columns over them.
 #pragma once
 
 #include <QString>

@@ -72,6 +72,14 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
     entry.Visible = ReadFlag(settings, Numbered("Visible", column));
   }
   settings.endGroup();
+
+  settings.beginGroup(RecentSavedGamesGroup);
+  for (int file = 0; file < RecentSavedGamesStored; ++file) {
+    const QString path = ReadText(settings, Numbered("File", file));
+    if (!path.isEmpty())
+      stored.RecentSavedGames << path;
+  }
+  settings.endGroup();
   return stored;
 }
 
@@ -105,6 +113,13 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
     settings.setValue(Numbered("Width", column), state.Width);
     settings.setValue(Numbered("Visible", column), state.Visible ? 1 : 0);
   }
+  settings.endGroup();
+
+  // A shorter list (or "Clear Menu") leaves no older files behind.
+  settings.remove(RecentSavedGamesGroup);
+  settings.beginGroup(RecentSavedGamesGroup);
+  for (qsizetype file = 0; file < snapshot.RecentSavedGames.size(); ++file)
+    settings.setValue(Numbered("File", static_cast<int>(file)), snapshot.RecentSavedGames[file]);
   settings.endGroup();
   settings.sync();
   return settings.status() == QSettings::NoError;

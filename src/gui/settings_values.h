@@ -11,6 +11,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -24,6 +25,11 @@ namespace talvoran {
 // The window's width and height when none are stored.
 inline constexpr int DefaultWindowWidth = 796;
 inline constexpr int DefaultWindowHeight = 425;
+
+// The group that holds the recent saved games, most recent first, as the
+// texts "File0", "File1" ... (one value per file, as the columns' values).
+inline constexpr auto RecentSavedGamesGroup = "RecentSavedGames";
+inline constexpr int RecentSavedGamesStored = 8;
 
 struct TStoredColumn {
   std::optional<int> Position;
@@ -41,6 +47,7 @@ struct TStoredSettings {
   QString GameDir; // empty when absent
   QString SaveDir;
   std::array<TStoredColumn, ColumnCount> Columns;
+  QStringList RecentSavedGames; // the texts found, in their order
 };
 
 TStoredSettings ReadStoredSettings(QSettings &settings);
@@ -56,6 +63,7 @@ struct TSettingsSnapshot {
   QString GameDir;
   QString SaveDir;
   TColumnLayout Columns;
+  QStringList RecentSavedGames; // replaces whatever was stored
 };
 
 // Writes every value; false (and possibly nothing written) when the settings

@@ -2,6 +2,8 @@
 #include "club_dialog.h"
 #include "main_window.h"
 #include "results/list_contents.h"
+#include "player_list_model.h"
+#include "player_list_view.h"
 #include "status_bar.h"
 
 namespace talvoran {
@@ -22,6 +24,7 @@ void TMainWindow::SearchTeam() {
     contents.AddSquad(*club);
   });
   Parts.StatusBar->RepaintNow();
+  Parts.ListView->SetEmptyHint("No one in this club's squad: choose another club (Ctrl+T)");
 }
 
 } // namespace talvoran

@@ -1,6 +1,7 @@
-// The main window's settings: placement, folders, the scout-list option and
-// the column layout, restored when the window is created and stored when it
-// closes (settings_values.h has the rules for each value).
+// The main window's settings: placement, folders, the scout-list option, the
+// column layout and the recent saved games, restored when the window is
+// created and stored when it closes (settings_values.h has the rules for
+// each value).
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "design_metrics.h"
 #include "main_window.h"
 #include "player_list_view.h"
+#include "recent_saved_games_menu.h"
 #include "settings_values.h"
 
 namespace talvoran {
@@ -66,6 +68,7 @@ void TMainWindow::RestoreSettings() {
                                                Settings.Installation.get(), DocumentsFolder());
   GameDir = folders.GameDir;
   SaveDir = folders.SaveDir;
+  Parts.RecentMenu->SetPaths(stored.RecentSavedGames);
 
   QHeaderView &header = *Parts.ListView->header();
   if (header.count() == ColumnCount)
@@ -87,6 +90,7 @@ void TMainWindow::StoreSettings() {
   snapshot.GameDir = GameDir;
   snapshot.SaveDir = SaveDir;
   snapshot.Columns = CaptureColumnLayout(header);
+  snapshot.RecentSavedGames = Parts.RecentMenu->Paths();
   WriteSettings(*Settings.Program, snapshot);
   StoreRatingProfile();
 }

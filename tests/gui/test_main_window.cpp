@@ -139,14 +139,16 @@ private slots:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "FmnuiFile"
-                          << "&File" << QStringList{"FacOpen", "FactSave", "-", "FmnuiExit"};
+                          << "&File"
+                          << QStringList{"FacOpen", "FmnuiRecentSavedGames", "FactSave", "-",
+                                         "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
     QTest::newRow("search") << "FmnuiSearch"
                             << "&Search"
                             << QStringList{"FactPlayerSearch", "FactTeamSearch", "-",
-                                           "FactCompare"};
+                                           "FactCompare", "FactQuickFilter"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }
