@@ -74,6 +74,10 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Time("sort every player by the cached rating", names::SortCachedRating, 100);
   std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(RatingCacheBytes(sample)) / mib);
   summary.Value("rating cache with every player rated", text);
+
+  summary.Heading("Quick filter over 100,000 rows (one keystroke)");
+  summary.Time("a keystroke", names::FilterKeystroke, 50);
+  summary.Time("the first keystroke (reads every row's cells)", names::FilterFirstKeystroke, 50);
   return summary.Finish();
 }
 
@@ -97,6 +101,7 @@ int main(int argc, char **argv) {
     const TLaterSample later;
     RegisterProgressBenchmarks(sample, later);
     RegisterRatingBenchmarks(sample);
+    RegisterQuickFilterBenchmarks(sample);
     TFigureReporter figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();

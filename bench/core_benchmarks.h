@@ -32,6 +32,8 @@ inline constexpr std::string_view MatchAndRate = "Progress/MatchFullSavesRateEve
 inline constexpr std::string_view RateDefault = "Rating/ProfileChangeDefault";
 inline constexpr std::string_view RateLargest = "Rating/ProfileChangeTwentyClassesAllInputs";
 inline constexpr std::string_view SortCachedRating = "Rating/SortByCachedScoutRating";
+inline constexpr std::string_view FilterKeystroke = "QuickFilter/Keystroke100k";
+inline constexpr std::string_view FilterFirstKeystroke = "QuickFilter/FirstKeystroke100k";
 } // namespace names
 
 // Floors, decoding alone and the full load.
@@ -50,6 +52,8 @@ public:
 
 // Matching the sample with the same world a year later.
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later);
+// The quick filter, one keystroke over 100,000 rows.
+void RegisterQuickFilterBenchmarks(const TBenchSample &sample);
 // Re-rating every player after a profile change; sorting by the cache.
 void RegisterRatingBenchmarks(const TBenchSample &sample);
 // What the rating cache takes once every player is rated.

@@ -1,6 +1,7 @@
 #include "quick_filter_bar.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -39,9 +40,21 @@ TQuickFilterBar::TQuickFilterBar(QWidget *parent) : QWidget(parent) {
   connect(close, &QToolButton::clicked, this, &TQuickFilterBar::Close);
   // A window shortcut of a hidden widget does not fire: Escape closes the
   // bar only while it is shown, and keeps its meaning elsewhere otherwise.
+  // In the edit itself the key comes as a key press (the edit claims it
+  // before shortcuts see it), handled by eventFilter.
+  FilterEdit->installEventFilter(this);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &TQuickFilterBar::Close);
+}
+
+bool TQuickFilterBar::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == FilterEdit && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    Close();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TQuickFilterBar::Open() {

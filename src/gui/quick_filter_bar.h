@@ -26,6 +26,9 @@ public:
   // has been replaced already.
   void Reset();
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
   void TextChanged(const QString &text);
   // After Close.

@@ -72,8 +72,9 @@ void TMainWindow::SaveList() {
   // The rows shown are the list saved: all of it, or what the quick filter
   // leaves of it.
   const TShownRows shown = ShownRows(Contents(), RowsInDisplayOrder(*Parts.PlayerModel));
-  const TExportRequest request{shown.Contents, VisibleColumnsInDisplayOrder(*Parts.ListView->header()),
-                               shown.Rows, Interested};
+  const TExportRequest request{shown.Contents,
+                               VisibleColumnsInDisplayOrder(*Parts.ListView->header()), shown.Rows,
+                               Interested};
   try {
     ReplaceFile(target, [&](TOutput &output) { format->Write(output, request); });
   } catch (const std::exception &error) {

@@ -1,9 +1,9 @@
 // Team Search: the squad of one club, chosen in the club chooser.
 #include "club_dialog.h"
 #include "main_window.h"
-#include "results/list_contents.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
+#include "results/list_contents.h"
 #include "status_bar.h"
 
 namespace talvoran {

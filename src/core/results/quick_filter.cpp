@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cell_values.h"
+#include "text/ansi.h"
 
 namespace talvoran {
 
@@ -28,7 +28,7 @@ TQuickFilter::TQuickFilter(const TListContents &contents) {
     }
     Ends.push_back(Cells.size());
   }
-  Cells = cells::UpperAscii(Cells);
+  Cells = UpperAscii(Cells);
 }
 
 std::vector<std::uint8_t> TQuickFilter::Matches(std::string_view text) const {
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> TQuickFilter::Matches(std::string_view text) const {
   // No cell holds a NUL byte, so a text with one matches no one.
   if (text.empty() || text.find('\0') != std::string_view::npos)
     return flags;
-  const std::string needle = cells::UpperAscii(text);
+  const std::string needle = UpperAscii(text);
   const std::string_view cells(Cells);
   auto entry = Ends.begin();
   for (std::size_t at = cells.find(needle); at != std::string_view::npos;) {

@@ -19,12 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "columns.h"
 #include "list_contents.h"
 
 namespace talvoran {
 
 // "Name", "Club", "Nation" and "Position".
-inline constexpr std::array<int, 4> QuickFilterColumns = {41, 11, 43, 51};
+inline constexpr std::array<int, 4> QuickFilterColumns = {column::Name, column::Club,
+                                                          column::Nation, column::Position};
 
 class TQuickFilter {
 public:
