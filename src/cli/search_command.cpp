@@ -1,5 +1,12 @@
-// talvoran-cli search SAVE [criteria] [output options]: the player search.
+// talvoran-cli search SAVE [criteria] [output options]: the player search,
+// its criteria also from a preset (--preset) and into one (--save-preset).
 #include "commands.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "export/safe_file.h"
+#include "search/criteria_preset.h"
 
 #include "cli_errors.h"
 #include "command_line.h"
@@ -23,11 +30,17 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   AddOutputFlags(line, output);
   profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
+  std::optional<std::filesystem::path> savePreset;
+  line.AddValue("save-preset", [&](std::string_view value) { savePreset = std::string(value); });
   const std::string path = SavePath(line.Parse(args));
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);
   ResolveCriteriaNames(database, names, criteria);
+  // The criteria in effect, written before the search runs: a preset that
+  // cannot be written stops the command before any output.
+  if (savePreset)
+    ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
   const auto ratings = profile.Store(database);
   TListContents contents(database, context.Format);

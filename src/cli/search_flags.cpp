@@ -1,6 +1,9 @@
 #include "search_flags.h"
 
+#include <filesystem>
+
 #include "cli_errors.h"
+#include "search/criteria_preset.h"
 #include "text/ansi.h"
 
 namespace talvoran::cli {
@@ -17,19 +20,31 @@ std::int32_t ParseChoice(const TCriteriaFlag &flag, std::string_view value) {
   throw TUsageError("--" + flag.Name + ": '" + std::string(value) + "' is not one of " + known);
 }
 
-// The first record in container order whose text is wanted.
-template <typename TRecord, typename TText>
-const TRecord &FindByText(const TXelContainer<TRecord> &records, TText TRecord::*text,
-                          const std::string &wanted, std::string_view what) {
-  for (const TRecord &record : records)
-    if ((record.*text).View() == wanted)
-      return record;
-  throw TUsageError("unknown " + std::string(what) + " '" + Windows1252ToUtf8(wanted) + "'");
+// A preset's values at its place on the command line: flags after it win,
+// flags before it keep what it does not set. Its nation and division texts
+// wait for the saved game like those of the flags.
+void ApplyPresetFile(std::string_view path, TSearchCriteria &criteria, TCriteriaNames &names) {
+  TCriteriaPreset preset;
+  try {
+    preset = ReadPreset(std::filesystem::path(std::string(path)));
+  } catch (const TPresetError &error) {
+    throw TUsageError(std::string("--preset ") + error.what());
+  }
+  for (const TPresetSetting &setting : preset.Settings) {
+    if (setting.Flag->Kind == TCriteriaFlagKind::Nation ||
+        setting.Flag->Kind == TCriteriaFlagKind::Division)
+      names.Texts[setting.Flag->Name] = setting.Text;
+    else
+      ApplySetting(setting, criteria);
+  }
 }
 
 } // namespace
 
 void AddCriteriaFlags(TCommandLine &line, TSearchCriteria &criteria, TCriteriaNames &names) {
+  line.AddValue("preset", [&criteria, &names](std::string_view value) {
+    ApplyPresetFile(value, criteria, names);
+  });
   for (const TCriteriaFlag &flag : CriteriaFlags()) {
     switch (flag.Kind) {
     case TCriteriaFlagKind::Switch:
@@ -67,12 +82,11 @@ void ResolveCriteriaNames(const TXelDatabase &database, const TCriteriaNames &na
     const auto text = names.Texts.find(flag.Name);
     if (text == names.Texts.end())
       continue;
-    if (flag.Kind == TCriteriaFlagKind::Nation)
-      criteria.*flag.NationField =
-          &FindByText(database.Nations(), &TNationRecord::ShortName, text->second, "nation");
-    else if (flag.Kind == TCriteriaFlagKind::Division)
-      criteria.Division =
-          &FindByText(database.Divisions(), &TDivisionRecord::Name, text->second, "division");
+    if (!SetRecordCriterion(flag, database, text->second, criteria))
+      throw TUsageError(
+          "unknown " +
+          std::string(flag.Kind == TCriteriaFlagKind::Division ? "division" : "nation") + " '" +
+          Windows1252ToUtf8(text->second) + "'");
   }
 }
 

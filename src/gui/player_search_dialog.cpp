@@ -21,6 +21,7 @@
 #include "clamping_spin_box.h"
 #include "data/database.h"
 #include "dialog_buttons.h"
+#include "search_preset_row.h"
 
 namespace talvoran {
 
@@ -99,6 +100,11 @@ TPlayerSearchDialog::TPlayerSearchDialog(QWidget *parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
 
+  // Saved searches, in a row of their own above the pages.
+  Presets = new TSearchPresetRow(
+      [this] { return Criteria(); },
+      [this](const TSearchCriteria &criteria) { ShowCriteria(criteria); }, this);
+
   Pages = new QTabWidget(this);
   Pages->setObjectName("FpcSearchOptions");
   AddToTabOrder(Pages);
@@ -119,6 +125,7 @@ TPlayerSearchDialog::TPlayerSearchDialog(QWidget *parent) : QDialog(parent) {
   buttons.Row->addWidget(ResetButton);
   auto *layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
+  layout->addWidget(Presets);
   layout->addWidget(Pages);
   layout->addLayout(buttons.Row);
 
@@ -130,6 +137,7 @@ TPlayerSearchDialog::TPlayerSearchDialog(QWidget *parent) : QDialog(parent) {
 }
 
 void TPlayerSearchDialog::RebuildChoiceLists(const TXelDatabase &database) {
+  Presets->SetDatabase(database);
   FillChoices(*NationCombo, database.Nations(),
               [](const TNationRecord &nation) { return nation.ShortName.View(); });
   FillChoices(*BasedCombo, database.Nations(),
@@ -153,7 +161,9 @@ TSearchCriteria TPlayerSearchDialog::Criteria() const {
   return criteria;
 }
 
-void TPlayerSearchDialog::ShowCriteria(TSearchCriteria criteria) {
+void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &shown) {
+  // The spin edits' bindings hand out places to write: read through a copy.
+  TSearchCriteria criteria = shown;
   NameEdit->setText(TAnsiCodec().ToQString(criteria.Name));
   for (const TSpinBinding &binding : SpinEdits)
     binding.Edit->setValue(binding.Field(criteria));

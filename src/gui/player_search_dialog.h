@@ -14,6 +14,7 @@
 //   Cancel; other keys keep their usual effect.
 // - The nation, base nation and division choices point into the database last
 //   given to RebuildChoiceLists; rebuild them after every load of it.
+// - A row of saved searches (search_preset_row.h) stands above the pages.
 #pragma once
 
 #include <QDialog>
@@ -40,6 +41,7 @@ class QWidget;
 namespace talvoran {
 
 class TClampingSpinBox;
+class TSearchPresetRow;
 class TXelDatabase;
 
 class TPlayerSearchDialog : public QDialog {
@@ -55,6 +57,10 @@ public:
   void RebuildChoiceLists(const TXelDatabase &database);
 
   TSearchCriteria Criteria() const;
+  // Puts every control to the value criteria holds.
+  void ShowCriteria(const TSearchCriteria &criteria);
+  // The saved searches above the pages.
+  TSearchPresetRow *PresetRow() const { return Presets; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,11 +102,11 @@ private:
   QComboBox *NewChoiceCombo(const QString &name);
   void AddToTabOrder(QWidget *control);
 
-  void ShowCriteria(TSearchCriteria criteria);
   // The key-down handler of every spin edit; true when it used the key.
   bool PressButtonForKey(QSpinBox &edit, const QKeyEvent &event);
   void ResetCriteria();
 
+  TSearchPresetRow *Presets = nullptr;
   QTabWidget *Pages = nullptr;
   QLineEdit *NameEdit = nullptr;
   QComboBox *NationCombo = nullptr;

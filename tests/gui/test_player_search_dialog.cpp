@@ -705,6 +705,12 @@ private slots:
     expected << "FbtnOK"
              << "FbtnCancel"
              << "FbtnReset";
+    // Then, from the top again, the row of saved searches above the pages.
+    expected << "FcmbPreset"
+             << "FbtnPresetSaveAs"
+             << "FbtnPresetDelete"
+             << "FbtnPresetImport"
+             << "FbtnPresetExport";
 
     QStringList chain;
     QWidget *start = Pages();

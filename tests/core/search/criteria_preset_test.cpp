@@ -1,0 +1,212 @@
+// Presets: every flag of the table survives criteria -> file -> criteria,
+// only what differs from the defaults is written, each kind of bad file is
+// refused with its one line, and a name the saved game lacks changes nothing.
+#include "search/criteria_preset.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "search_world.h"
+
+namespace talvoran::test {
+namespace {
+
+class CriteriaPresetTest : public testing::Test {
+protected:
+  CriteriaPresetTest() {
+    // Accented and plain names: the file holds UTF-8, the game windows-1252.
+    Saania.ShortName.Assign("Saania");
+    Estria.ShortName.Assign("Estr\xED"
+                            "a");
+    Premier.Name.Assign("Premier Divis\xE3o");
+  }
+
+  // Criteria with flag set to a value other than its default, records from
+  // the world.
+  TSearchCriteria WithFlagSet(const TCriteriaFlag &flag) const {
+    TSearchCriteria criteria;
+    switch (flag.Kind) {
+    case TCriteriaFlagKind::Switch:
+      criteria.*flag.Switch = true;
+      break;
+    case TCriteriaFlagKind::Number: {
+      std::int32_t &value = flag.Number(criteria);
+      value = value == flag.Range.Highest ? flag.Range.Lowest : flag.Range.Highest;
+      break;
+    }
+    case TCriteriaFlagKind::Choice:
+      flag.Number(criteria) = static_cast<std::int32_t>(flag.Words.size()) - 1;
+      break;
+    case TCriteriaFlagKind::Text:
+      criteria.Name = "Jos\xE9";
+      break;
+    case TCriteriaFlagKind::Nation:
+      criteria.*flag.NationField = &Estria;
+      break;
+    case TCriteriaFlagKind::Division:
+      criteria.Division = &Premier;
+      break;
+    }
+    return criteria;
+  }
+
+  TSearchCriteria Applied(const std::string &json) const {
+    TSearchCriteria criteria;
+    ApplyPreset(ParsePreset(json, "p.json"), World.Db, criteria);
+    return criteria;
+  }
+
+  TSearchWorld World;
+  TNationRecord &Saania = World.AddNation();
+  TNationRecord &Estria = World.AddNation();
+  TDivisionRecord &Premier = World.AddDivision();
+};
+
+TEST_F(CriteriaPresetTest, EveryFlagRoundTripsAloneAsItsOnlyKey) {
+  for (const TCriteriaFlag &flag : CriteriaFlags()) {
+    const TSearchCriteria criteria = WithFlagSet(flag);
+    const std::string json = PresetJson(criteria);
+    const nlohmann::json document = nlohmann::json::parse(json);
+    ASSERT_EQ(document.size(), 1u) << json;
+    EXPECT_TRUE(document.contains(flag.Name)) << json;
+    EXPECT_TRUE(Applied(json) == criteria) << flag.Name << ": " << json;
+  }
+}
+
+TEST_F(CriteriaPresetTest, ManyValuesAndATitleRoundTripTogether) {
+  TSearchCriteria criteria;
+  criteria.Midfielder = true;
+  criteria.LeftSide = true;
+  criteria.AbilityMin = 150;
+  criteria.MaxAge = 23;
+  criteria.MinAge = -5; // any whole number
+  criteria.Nation = &Saania;
+  criteria.Based = &Estria;
+  criteria.Contract = ciExpiring;
+  criteria.SquadStatus = 0;
+  criteria.Attribute(TAttribute::Vision).Min = 15;
+  criteria.Name = "M\xFCller";
+  const std::string json = PresetJson(criteria, "Young mids");
+  const TCriteriaPreset preset = ParsePreset(json, "p.json");
+  EXPECT_EQ(preset.Title, "Young mids");
+  TSearchCriteria back;
+  ApplyPreset(preset, World.Db, back);
+  EXPECT_TRUE(back == criteria) << json;
+  // Texts are UTF-8 in the file.
+  EXPECT_NE(json.find("\"Estr\xC3\xAD"
+                      "a\""),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(PresetJson(TSearchCriteria{}), "{}\n");
+}
+
+TEST_F(CriteriaPresetTest, TheIssuesExampleReadsAsItsFlagsWould) {
+  const TSearchCriteria criteria =
+      Applied(R"({"midfielder": true, "min-ability": 150, "max-age": 23, "nation": "Saania",
+                  "contract": "expiring", "squad-status": 5, "defender": false})");
+  TSearchCriteria expected;
+  expected.Midfielder = true;
+  expected.AbilityMin = 150;
+  expected.MaxAge = 23;
+  expected.Nation = &Saania;
+  expected.Contract = ciExpiring;
+  expected.SquadStatus = 5;
+  EXPECT_TRUE(criteria == expected);
+}
+
+TEST_F(CriteriaPresetTest, BadFilesAreRefusedWithOneLineNamingFileKeyAndFault) {
+  const struct {
+    std::string Json;
+    std::string Message;
+  } cases[] = {
+      {"{\"min-age\": 3", "p.json: not JSON: "},
+      {"", "p.json: not JSON: "},
+      {"[1, 2]", "p.json: expected one JSON object of search flags"},
+      {R"({"min-agee": 3})", R"(p.json: "min-agee": unknown key (not a search flag))"},
+      {R"({"--min-age": 3})", R"(p.json: "--min-age": unknown key (not a search flag))"},
+      {R"({"goalkeeper": 1})", R"(p.json: "goalkeeper": expected true or false)"},
+      {R"({"min-age": "3"})", R"(p.json: "min-age": expected a whole number)"},
+      {R"({"min-age": 3.5})", R"(p.json: "min-age": expected a whole number)"},
+      {R"({"min-ability": 201})", R"(p.json: "min-ability": 201 is not within 0..200)"},
+      {R"({"min-long-shots": -1})", R"(p.json: "min-long-shots": -1 is not within 0..20)"},
+      {R"({"max-wage": 4294967296})",
+       R"(p.json: "max-wage": 4294967296 is not within -2147483648..2147483647)"},
+      {R"({"max-wage": 18446744073709551615})",
+       R"(p.json: "max-wage": 18446744073709551615 is not within -2147483648..2147483647)"},
+      {R"({"contract": "soon"})",
+       R"(p.json: "contract": "soon" is not one of free-transfer|expired|expiring|unprotected)"},
+      {R"({"contract": 2})",
+       R"(p.json: "contract": expected one of free-transfer|expired|expiring|unprotected)"},
+      {R"({"nation": null})", R"(p.json: "nation": expected a text)"},
+      {R"({"title": 7})", R"(p.json: "title": expected a text)"},
+      {"{\"a\\nb\": 1}", R"(p.json: "a\nb": unknown key (not a search flag))"},
+  };
+  for (const auto &c : cases) {
+    try {
+      ParsePreset(c.Json, "p.json");
+      ADD_FAILURE() << c.Json << " was accepted";
+    } catch (const TPresetError &error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with(c.Message)) << c.Json << "\n -> " << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+  }
+}
+
+TEST_F(CriteriaPresetTest, AnUnknownNationOrDivisionIsNamedAndNothingIsApplied) {
+  const struct {
+    std::string Json;
+    std::string Message;
+  } cases[] = {
+      {R"({"min-ability": 150, "nation": "Saania", "based": "Atlantis"})",
+       R"(p.json: "based": this saved game has no nation 'Atlantis')"},
+      {R"({"division": "Premier"})",
+       R"(p.json: "division": this saved game has no division 'Premier')"},
+      // Names match whole and exactly, letter case included.
+      {R"({"nation": "saania"})", R"(p.json: "nation": this saved game has no nation 'saania')"},
+  };
+  for (const auto &c : cases) {
+    TSearchCriteria criteria;
+    criteria.Goalkeeper = true;
+    const TSearchCriteria before = criteria;
+    try {
+      ApplyPreset(ParsePreset(c.Json, "p.json"), World.Db, criteria);
+      ADD_FAILURE() << c.Json << " was applied";
+    } catch (const TPresetError &error) {
+      EXPECT_EQ(std::string(error.what()), c.Message);
+    }
+    EXPECT_TRUE(criteria == before) << c.Json;
+  }
+}
+
+TEST_F(CriteriaPresetTest, ReadPresetRefusesMissingAndOversizedFiles) {
+  const std::filesystem::path dir = testing::TempDir();
+  const std::filesystem::path missing = dir / "no-such-preset.json";
+  std::filesystem::remove(missing);
+  EXPECT_THROW(ReadPreset(missing), TPresetError);
+
+  const std::filesystem::path big = dir / "big-preset.json";
+  std::ofstream(big) << std::string(MaxPresetFileBytes + 1, ' ');
+  try {
+    ReadPreset(big);
+    ADD_FAILURE() << "a file above the limit was read";
+  } catch (const TPresetError &error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with(big.string() + ": too large"))
+        << error.what();
+  }
+
+  const std::filesystem::path good = dir / "good-preset.json";
+  std::ofstream(good) << R"({"title": "GK", "goalkeeper": true})";
+  const TCriteriaPreset preset = ReadPreset(good);
+  EXPECT_EQ(preset.Title, "GK");
+  ASSERT_EQ(preset.Settings.size(), 1u);
+  EXPECT_EQ(preset.Settings[0].Flag->Name, "goalkeeper");
+}
+
+} // namespace
+} // namespace talvoran::test
