@@ -292,7 +292,7 @@ int SaveScreenshots(const QString &folder) {
   OnNextModal([](QDialog &dialog) { dialog.accept(); });
   main.PlayerSearchAction()->trigger();
   main.QuickFilterAction()->trigger();
-  QTest::keyClicks(main.QuickFilterBar()->findChild<QLineEdit *>("FedQuickFilter"), "r");
+  QTest::keyClicks(main.QuickFilterBar()->findChild<QLineEdit *>("FedQuickFilter"), "norl");
   QApplication::processEvents();
   const auto save = [&folder](QWidget &widget, const QString &name) {
     const QString file = QDir(folder).filePath(name);
@@ -301,7 +301,7 @@ int SaveScreenshots(const QString &folder) {
   };
   if (!save(main, "quick_filter.png"))
     return 1;
-  main.FilterList("zzz");
+  main.QuickFilterBar()->findChild<QLineEdit *>("FedQuickFilter")->setText("zzz");
   QApplication::processEvents();
   if (!save(main, "quick_filter_nobody.png"))
     return 1;
