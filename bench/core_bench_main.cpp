@@ -77,7 +77,9 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
 
   summary.Heading("Quick filter over 100,000 rows (one keystroke)");
   summary.Time("a keystroke", names::FilterKeystroke, 50);
-  summary.Time("the first keystroke (reads every row's cells)", names::FilterFirstKeystroke, 50);
+  // Reading every row's cells is done once, when the filter opens (Ctrl+F),
+  // not on a keystroke.
+  summary.Time("opening the filter and the first keystroke", names::FilterFirstKeystroke);
   return summary.Finish();
 }
 

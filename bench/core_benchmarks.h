@@ -33,7 +33,7 @@ inline constexpr std::string_view RateDefault = "Rating/ProfileChangeDefault";
 inline constexpr std::string_view RateLargest = "Rating/ProfileChangeTwentyClassesAllInputs";
 inline constexpr std::string_view SortCachedRating = "Rating/SortByCachedScoutRating";
 inline constexpr std::string_view FilterKeystroke = "QuickFilter/Keystroke100k";
-inline constexpr std::string_view FilterFirstKeystroke = "QuickFilter/FirstKeystroke100k";
+inline constexpr std::string_view FilterFirstKeystroke = "QuickFilter/OpenAndFirstKeystroke100k";
 } // namespace names
 
 // Floors, decoding alone and the full load.

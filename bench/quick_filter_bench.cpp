@@ -1,6 +1,7 @@
 // The quick filter on a list of at least 100,000 rows (the full result of the
 // sample, repeated): one keystroke is one new text filtered over the rows in
-// display order; the first keystroke also reads the four cells of every row.
+// display order. Opening the filter reads the four cells of every row once
+// (measured with its first keystroke).
 #include <cstdint>
 #include <string>
 #include <vector>

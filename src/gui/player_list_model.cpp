@@ -59,6 +59,11 @@ void TPlayerListModel::SetFilterText(const QString &text) {
     ShowRows(FilteredRows(), QAbstractItemModel::NoLayoutChangeHint);
 }
 
+void TPlayerListModel::PrepareFilter() {
+  if (!FilterCells)
+    FilterCells.emplace(List);
+}
+
 void TPlayerListModel::DropFilter() {
   Filter.clear();
   FilterCells.reset();

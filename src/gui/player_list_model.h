@@ -59,6 +59,10 @@ public:
   void SetFilterText(const QString &text);
   const QString &FilterText() const { return Filter; }
   bool Filtering() const { return !Filter.isEmpty(); }
+  // Reads the cells the filter searches now (once per list), so that the
+  // first keystroke costs no more than the others; done when the filter
+  // opens.
+  void PrepareFilter();
 
   // The person shown in row (display order) and its index in Contents();
   // null and -1 for a row the list does not have.

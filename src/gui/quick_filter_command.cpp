@@ -42,8 +42,10 @@ void TMainWindow::CreateQuickFilter() {
 }
 
 void TMainWindow::ShowQuickFilter() {
-  if (Parts.PlayerModel->Contents().Count() > 0)
-    Parts.QuickFilterBar->Open();
+  if (Parts.PlayerModel->Contents().Count() == 0)
+    return;
+  Parts.PlayerModel->PrepareFilter();
+  Parts.QuickFilterBar->Open();
 }
 
 void TMainWindow::FilterList(const QString &text) {
