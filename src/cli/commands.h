@@ -16,5 +16,6 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context);
 int RunPlayer(std::span<const std::string> args, const TCliContext &context);
 int RunCompare(std::span<const std::string> args, const TCliContext &context);
 int RunProfile(std::span<const std::string> args, const TCliContext &context);
+int RunProgress(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

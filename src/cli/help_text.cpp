@@ -195,6 +195,32 @@ std::string CompareHelp() {
       std::string(ProfileText));
 }
 
+std::string ProgressHelp() {
+  return WithCommonOptions(
+      "Usage: talvoran-cli progress OLD NEW [criteria] [options]\n"
+      "\n"
+      "Lists what changed for every player between two saved games of one career:\n"
+      "OLD the earlier, NEW the later. A person is the same player in both when his\n"
+      "ID belongs to him alone in each save, his birth date is the same and he has\n"
+      "playing data in both.\n"
+      "\n"
+      "Criteria: every criterion of \"talvoran-cli search\" (see its --help), applied\n"
+      "to the persons of NEW; only those found in both saves are listed.\n"
+      "  --min-ability-gain N  keep players whose ability rose by at least N (N may\n"
+      "                   be negative: -5 keeps everyone who lost at most 5)\n"
+      "Output options:\n"
+      "  --sort KEY[:asc|:desc]  KEY one of ability-gain (the default), potential-gain,\n"
+      "                   value-gain, rating-gain (largest gain first unless :asc),\n"
+      "                   name (A to Z unless :desc), age (youngest first unless :desc);\n"
+      "                   players with equal keys keep NEW's order\n"
+      "  --format table|csv|json  default table (the counts, then one line per player);\n"
+      "                   csv has the table's columns, the ID first and the changed\n"
+      "                   attributes last; json has the raw numbers, each as\n"
+      "                   [old, new], and the changed attributes by record field name\n"
+      "  --out PATH       write to PATH (replaced only once complete) instead of stdout\n"
+      "Other options:\n");
+}
+
 } // namespace
 
 std::string ToolHelp() {
@@ -212,6 +238,7 @@ std::string ToolHelp() {
                      "  compare SAVE --staff-index A --staff-index B [...] [--json]\n"
                      "                                              2 to 6 players side by side\n"
                      "  profile [--out PATH]                        the built-in rating profile\n"
+                     "  progress OLD NEW [criteria] [options]       changes between two saves\n"
                      "\n"
                      "  --help                                      show this text\n"
                      "  --version                                   show the version and licence\n"
@@ -236,6 +263,8 @@ std::string CommandHelp(std::string_view command) {
     return CompareHelp();
   if (command == "profile")
     return ProfileHelp();
+  if (command == "progress")
+    return ProgressHelp();
   return {};
 }
 

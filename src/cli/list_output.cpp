@@ -52,8 +52,13 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
     fill = [&](TOutput &output) { output.Write(ListTable(contents, options.Columns, rows)); };
     break;
   }
-  if (options.Out) {
-    ReplaceFile(*options.Out, fill);
+  WriteOutput(options.Out, out, fill);
+}
+
+void WriteOutput(const std::optional<std::filesystem::path> &path, std::ostream &out,
+                 const std::function<void(TOutput &)> &fill) {
+  if (path) {
+    ReplaceFile(*path, fill);
   } else {
     TStreamOutput output(out);
     fill(output);

@@ -6,6 +6,9 @@
 // no others.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "output_options.h"
@@ -16,5 +19,10 @@ namespace talvoran::cli {
 // Throws TExportError when the file cannot be written, TRunFailure when out
 // cannot.
 void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out);
+
+// Runs fill on the file path (replaced safely) when given, else on out; the
+// same errors as WriteList.
+void WriteOutput(const std::optional<std::filesystem::path> &path, std::ostream &out,
+                 const std::function<void(TOutput &)> &fill);
 
 } // namespace talvoran::cli

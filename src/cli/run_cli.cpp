@@ -30,6 +30,8 @@ TCommand FindCommand(std::string_view name) {
     return RunCompare;
   if (name == "profile")
     return RunProfile;
+  if (name == "progress")
+    return RunProgress;
   return nullptr;
 }
 

@@ -27,6 +27,10 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
+std::string CsvField(std::string_view text) {
+  return NeedsQuotes(text) ? Quoted(text) : std::string(text);
+}
+
 void TCSVWriter::WriteHeader(std::span<const int> columns) {
   std::vector<std::string_view> captions;
   for (const int column : columns)
@@ -44,10 +48,7 @@ template <typename TFields> void TCSVWriter::WriteLine(const TFields &fields) {
     if (!first)
       Write(Separator);
     first = false;
-    if (NeedsQuotes(field))
-      Write(Quoted(field));
-    else
-      Write(field);
+    Write(CsvField(field));
   }
   EndLine();
 }

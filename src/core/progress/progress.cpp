@@ -92,14 +92,15 @@ TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
   Matches.reserve(matches);
   std::vector<std::size_t> firstChange;
   firstChange.reserve(matches + 1);
-  std::size_t index = 0;
+  std::int32_t index = 0;
   for (const TStaffRecord &person : newer.Staffs()) {
-    if (const std::int32_t place = earlier[index++]; place >= 0) {
+    if (const std::int32_t place = earlier[static_cast<std::size_t>(index)]; place >= 0) {
       const TStaffRecord *old = &older.Staffs().Items(place);
-      Matches.push_back({old, &person, {}, &Rating});
+      Matches.push_back({old, &person, {}, &Rating, place, index});
       firstChange.push_back(AllChanges.size());
       AddChanges(*old, person, AllChanges);
     }
+    ++index;
   }
   // The changes stay where they are from here on.
   firstChange.push_back(AllChanges.size());

@@ -70,6 +70,8 @@ struct TProgressRow {
   const TStaffRecord *New;
   std::span<const TAttributeChange> Changes; // in TrackedAttributes order
   const TRatingFunction *Rating;             // the comparison's
+  std::int32_t OldIndex;                     // Old's index in the older save's staff
+  std::int32_t NewIndex;                     // New's index in the newer save's staff
 
   std::int32_t AbilityGain() const {
     return New->Player->CurrentAbility - Old->Player->CurrentAbility;

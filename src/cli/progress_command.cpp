@@ -1,0 +1,94 @@
+// talvoran-cli progress OLD NEW [criteria] [options]: what changed for every
+// player between two saved games of one career. The search criteria pick
+// persons of the newer save; only those found in both saves are listed.
+#include <filesystem>
+#include <optional>
+
+#include "cli_errors.h"
+#include "command_line.h"
+#include "commands.h"
+#include "list_output.h"
+#include "progress/progress_list.h"
+#include "progress_output.h"
+#include "saved_game.h"
+#include "search/player_search.h"
+#include "search_flags.h"
+
+namespace talvoran::cli {
+
+namespace {
+
+enum class TProgressFormat { Table, Csv, Json };
+
+} // namespace
+
+int RunProgress(std::span<const std::string> args, const TCliContext &context) {
+  TSearchCriteria criteria;
+  TCriteriaNames names;
+  TProgressFilter filter;
+  TProgressOrder order;
+  TProgressFormat format = TProgressFormat::Table;
+  std::optional<std::filesystem::path> out;
+  TTrace trace;
+  TCommandLine line;
+  AddCriteriaFlags(line, criteria, names);
+  line.AddValue("min-ability-gain", [&](std::string_view value) {
+    filter.MinAbilityGain = ParseWholeNumber("--min-ability-gain", value);
+  });
+  line.AddValue("sort", [&](std::string_view value) {
+    const auto parsed = ParseProgressOrder(value);
+    if (!parsed)
+      throw TUsageError("--sort: '" + std::string(value) +
+                        "' is not one of ability-gain|potential-gain|value-gain|rating-gain|"
+                        "name|age, optionally followed by :asc or :desc");
+    order = *parsed;
+  });
+  line.AddValue("format", [&](std::string_view value) {
+    if (value == "table")
+      format = TProgressFormat::Table;
+    else if (value == "csv")
+      format = TProgressFormat::Csv;
+    else if (value == "json")
+      format = TProgressFormat::Json;
+    else
+      throw TUsageError("--format: '" + std::string(value) + "' is not one of table|csv|json");
+  });
+  line.AddValue("out", [&](std::string_view value) {
+    if (value.empty())
+      throw TUsageError("--out needs a path");
+    out = std::filesystem::path(value);
+  });
+  line.AddFlag("trace", [&] { trace.Enabled = true; });
+  const std::vector<std::string> saves = line.Parse(args);
+  if (saves.size() != 2)
+    throw TUsageError(saves.size() < 2 ? "progress needs two saved games: OLD NEW"
+                                       : "unexpected argument " + saves[2]);
+
+  TXelDatabase older;
+  LoadSavedGame(older, saves[0], trace, context);
+  TXelDatabase newer;
+  LoadSavedGame(newer, saves[1], trace, context);
+  ResolveCriteriaNames(newer, names, criteria);
+
+  TListContents found(newer, context.Format);
+  TPlayerSearch search(newer, found);
+  search.OnStatus = trace.Status(context.Err);
+  search.OnProgress = trace.Progress(context.Err);
+  search.Execute(criteria);
+
+  const TProgress progress(older, newer);
+  const auto rows = ListProgress(progress, found.List(), filter, order);
+  WriteOutput(out, context.Out, [&](TOutput &output) {
+    switch (format) {
+    case TProgressFormat::Table:
+      return output.Write(ProgressTable(progress, rows, context.Format));
+    case TProgressFormat::Csv:
+      return output.Write(ProgressCsv(progress, rows, context.Format));
+    case TProgressFormat::Json:
+      return output.Write(ProgressJson(progress, rows));
+    }
+  });
+  return ExitSuccess;
+}
+
+} // namespace talvoran::cli

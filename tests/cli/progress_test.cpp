@@ -1,0 +1,225 @@
+// talvoran-cli progress: the JSON of a small pair of saves worked out by
+// hand (who is matched, what each row holds, the counts), a save against
+// itself, the criteria, filter and order, the table and csv forms, --out,
+// and the usage errors and failures with their exit statuses.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+#include "data/database.h"
+#include "text/scout_rating.h"
+
+namespace talvoran::clitest {
+namespace {
+
+using sample::MakeDate;
+
+const std::string Jorg = "\u00C5berg, J\u00F6rg";
+const std::string Lars = "\u00D8lsen, Lars";
+
+// The hand-made world a year on: Ole (CA 80 -> 95, value and wage up) and
+// Lars (CA 140 -> 150, Acceleration 3 -> 5) developed, Jörg moved from
+// Varnholm to Kølby unchanged, Rover retired (no playing data), Free Kick
+// stayed as he was and a youngster with a new ID joined.
+sample::TWorld LaterHandWorld() {
+  sample::TWorld w = HandWorld();
+  w.CurrentDate = MakeDate(249, 2005); // 7.9.2005
+  w.Players[1].CurrentAbility = 95;
+  w.Staffs[1].Value = 60000;
+  w.Staffs[1].Wage = 500;
+  w.Players[3].CurrentAbility = 150;
+  w.Players[3].Acceleration = 5;
+  w.Staffs[0].Club = 1;
+  w.Clubs[0].Squad[7] = -1;
+  w.AddToSquad(1, 0);
+  w.Staffs[5].Player = -1;
+  w.AddStaff({.ID = 1007,
+              .FirstName = w.AddFirstName("Young"),
+              .SecondName = w.AddSecondName("Intake"),
+              .DateOfBirth = MakeDate(100, 1989),
+              .Nation = 0,
+              .Player = w.AddPlayer({.CurrentAbility = 70, .PotentialAbility = 150})});
+  return w;
+}
+
+class ProgressCommand : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Dir = std::make_unique<TTempDir>();
+    Old = WriteWorld(*Dir, "old.sav", HandWorld());
+    New = WriteWorld(*Dir, "new.sav", LaterHandWorld());
+  }
+  static void TearDownTestSuite() { Dir.reset(); }
+
+  static nlohmann::ordered_json Json(std::vector<std::string> args) {
+    args.insert(args.begin(), "progress");
+    args.insert(args.end(), {"--format", "json"});
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    return ParseJson(result.Out);
+  }
+  static std::vector<std::string> Names(const nlohmann::ordered_json &document) {
+    std::vector<std::string> names;
+    for (const auto &row : document["rows"])
+      names.push_back(row["name"]);
+    return names;
+  }
+
+  static inline std::unique_ptr<TTempDir> Dir;
+  static inline std::string Old;
+  static inline std::string New;
+};
+
+// The rating the desktop program shows for the person at index of the save.
+double RatingOf(const std::string &path, std::int32_t index) {
+  TXelDatabase database;
+  EXPECT_TRUE(database.Load(path)) << database.ErrorReason();
+  return GetScoutRating(database.Staffs().Items(index));
+}
+
+TEST_F(ProgressCommand, JsonOfASmallPair) {
+  auto document = Json({Old, New});
+  // Unrounded ratings, the same as the desktop program's.
+  const std::vector<std::pair<std::int32_t, std::int32_t>> indexes = {
+      {1, 1}, {4, 4}, {0, 0}, {3, 3}};
+  ASSERT_EQ(document["rows"].size(), indexes.size());
+  for (std::size_t i = 0; i < indexes.size(); ++i) {
+    auto &rating = document["rows"][i]["scout_rating"];
+    EXPECT_EQ(rating[0].get<double>(), RatingOf(Old, indexes[i].first)) << i;
+    EXPECT_EQ(rating[1].get<double>(), RatingOf(New, indexes[i].second)) << i;
+    rating = nullptr;
+  }
+  // The attributes follow the loader's conversion of the ability; Ole's all
+  // rose with it, and Lars's stored Acceleration is among his.
+  for (const auto &[field, values] : document["rows"][0]["attributes"].items())
+    EXPECT_GT(values[1].get<int>(), values[0].get<int>()) << field;
+  EXPECT_FALSE(document["rows"][0]["attributes"].empty());
+  EXPECT_EQ(document["rows"][1]["attributes"]["Acceleration"], nlohmann::json::parse("[3, 5]"));
+  document["rows"][0]["attributes"] = nullptr;
+  document["rows"][1]["attributes"] = nullptr;
+
+  // Ability gain, largest first; Jörg and Kick (no gain) in the new save's order.
+  const auto expected = ParseJson(R"({
+    "old": {"date": "7.9.2004", "players": 5}, "new": {"date": "7.9.2005", "players": 5},
+    "matched": 4, "only_old": 1, "only_new": 1,
+    "rows": [
+      {"id": 1002, "old_staff_index": 1, "new_staff_index": 1, "name": "Oley", "age": 20,
+       "club": "Varnholm", "old_club": "Varnholm", "ability": [80, 95], "potential": [190, 190],
+       "value": [20000, 60000], "wage": [0, 500], "scout_rating": null, "attributes": null},
+      {"id": 1005, "old_staff_index": 4, "new_staff_index": 4, "name": ")" +
+                                  Lars + R"(", "age": 15,
+       "club": "K\u00f8lby", "old_club": "K\u00f8lby", "ability": [140, 150],
+       "potential": [160, 160], "value": [900000, 900000], "wage": [0, 0],
+       "scout_rating": null, "attributes": null},
+      {"id": 1001, "old_staff_index": 0, "new_staff_index": 0, "name": ")" +
+                                  Jorg + R"(", "age": 25,
+       "club": "K\u00f8lby", "old_club": "Varnholm", "ability": [120, 120],
+       "potential": [150, 150], "value": [1500000, 1500000], "wage": [0, 0],
+       "scout_rating": null, "attributes": {}},
+      {"id": 1004, "old_staff_index": 3, "new_staff_index": 3, "name": "Kick, Free", "age": 34,
+       "club": "", "old_club": "", "ability": [60, 60], "potential": [70, 70],
+       "value": [5000, 5000], "wage": [0, 0], "scout_rating": null, "attributes": {}}]})");
+  EXPECT_EQ(document, expected) << document.dump(2);
+}
+
+TEST_F(ProgressCommand, ASaveAgainstItselfChangesNothing) {
+  const auto document = Json({New, New});
+  EXPECT_EQ(document["matched"], 5);
+  EXPECT_EQ(document["only_old"], 0);
+  EXPECT_EQ(document["only_new"], 0);
+  ASSERT_EQ(document["rows"].size(), 5u);
+  for (const auto &row : document["rows"]) {
+    EXPECT_EQ(row["old_staff_index"], row["new_staff_index"]);
+    EXPECT_EQ(row["club"], row["old_club"]);
+    for (const char *key : {"ability", "potential", "value", "wage", "scout_rating"})
+      EXPECT_EQ(row[key][0], row[key][1]) << key;
+    EXPECT_TRUE(row["attributes"].empty());
+  }
+}
+
+TEST_F(ProgressCommand, CriteriaFilterAndOrder) {
+  // Search criteria apply to the new save: Jörg is at Kølby only there.
+  EXPECT_EQ(Names(Json({Old, New, "--name", "J\u00f6rg"})), std::vector<std::string>{Jorg});
+  EXPECT_EQ(Names(Json({Old, New, "--max-age", "20"})), (std::vector<std::string>{"Oley", Lars}));
+  EXPECT_EQ(Names(Json({Old, New, "--min-ability-gain", "11"})), std::vector<std::string>{"Oley"});
+  EXPECT_EQ(Names(Json({Old, New, "--min-ability-gain", "-3"})).size(), 4u);
+  EXPECT_EQ(Names(Json({Old, New, "--sort", "ability-gain:asc"})),
+            (std::vector<std::string>{Jorg, "Kick, Free", Lars, "Oley"}));
+  EXPECT_EQ(Names(Json({Old, New, "--sort", "name"})),
+            (std::vector<std::string>{"Kick, Free", "Oley", Jorg, Lars}));
+  EXPECT_EQ(Names(Json({Old, New, "--sort", "age"})),
+            (std::vector<std::string>{Lars, "Oley", Jorg, "Kick, Free"}));
+  EXPECT_EQ(Names(Json({Old, New, "--sort", "value-gain"})).front(), "Oley");
+}
+
+TEST_F(ProgressCommand, TableAndCsvShowTheGainsSigned) {
+  const TProcessResult table = RunCli({"progress", Old, New, "--max-age", "20"});
+  ASSERT_EQ(table.Status, 0) << table.Err;
+  EXPECT_EQ(table.Out.substr(0, table.Out.find('\n')),
+            "7.9.2004 to 7.9.2005: 4 players in both saves, 1 only in the older, 1 only in the "
+            "newer; 2 listed");
+  EXPECT_NE(table.Out.find("Oley  "), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("+15"), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("+\u00a340000"), std::string::npos) << table.Out;
+
+  TTempDir dir;
+  const auto csv = dir / "progress.csv";
+  const TProcessResult written =
+      RunCli({"progress", Old, New, "--max-age", "20", "--format", "csv", "--out", csv.string()});
+  ASSERT_EQ(written.Status, 0) << written.Err;
+  EXPECT_TRUE(written.Out.empty());
+  const std::string bytes = ReadBytes(csv);
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+            "ID;Name;Age;Club;Old Club;Ability;Ability +/-;Pot Ability;Pot Ability +/-;Value;"
+            "Value +/-;Scout Rating;Scout Rating +/-;Changed Attributes");
+  EXPECT_NE(bytes.find("\r\n1005;" + Lars + ";15;K\u00f8lby;K\u00f8lby;150;+10;160;0;"),
+            std::string::npos)
+      << bytes;
+  EXPECT_NE(bytes.find("Acceleration 3\u21925"), std::string::npos) << bytes;
+}
+
+TEST_F(ProgressCommand, UsageErrorsAndFailures) {
+  struct TCase {
+    std::vector<std::string> Args;
+    int Status;
+    std::string Message;
+  };
+  const std::string missing = (Dir->Path() / "missing.sav").string();
+  const std::vector<TCase> cases = {
+      {{Old}, 2, "progress needs two saved games: OLD NEW"},
+      {{Old, New, New}, 2, "unexpected argument"},
+      {{Old, New, "--sort", "gain"}, 2, "--sort: 'gain' is not one of"},
+      {{Old, New, "--sort", "age:up"}, 2, "--sort: 'age:up'"},
+      {{Old, New, "--format", "txt"}, 2, "--format: 'txt' is not one of table|csv|json"},
+      {{Old, New, "--min-ability-gain", "ten"}, 2, "--min-ability-gain"},
+      {{Old, New, "--nation", "Nowhere"}, 2, "unknown nation 'Nowhere'"},
+      {{Old, New, "--columns", "Name"}, 2, "--columns"},
+      {{missing, New}, 1, "cannot load " + missing},
+      {{Old, missing}, 1, "cannot load " + missing},
+  };
+  for (const TCase &c : cases) {
+    std::vector<std::string> args = {"progress"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, c.Status) << c.Message;
+    EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+    EXPECT_TRUE(result.Out.empty()) << c.Message;
+  }
+}
+
+TEST_F(ProgressCommand, OutputThatCannotBeWritten) {
+  const TProcessResult toMissingFolder =
+      RunCli({"progress", Old, New, "--out", (Dir->Path() / "no/such/list").string()});
+  EXPECT_EQ(toMissingFolder.Status, 1);
+  EXPECT_NE(toMissingFolder.Err.find("Cannot create file"), std::string::npos)
+      << toMissingFolder.Err;
+  EXPECT_FALSE(std::filesystem::exists(Dir->Path() / "no"));
+  const TProcessResult full = RunCli({"progress", Old, New, "--format", "json"}, {}, "/dev/full");
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_NE(full.Err.find("cannot write to standard output"), std::string::npos) << full.Err;
+}
+
+} // namespace
+} // namespace talvoran::clitest
