@@ -101,6 +101,8 @@ TMainWindow::~TMainWindow() {
   // The dialogs' choice lists and the model refer to records of Database:
   // let them go before it does.
   Parts.PlayerModel->Clear();
+  Parts.PlayerModel->SetProgress(nullptr);
+  Parts.Baseline.Forget();
   Parts.Database.Release();
 }
 
@@ -170,6 +172,12 @@ void TMainWindow::CreateMenus() {
   file->addMenu(Parts.RecentMenu);
   connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, this, &TMainWindow::OpenFile);
   file->addAction(Parts.SaveAction);
+  Parts.CompareEarlierAction = item(file, "FmnuiCompare", "&Compare With Earlier Save\u2026",
+                             &TMainWindow::CompareWithEarlierSave);
+  Parts.ForgetAction =
+      item(file, "FmnuiForget", "&Forget Earlier Save", &TMainWindow::ForgetEarlierSave);
+  Parts.CompareEarlierAction->setEnabled(false);
+  Parts.ForgetAction->setEnabled(false);
   file->addSeparator()->setObjectName("FmnuiSep1");
   item(file, "FmnuiExit", "&Exit", &TMainWindow::Exit);
 

@@ -12,16 +12,21 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "ansi_codec.h"
 #include "data/database.h"
 #include "dialog_service.h"
+#include "earlier_save.h"
+#include "settings_columns.h"
 #include "settings_store.h"
 
 class QAction;
+class QSettings;
 class QDialog;
 class QToolBar;
 
@@ -109,6 +114,11 @@ public:
   void UseRatingProfile(int index);
   QAction *RatingProfilesAction() const { return Parts.RatingProfilesAction; }
   TRatingProfilesDialog *RatingProfilesDialog() const { return Parts.RatingProfilesDialog; }
+  // File > Compare With Earlier Save (enabled while a game is open) and
+  // File > Forget Earlier Save (enabled while a baseline is loaded).
+  QAction *CompareEarlierAction() const { return Parts.CompareEarlierAction; }
+  QAction *ForgetAction() const { return Parts.ForgetAction; }
+  const TEarlierSave &EarlierSave() const { return Parts.Baseline; }
 
   // Moves dialog so that it stands centred over this window.
   void CentreDialog(QDialog &dialog) const;
@@ -135,6 +145,14 @@ public:
   // panel while it narrows them; Save is allowed while rows are shown.
   void ShowQuickFilter();
   void FilterList(const QString &text);
+  // The baseline: a saved game of the same career with an earlier date than
+  // the open one, loaded with its own status and progress. A failure shows
+  // the Open error and leaves the open game and any earlier baseline as they
+  // were. While loaded, the list has the progress columns, the search
+  // dialog a minimum ability gain and the details window what changed.
+  void CompareWithEarlierSave();
+  void CompareWithFile(const QString &path);
+  void ForgetEarlierSave();
 
   // Status and progress of the load and the search: the game panel and the
   // result panel's gauge, painted at once.
@@ -168,6 +186,19 @@ private:
   void StoreSettings();
   void RestoreRatingProfile();
   void StoreRatingProfile();
+  // The progress columns come and go with the comparison; their layout is
+  // kept here while they are away (none until they were first shown or
+  // read from the settings).
+  using TProgressLayout = std::array<TColumnState, 4>;
+  // showAll: every progress column shown (a new baseline), else as kept.
+  void AttachProgress(bool showAll);
+  void DetachProgress();
+  void CaptureProgressLayout();
+  void ReadProgressLayout(QSettings &settings);
+  void WriteProgressLayout(QSettings &settings);
+  // After the open game changed: keeps the baseline when it is earlier.
+  void CompareAfterOpen(bool opened);
+  std::optional<TProgressLayout> ProgressLayout;
 
   TSettingsStores Settings;
   TAnsiCodec Codec;
@@ -179,6 +210,7 @@ private:
   // What the accessors above hand out, under the same names.
   struct TParts {
     TXelDatabase Database;
+    TEarlierSave Baseline; // compares with Database: declared after it, so gone first
     TDialogService DialogService;
     TDialogs Dialogs;
     TPlayerListModel *PlayerModel = nullptr;
@@ -197,6 +229,8 @@ private:
     QAction *QuickFilterAction = nullptr;
     TQuickFilterBar *QuickFilterBar = nullptr;
     TRecentSavedGamesMenu *RecentMenu = nullptr;
+    QAction *CompareEarlierAction = nullptr;
+    QAction *ForgetAction = nullptr;
   } Parts;
 };
 

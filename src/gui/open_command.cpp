@@ -48,6 +48,7 @@ void TMainWindow::OpenFile(const QString &path) {
   // The load blocks the event loop: show the window's new state first.
   repaint();
   Parts.PlayerModel->Clear();
+  DetachProgress();
 
   const TLoadObserver observer{
       [this](const void *, std::string_view status) { ShowLoadStatus(status); },
@@ -69,6 +70,7 @@ void TMainWindow::OpenFile(const QString &path) {
       Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
     if (Parts.Dialogs.Club)
       Parts.Dialogs.Club->RebuildClubList(Parts.Database);
+    CompareAfterOpen(true);
     return;
   }
 
@@ -85,6 +87,7 @@ void TMainWindow::OpenFile(const QString &path) {
     Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
   if (Parts.Dialogs.Club)
     Parts.Dialogs.Club->RebuildClubList(Parts.Database);
+  CompareAfterOpen(false);
 }
 
 } // namespace talvoran

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "progress/progress_columns.h"
 #include "results/columns.h"
 
 namespace talvoran {
@@ -26,11 +27,45 @@ void TPlayerListModel::UpdateRowCount() {
   std::iota(Sorted.begin(), Sorted.end(), 0);
   SortRows(List, Sorted, SortCol, Direction);
   Rows = Sorted;
+  Rows.resize(static_cast<std::size_t>(List.Count()));
+  std::iota(Rows.begin(), Rows.end(), 0);
+  SortDisplayRows();
   endResetModel();
 }
 
+void TPlayerListModel::SetProgress(const TProgress *progress) {
+  if (progress && !Comparison) {
+    beginInsertColumns({}, ColumnCount, ColumnCount + ProgressColumnCount - 1);
+    Comparison = progress;
+    endInsertColumns();
+  } else if (!progress && Comparison) {
+    if (SortCol >= ColumnCount) {
+      SortCol = NameColumn;
+      Direction = TSortDirection::Ascending;
+      Resort();
+    }
+    beginRemoveColumns({}, ColumnCount, ColumnCount + ProgressColumnCount - 1);
+    Comparison = nullptr;
+    endRemoveColumns();
+    return;
+  } else {
+    Comparison = progress;
+  }
+  if (!Rows.empty())
+    emit dataChanged(index(0, ColumnCount), index(rowCount() - 1, columnCount() - 1));
+  if (SortCol >= ColumnCount)
+    Resort();
+}
+
+void TPlayerListModel::SortDisplayRows() {
+  if (SortCol >= ColumnCount && Comparison)
+    SortByProgress(*Comparison, List, Rows, SortCol - ColumnCount, Direction);
+  else
+    SortRows(List, Rows, SortCol, Direction);
+}
+
 void TPlayerListModel::SetSort(int column, TSortDirection direction) {
-  if (column < 0 || column >= ColumnCount)
+  if (column < 0 || column >= columnCount())
     return;
   SortCol = column;
   Direction = direction;
@@ -99,6 +134,10 @@ void TPlayerListModel::ShowRows(std::vector<std::int32_t> rows,
     listIndexOf.push_back(Rows[static_cast<std::size_t>(index.row())]);
 
   Rows = std::move(rows);
+  // Always from insertion order, so that rows with equal keys stand in list
+  // order whatever was clicked before.
+  std::iota(Rows.begin(), Rows.end(), 0);
+  SortDisplayRows();
 
   std::vector<int> rowOf(static_cast<std::size_t>(List.Count()), -1);
   for (std::size_t row = 0; row < Rows.size(); ++row)
@@ -146,12 +185,14 @@ int TPlayerListModel::rowCount(const QModelIndex &parent) const {
 }
 
 int TPlayerListModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : ColumnCount;
+  return parent.isValid() ? 0 : ColumnCount + (Comparison ? ProgressColumnCount : 0);
 }
 
 QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
+  if (index.column() >= ColumnCount)
+    return ProgressData(index, role);
   switch (role) {
   case Qt::DisplayRole: {
     const TStaffRecord *person = Person(index.row());
@@ -166,7 +207,24 @@ QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
   }
 }
 
+QVariant TPlayerListModel::ProgressData(const QModelIndex &index, int role) const {
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter | Qt::AlignRight));
+  if (role != Qt::DisplayRole)
+    return {};
+  const TStaffRecord *person = Person(index.row());
+  const TProgressRow *row = person ? Comparison->Find(*person) : nullptr;
+  return Codec.ToQString(ProgressCellText(row, index.column() - ColumnCount, List.NumberFormat()));
+}
+
 QVariant TPlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && section >= ColumnCount && section < columnCount()) {
+    if (role == Qt::DisplayRole)
+      return Codec.ToQString(ProgressColumnCaptions[section - ColumnCount]);
+    if (role == Qt::TextAlignmentRole)
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter | Qt::AlignRight));
+    return {};
+  }
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {

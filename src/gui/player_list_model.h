@@ -14,6 +14,9 @@
 // current sort, a new sort keeps the filter, and the rows shown are what
 // rowCount, Person and ListIndex (and so the incremental search and Save)
 // see. New rows (Clear, UpdateRowCount) come without a filter.
+// While a comparison with an earlier save is set (SetProgress), four more
+// columns follow the 76 (progress_columns.h); without one the model has
+// exactly the 76.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -29,6 +32,8 @@
 
 namespace talvoran {
 
+class TProgress;
+
 class TPlayerListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
@@ -41,6 +46,12 @@ public:
   void Clear();
   // Shows one row per list entry, ordered by the current sort.
   void UpdateRowCount();
+
+  // Adds the progress columns (or shows the new comparison in them); null
+  // removes them, and a sort by one of them goes back to "Name", ascending.
+  // progress must outlive its use here and compare the list's game.
+  void SetProgress(const TProgress *progress);
+  const TProgress *Progress() const { return Comparison; }
 
   int SortColumn() const { return SortCol; }
   TSortDirection SortDirection() const { return Direction; }
@@ -86,6 +97,8 @@ private:
   // moving the persistent indexes with their persons.
   void ShowRows(std::vector<std::int32_t> rows, QAbstractItemModel::LayoutChangeHint hint);
   void DropFilter();
+  void SortDisplayRows();
+  QVariant ProgressData(const QModelIndex &index, int role) const;
 
   TListContents List;
   std::vector<std::int32_t> Sorted; // every list index in display order
@@ -96,6 +109,7 @@ private:
   int SortCol;
   TSortDirection Direction = TSortDirection::Ascending;
   TAnsiCodec Codec;
+  const TProgress *Comparison = nullptr;
 };
 
 } // namespace talvoran

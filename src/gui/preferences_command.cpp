@@ -48,7 +48,7 @@ void TMainWindow::ShowPreferences() {
   GameDir = chosen.GameDir;
   SaveDir = chosen.SaveDir;
   Interested = chosen.Interested;
-  if (header.count() != ColumnCount)
+  if (header.count() < ColumnCount)
     return;
   if (chosen.DefaultColumns) {
     ShowOnlyDefaultColumns(header);

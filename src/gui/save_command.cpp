@@ -36,7 +36,8 @@ std::vector<int> VisibleColumnsInDisplayOrder(const QHeaderView &header) {
   std::vector<int> columns;
   for (int position = 0; position < header.count(); ++position) {
     const int column = header.logicalIndex(position);
-    if (!header.isSectionHidden(column))
+    // The progress columns are the comparison's, not the list's.
+    if (!header.isSectionHidden(column) && column < ColumnCount)
       columns.push_back(column);
   }
   return columns;

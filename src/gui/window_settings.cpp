@@ -5,11 +5,16 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
 
 #include "design_metrics.h"
 #include "main_window.h"
 #include "player_list_view.h"
 #include "recent_saved_games_menu.h"
+#include "progress/progress_columns.h"
+#include "settings_store.h"
 #include "settings_values.h"
 
 namespace talvoran {
@@ -73,11 +78,48 @@ void TMainWindow::RestoreSettings() {
   QHeaderView &header = *Parts.ListView->header();
   if (header.count() == ColumnCount)
     ApplyColumnLayout(header, WithStoredColumns(CaptureColumnLayout(header), stored.Columns));
+  if (Settings.Program)
+    ReadProgressLayout(*Settings.Program);
+}
+
+// The progress columns are stored after the 76 under the numbers that
+// follow theirs, only once they have been shown.
+void TMainWindow::ReadProgressLayout(QSettings &settings) {
+  settings.beginGroup(SettingsColumnsGroup);
+  TProgressLayout layout;
+  bool complete = true;
+  for (int i = 0; i < ProgressColumnCount && complete; ++i) {
+    const QString n = QString::number(ColumnCount + i);
+    bool position = false, width = false;
+    layout[i].Position = settings.value("Position" + n).toInt(&position);
+    layout[i].Width = std::clamp(settings.value("Width" + n).toInt(&width), MinimumColumnWidth,
+                                 MaximumColumnWidth);
+    layout[i].Visible = settings.value("Visible" + n, 1).toInt() != 0;
+    complete = position && width;
+  }
+  settings.endGroup();
+  if (complete)
+    ProgressLayout = layout;
+}
+
+void TMainWindow::WriteProgressLayout(QSettings &settings) {
+  CaptureProgressLayout();
+  if (!ProgressLayout)
+    return;
+  settings.beginGroup(SettingsColumnsGroup);
+  for (int i = 0; i < ProgressColumnCount; ++i) {
+    const QString n = QString::number(ColumnCount + i);
+    settings.setValue("Position" + n, (*ProgressLayout)[i].Position);
+    settings.setValue("Width" + n, (*ProgressLayout)[i].Width);
+    settings.setValue("Visible" + n, (*ProgressLayout)[i].Visible ? 1 : 0);
+  }
+  settings.endGroup();
+  settings.sync();
 }
 
 void TMainWindow::StoreSettings() {
   QHeaderView &header = *Parts.ListView->header();
-  if (!Settings.Program || header.count() != ColumnCount)
+  if (!Settings.Program || header.count() < ColumnCount)
     return;
   TSettingsSnapshot snapshot;
   snapshot.WindowState = StoredState(windowState());
@@ -93,6 +135,7 @@ void TMainWindow::StoreSettings() {
   snapshot.RecentSavedGames = Parts.RecentMenu->Paths();
   WriteSettings(*Settings.Program, snapshot);
   StoreRatingProfile();
+  WriteProgressLayout(*Settings.Program);
 }
 
 } // namespace talvoran

@@ -1,0 +1,33 @@
+// The four columns the result list adds while an earlier save is compared:
+// "Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating +/-". Each
+// shows a person's gain since the earlier save, signed; a person with no
+// match there shows nothing and sorts below everyone. As with the list's
+// number columns, the first click ("ascending") lists the largest gain
+// first.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "progress.h"
+#include "results/list_contents.h"
+#include "results/sorting.h"
+
+namespace talvoran {
+
+inline constexpr int ProgressColumnCount = 4;
+inline constexpr std::array<std::string_view, ProgressColumnCount> ProgressColumnCaptions = {
+    "Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating +/-"};
+
+// column: 0..ProgressColumnCount-1. Empty for a null row.
+std::string ProgressCellText(const TProgressRow *row, int column, const TNumberFormat &format);
+
+// Orders rows (indices of contents' persons, all of the newer save) by a
+// progress column, stably.
+void SortByProgress(const TProgress &progress, const TListContents &contents,
+                    std::span<std::int32_t> rows, int column, TSortDirection direction);
+
+} // namespace talvoran

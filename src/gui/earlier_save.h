@@ -1,0 +1,35 @@
+// TEarlierSave: the baseline of File > Compare With Earlier Save: a second
+// saved game of the same career, loaded beside the open one, and the
+// comparison of the two (TProgress). The comparison refers into both games,
+// so it is dropped (Detach) before the open game is reloaded and built anew
+// (Compare) afterwards.
+#pragma once
+
+#include <memory>
+
+#include "data/database.h"
+#include "progress/progress.h"
+
+namespace talvoran {
+
+class TEarlierSave {
+public:
+  bool Loaded() const { return Database != nullptr; }
+  // Takes over a loaded game as the baseline and compares it with current.
+  void Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current);
+  // Compares the baseline with current (again); nothing without a baseline.
+  void Compare(const TXelDatabase &current);
+  void Detach() { Comparison.reset(); }
+  void Forget();
+
+  // Null while detached or without a baseline.
+  const TProgress *Progress() const { return Comparison.get(); }
+  // Needs Loaded().
+  const TXelDatabase &Game() const { return *Database; }
+
+private:
+  std::unique_ptr<TProgress> Comparison; // refers into Database: dies first
+  std::unique_ptr<TXelDatabase> Database;
+};
+
+} // namespace talvoran
