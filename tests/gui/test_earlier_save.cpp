@@ -1,0 +1,207 @@
+// Comparing the open game with an earlier save of the same career: the four
+// progress columns (texts, their sort, empty for persons without a match),
+// Forget, a baseline that fails or is not earlier (the open error, nothing
+// changed), the baseline kept or dropped when another game is opened, and
+// the list's model staying a sound model throughout.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app_windows.h"
+#include "gui_world.h"
+#include "player_list_model.h"
+#include "player_list_view.h"
+#include "results/columns.h"
+
+using namespace talvoran;
+using namespace talvoran::testing;
+
+namespace {
+
+// ClubWorld with an ID for each person, as of year.
+sample::TWorld CareerWorld(int year) {
+  sample::TWorld world = ClubWorld();
+  world.CurrentDate = sample::MakeDate(180, static_cast<std::uint16_t>(year));
+  for (std::size_t s = 0; s < world.Staffs.size(); ++s)
+    world.Staffs[s].ID = 100 + static_cast<std::int32_t>(s);
+  return world;
+}
+
+// A year on: Adler 90 -> 110, Berg 120 -> 125, Corr 150 -> 148 (value down),
+// Falk as he was, Gast retired (no playing data).
+sample::TWorld CareerWorldLater(int year = 2002) {
+  sample::TWorld world = CareerWorld(year);
+  const auto ability = [&world](std::size_t staff, std::uint16_t value) {
+    world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)].CurrentAbility = value;
+  };
+  ability(0, 125);
+  ability(1, 110);
+  ability(2, 148);
+  world.Staffs[2].Value = 140000;
+  world.Staffs[5].Player = -1;
+  return world;
+}
+
+constexpr int AbilityGain = ColumnCount;
+constexpr int ValueGain = ColumnCount + 2;
+
+} // namespace
+
+class TestEarlierSave : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    QVERIFY(Folder.isValid());
+    Windows = StartShownProgram();
+    QVERIFY(Windows);
+    Tester = std::make_unique<QAbstractItemModelTester>(
+        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Earlier = WriteSave(Folder, "2001.sav", CareerWorld(2001));
+    Later = WriteSave(Folder, "2002.sav", CareerWorldLater());
+  }
+  void cleanup() {
+    Tester.reset();
+    Windows.reset();
+  }
+
+  void noBaselineNoColumns() {
+    QVERIFY(!Main().CompareAction()->isEnabled());
+    QVERIFY(!Main().ForgetAction()->isEnabled());
+    Main().OpenFile(Later);
+    FillList();
+    QVERIFY(Main().CompareAction()->isEnabled());
+    QVERIFY(!Main().ForgetAction()->isEnabled());
+    QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
+    QCOMPARE(Main().ListView()->header()->count(), ColumnCount);
+  }
+
+  void progressColumnsAndTheirSort() {
+    Main().OpenFile(Later);
+    FillList();
+    Main().DialogService().QueuePath(Earlier);
+    Main().CompareAction()->trigger();
+    QCOMPARE(Main().DialogService().Requests().back().Caption,
+             QString("Compare With an Earlier Save"));
+    QVERIFY(Main().EarlierSave().Progress());
+    QVERIFY(Main().ForgetAction()->isEnabled());
+
+    TPlayerListModel &model = Main().PlayerModel();
+    QCOMPARE(model.columnCount(), ColumnCount + 4);
+    const QStringList captions{"Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating +/-"};
+    QHeaderView &header = *Main().ListView()->header();
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(model.headerData(ColumnCount + i, Qt::Horizontal).toString(), captions[i]);
+      QVERIFY(!header.isSectionHidden(ColumnCount + i));
+      QVERIFY(header.sectionSize(ColumnCount + i) >=
+              header.fontMetrics().horizontalAdvance(captions[i]));
+    }
+
+    // The first click lists the largest gain first; persons without a match
+    // (Dane and Gast have no playing data) stay below everyone both ways.
+    model.SortByClickedColumn(AbilityGain);
+    QCOMPARE(Column(model, NameColumn),
+             QStringList({"Adler, J\u00f6rg", "Berg, Anton", "Falk, Otto", "Corr, Emil",
+                          "Dane, Ivo", "Gast, Paul"}));
+    QCOMPARE(Column(model, AbilityGain), QStringList({"+20", "+5", "0", "-2", "", ""}));
+    model.SortByClickedColumn(AbilityGain);
+    QCOMPARE(Column(model, AbilityGain), QStringList({"-2", "0", "+5", "+20", "", ""}));
+    model.SortByClickedColumn(ValueGain);
+    // Only Corr's value moved: signed money, grouped as the locale groups.
+    const QStringList values = Column(model, ValueGain);
+    QCOMPARE(values.first(), QString("\u00a30"));
+    QCOMPARE(QString(values.at(3)).remove(QRegularExpression("[^-\u00a30-9]")),
+             QString("-\u00a310000"));
+    QCOMPARE(Column(model, NameColumn).at(3), QString("Corr, Emil"));
+  }
+
+  void forgetRemovesTheColumns() {
+    Main().OpenFile(Later);
+    FillList();
+    Main().CompareWithFile(Earlier);
+    Main().PlayerModel().SortByClickedColumn(AbilityGain);
+    Main().ForgetAction()->trigger();
+    QVERIFY(!Main().EarlierSave().Loaded());
+    QVERIFY(!Main().ForgetAction()->isEnabled());
+    QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
+    QCOMPARE(Main().ListView()->header()->count(), ColumnCount);
+    QCOMPARE(Main().PlayerModel().SortColumn(), NameColumn);
+    QCOMPARE(Main().PlayerModel().rowCount(), 6);
+  }
+
+  void aBaselineThatFailsOrIsNotEarlierChangesNothing() {
+    Main().OpenFile(Later);
+    FillList();
+    const QString garbage = Folder.filePath("garbage.sav");
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a saved game");
+    file.close();
+    const QString newer = WriteSave(Folder, "2003.sav", CareerWorldLater(2003));
+    for (const QString &path : {garbage, newer, Later}) {
+      Main().DialogService().ClearRequests();
+      Main().CompareWithFile(path);
+      const auto &asked = Main().DialogService().Requests();
+      QCOMPARE(asked.size(), std::size_t(1));
+      QCOMPARE(asked[0].Caption, QString("Open Error"));
+      QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!"));
+      QVERIFY(!Main().EarlierSave().Loaded());
+      QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
+      QCOMPARE(Main().PlayerModel().rowCount(), 6);
+      QVERIFY(Main().Database().Loaded());
+    }
+    // With a baseline loaded, a failing one leaves it in place.
+    Main().CompareWithFile(Earlier);
+    Main().CompareWithFile(garbage);
+    QVERIFY(Main().EarlierSave().Progress());
+    QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
+  }
+
+  void openingKeepsTheBaselineOnlyWhileItIsEarlier() {
+    Main().OpenFile(Later);
+    Main().CompareWithFile(Earlier);
+    QHeaderView &header = *Main().ListView()->header();
+    header.moveSection(header.visualIndex(AbilityGain), 1);
+    header.resizeSection(ValueGain, 123);
+
+    Main().OpenFile(WriteSave(Folder, "2003.sav", CareerWorldLater(2003)));
+    QVERIFY(Main().EarlierSave().Progress());
+    QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
+    // Where the user put them.
+    QCOMPARE(header.visualIndex(AbilityGain), 1);
+    QCOMPARE(header.sectionSize(ValueGain), 123);
+    FillList();
+    QCOMPARE(Column(Main().PlayerModel(), AbilityGain).count("+20"), 1);
+
+    Main().OpenFile(Earlier); // the same date: not earlier
+    QVERIFY(!Main().EarlierSave().Loaded());
+    QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
+    QVERIFY(!Main().ForgetAction()->isEnabled());
+  }
+
+private:
+  TMainWindow &Main() { return Windows->Main(); }
+  void FillList() {
+    for (const TStaffRecord &person : Main().Database().Staffs())
+      Main().Contents().Add(&person);
+    Main().PlayerModel().UpdateRowCount();
+  }
+  static QStringList Column(const TPlayerListModel &model, int column) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+      texts << model.data(model.index(row, column)).toString();
+    return texts;
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<TAppWindows> Windows;
+  std::unique_ptr<QAbstractItemModelTester> Tester;
+  QString Earlier;
+  QString Later;
+};
+
+QTEST_MAIN(TestEarlierSave)
+#include "test_earlier_save.moc"
