@@ -178,6 +178,19 @@ void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &shown) {
 
 void TPlayerSearchDialog::ResetCriteria() {
   ShowCriteria(TSearchCriteria{});
+  AbilityGainBox->setChecked(false);
+  AbilityGainEdit->setValue(0);
+}
+
+void TPlayerSearchDialog::OfferAbilityGain(bool offered) {
+  AbilityGainBox->setVisible(offered);
+  AbilityGainEdit->setVisible(offered);
+}
+
+std::optional<std::int32_t> TPlayerSearchDialog::MinAbilityGain() const {
+  if (AbilityGainBox->isHidden() || !AbilityGainBox->isChecked())
+    return std::nullopt;
+  return AbilityGainEdit->value();
 }
 
 bool TPlayerSearchDialog::eventFilter(QObject *watched, QEvent *event) {

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,11 @@ public:
   void ShowCriteria(const TSearchCriteria &criteria);
   // The saved searches above the pages.
   TSearchPresetRow *PresetRow() const { return Presets; }
+
+  // "Min Ability Gain:", shown only while the open game is compared with an
+  // earlier save; nullopt when not offered or not ticked. Reset unticks it.
+  void OfferAbilityGain(bool offered);
+  std::optional<std::int32_t> MinAbilityGain() const;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +126,8 @@ private:
   std::vector<TCheckBinding> CheckBoxes;
   std::vector<TComboBinding> ItemCombos;
   std::vector<QWidget *> TabOrder;
+  QCheckBox *AbilityGainBox = nullptr;
+  QSpinBox *AbilityGainEdit = nullptr;
 };
 
 } // namespace talvoran

@@ -162,6 +162,18 @@ QGroupBox *TPlayerSearchDialog::BuildAbilityGroup() {
     grid->addWidget(NewSpinEdit("Fspe" + name + "Max", row.Range, row.Max), line, 3);
     ++line;
   }
+  // Not a criterion of the search itself: it filters the results by the
+  // comparison with an earlier save.
+  AbilityGainBox = new QCheckBox("Min Ability Gain:", this);
+  AbilityGainBox->setObjectName("FcbMinAbilityGain");
+  AbilityGainEdit = new QSpinBox(this);
+  AbilityGainEdit->setObjectName("FspeMinAbilityGain");
+  AbilityGainEdit->setRange(-AbilityRange.Highest, AbilityRange.Highest);
+  AbilityGainEdit->installEventFilter(this);
+  grid->addWidget(AbilityGainBox, line, 0);
+  grid->addWidget(AbilityGainEdit, line, 1);
+  AbilityGainBox->hide();
+  AbilityGainEdit->hide();
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   return box;

@@ -14,6 +14,7 @@
 #include "player_rating_chart.h"
 #include "rating/rating_scheme.h"
 #include "rating_explanation_view.h"
+#include "progress_section.h"
 
 namespace talvoran {
 
@@ -81,6 +82,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   layout->addWidget(born);
   layout->addWidget(Parts.Pages);
   layout->addWidget(position);
+  Parts.Progress = new TProgressSection(this);
+  layout->addWidget(Parts.Progress);
   // The window takes the size its contents need for the person shown: the
   // classic size as a rule, larger rather than cutting a long text off. The
   // user cannot resize it.
@@ -135,6 +138,7 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
 void TPlayerWindow::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
   const auto *main = qobject_cast<const TMainWindow *>(parentWidget());
   Fill(person, main ? main->Database().CurrentDate() : TGameDate{});
+  Parts.Progress->ShowFor(person, main ? main->EarlierSave().Progress() : nullptr);
   // Centred once the size this person's texts need is known.
   layout()->activate();
   if (main)

@@ -36,6 +36,7 @@ struct TGameDate;
 class TScoutRatingChart;
 class TRatingExplanationView;
 class TRatingScheme;
+class TProgressSection;
 
 class TPlayerWindow : public QDialog {
   Q_OBJECT
@@ -56,6 +57,8 @@ public:
   TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
   // The "Ratings" page: the active profile's classes, each taken apart.
   TRatingExplanationView *Explanation() const { return Parts.Explanation; }
+  // What changed since the main window's earlier save, when it has one.
+  TProgressSection *ProgressSection() const { return Parts.Progress; }
 
 private:
   QLabel *NewPanel(TDetailsField field, int designHeight, int designFontPixels);
@@ -72,6 +75,7 @@ private:
     QTabWidget *Pages = nullptr;
     TScoutRatingChart *RatingChart = nullptr;
     TRatingExplanationView *Explanation = nullptr;
+    TProgressSection *Progress = nullptr;
   } Parts;
   // Rates the "Ratings" page when the window has no main window to ask.
   std::unique_ptr<TRatingScheme> OwnScheme;

@@ -10,10 +10,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+
 #include "app_windows.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
+#include "player_window.h"
+#include "progress_section.h"
 #include "results/columns.h"
 
 using namespace talvoran;
@@ -180,6 +186,62 @@ private slots:
     QVERIFY(!Main().EarlierSave().Loaded());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
     QVERIFY(!Main().ForgetAction()->isEnabled());
+  }
+
+  void searchOffersAMinimumAbilityGainWhileComparing() {
+    Main().OpenFile(Later);
+    bool offered = true;
+    OnNextModal([&offered](QDialog &dialog) {
+      offered = dialog.findChild<QCheckBox *>("FcbMinAbilityGain")->isVisible();
+      QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
+    });
+    Main().PlayerSearchAction()->trigger();
+    QVERIFY(!offered);
+    QCOMPARE(Main().PlayerModel().rowCount(), 4); // Gast has retired
+
+    Main().CompareWithFile(Earlier);
+    OnNextModal([](QDialog &dialog) {
+      auto *box = dialog.findChild<QCheckBox *>("FcbMinAbilityGain");
+      QVERIFY(box->isVisible());
+      box->setChecked(true);
+      dialog.findChild<QSpinBox *>("FspeMinAbilityGain")->setValue(5);
+      QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
+    });
+    Main().PlayerSearchAction()->trigger();
+    QCOMPARE(Column(Main().PlayerModel(), NameColumn),
+             QStringList({"Adler, J\u00f6rg", "Berg, Anton"}));
+  }
+
+  void detailsShowWhatChangedSince() {
+    Main().OpenFile(Later);
+    FillList();
+    TPlayerWindow &window = *Windows->Dialogs().Player;
+    const auto &staff = Main().Database().Staffs();
+    window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking);
+    QVERIFY(window.ProgressSection()->isHidden());
+    window.close();
+
+    Main().CompareWithFile(Earlier);
+    window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking); // Adler, +20
+    const QStringList adler = window.ProgressSection()->Texts();
+    QCOMPARE(adler.first(), QString("Since 30.6.2001:"));
+    QVERIFY(adler.size() > 1);
+    for (const QString &change : adler.mid(1))
+      QVERIFY2(QRegularExpression("^[A-Za-z ]+ \\d+ \u2192 \\d+ \u25B2$").match(change).hasMatch(),
+               qPrintable(change));
+    window.close();
+    window.ShowPlayer(staff.Items(2), TPlayerWindow::TShowMode::NonBlocking); // Corr, -2
+    for (const QString &change : window.ProgressSection()->Texts().mid(1))
+      QVERIFY2(change.endsWith("\u25BC"), qPrintable(change));
+    window.close();
+    window.ShowPlayer(staff.Items(4), TPlayerWindow::TShowMode::NonBlocking); // Falk
+    QCOMPARE(window.ProgressSection()->Texts(),
+             QStringList{"Since 30.6.2001: no attribute changed."});
+    window.close();
+    window.ShowPlayer(staff.Items(3), TPlayerWindow::TShowMode::NonBlocking); // Dane
+    QCOMPARE(window.ProgressSection()->Texts(),
+             QStringList{"Since 30.6.2001: not in the earlier save."});
+    window.close();
   }
 
 private:
