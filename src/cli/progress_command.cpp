@@ -11,7 +11,6 @@
 #include "progress/progress_list.h"
 #include "progress_output.h"
 #include "saved_game.h"
-#include "search/player_search.h"
 #include "search_flags.h"
 
 namespace talvoran::cli {
@@ -71,10 +70,7 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
   ResolveCriteriaNames(newer, names, criteria);
 
   TListContents found(newer, context.Format);
-  TPlayerSearch search(newer, found);
-  search.OnStatus = trace.Status(context.Err);
-  search.OnProgress = trace.Progress(context.Err);
-  search.Execute(criteria);
+  SearchSavedGame(newer, criteria, found, trace, context);
 
   const TProgress progress(older, newer);
   const auto rows = ListProgress(progress, found.List(), filter, order);

@@ -2,6 +2,7 @@
 
 #include "cli_errors.h"
 #include "platform/utf8_path.h"
+#include "search/player_search.h"
 
 namespace talvoran::cli {
 
@@ -13,6 +14,14 @@ void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace
     throw TRunFailure("cannot load " + path + ": " +
                       (reason.empty() ? std::string("unknown error") : reason));
   }
+}
+
+void SearchSavedGame(const TXelDatabase &database, const TSearchCriteria &criteria,
+                     TListContents &contents, const TTrace &trace, const TCliContext &context) {
+  TPlayerSearch search(database, contents);
+  search.OnStatus = trace.Status(context.Err);
+  search.OnProgress = trace.Progress(context.Err);
+  search.Execute(criteria);
 }
 
 } // namespace talvoran::cli

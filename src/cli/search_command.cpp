@@ -14,7 +14,6 @@
 #include "output_options.h"
 #include "profile_option.h"
 #include "saved_game.h"
-#include "search/player_search.h"
 #include "search_flags.h"
 
 namespace talvoran::cli {
@@ -49,6 +48,7 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   search.OnStatus = trace.Status(context.Err);
   search.OnProgress = trace.Progress(context.Err);
   search.Execute(criteria);
+  SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);
   return ExitSuccess;

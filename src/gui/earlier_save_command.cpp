@@ -121,10 +121,11 @@ void TMainWindow::AttachProgress(bool showAll) {
   // right end unless a place was kept.
   for (int i = 0; i < ProgressColumnCount; ++i) {
     const int column = ColumnCount + i;
-    const int fit =
-        metrics.horizontalAdvance(QString::fromLatin1(
-            ProgressColumnCaptions[i].data(), qsizetype(ProgressColumnCaptions[i].size()))) +
-        metrics.averageCharWidth() * 3;
+    // The caption, or a large value gain, whichever is wider.
+    const QString caption = Codec.ToQString(ProgressColumnCaptions[i]);
+    const int fit = std::max(metrics.horizontalAdvance(caption),
+                             metrics.horizontalAdvance(QStringLiteral("+99999999"))) +
+                    metrics.averageCharWidth() * 3;
     header.setSectionHidden(column, false);
     header.resizeSection(column, ProgressLayout ? (*ProgressLayout)[i].Width : fit);
   }

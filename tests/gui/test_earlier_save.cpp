@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "player_window.h"
 #include "progress_section.h"
 #include "results/columns.h"
+#include "settings_store.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -116,11 +118,10 @@ private slots:
     model.SortByClickedColumn(AbilityGain);
     QCOMPARE(Column(model, AbilityGain), QStringList({"-2", "0", "+5", "+20", "", ""}));
     model.SortByClickedColumn(ValueGain);
-    // Only Corr's value moved: signed money, grouped as the locale groups.
+    // Only Corr's value moved, shown plain like the list's "Value".
     const QStringList values = Column(model, ValueGain);
-    QCOMPARE(values.first(), QString("\u00a30"));
-    QCOMPARE(QString(values.at(3)).remove(QRegularExpression("[^-\u00a30-9]")),
-             QString("-\u00a310000"));
+    QCOMPARE(values.first(), QString("0"));
+    QCOMPARE(values.at(3), QString("-10000"));
     QCOMPARE(Column(model, NameColumn).at(3), QString("Corr, Emil"));
   }
 
@@ -242,6 +243,45 @@ private slots:
     QCOMPARE(window.ProgressSection()->Texts(),
              QStringList{"Since 30.6.2001: not in the earlier save."});
     window.close();
+  }
+
+  void progressColumnLayoutIsStoredOnceShown() {
+    const QString ini = Folder.filePath("program.ini");
+    const auto start = [&ini] {
+      TSettingsStores stores;
+      stores.Program = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+      auto windows = std::make_unique<TAppWindows>(std::move(stores));
+      windows->Main().DialogService().SetAnswersOnly(true);
+      windows->Main().show();
+      return windows;
+    };
+    // Never shown: nothing of theirs is written.
+    auto windows = start();
+    windows->Main().OpenFile(Later);
+    QVERIFY(windows->Main().close());
+    windows.reset();
+    QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("Columns/Players/Position76"));
+    QVERIFY(QSettings(ini, QSettings::IniFormat).contains("Columns/Players/Position75"));
+
+    windows = start();
+    windows->Main().OpenFile(Later);
+    windows->Main().CompareWithFile(Earlier);
+    QHeaderView *header = windows->Main().ListView()->header();
+    header->moveSection(header->visualIndex(ValueGain), 0);
+    header->resizeSection(AbilityGain, 111);
+    header->setSectionHidden(ColumnCount + 1, true);
+    QVERIFY(windows->Main().close()); // stored with the baseline still loaded
+    windows.reset();
+
+    windows = start();
+    windows->Main().OpenFile(Later);
+    header = windows->Main().ListView()->header();
+    QCOMPARE(header->count(), ColumnCount);
+    QCOMPARE(header->logicalIndex(0), NameColumn); // the 76 as they were
+    windows->Main().CompareWithFile(Earlier);
+    QCOMPARE(header->visualIndex(ValueGain), 0);
+    QCOMPARE(header->sectionSize(AbilityGain), 111);
+    QVERIFY(!header->isSectionHidden(ColumnCount + 1)); // a new baseline shows all four
   }
 
 private:

@@ -35,7 +35,8 @@ std::string ProgressCellText(const TProgressRow *row, int column, const TNumberF
   case 1:
     return FormatGain(row->PotentialGain(), format);
   case 2:
-    return FormatMoneyGain(row->ValueGain(), format);
+    // Plain, as the list's "Value" column shows values.
+    return (row->ValueGain() > 0 ? "+" : "") + std::to_string(row->ValueGain());
   default:
     return FormatRatingGain(row->RatingGain(), format);
   }

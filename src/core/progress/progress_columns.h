@@ -22,7 +22,9 @@ inline constexpr int ProgressColumnCount = 4;
 inline constexpr std::array<std::string_view, ProgressColumnCount> ProgressColumnCaptions = {
     "Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating +/-"};
 
-// column: 0..ProgressColumnCount-1. Empty for a null row.
+// column: 0..ProgressColumnCount-1: "+21", "-3", "+440000" (a value, like
+// the list's "Value", without currency or grouping), "+7.17". Empty for a
+// null row.
 std::string ProgressCellText(const TProgressRow *row, int column, const TNumberFormat &format);
 
 // Orders rows (indices of contents' persons, all of the newer save) by a
