@@ -6,6 +6,7 @@
 
 #include "export/csv_writer.h"
 #include "json_output.h"
+#include "progress/progress_columns.h"
 #include "progress/progress_text.h"
 #include "results/columns.h"
 #include "results/list_contents.h"
@@ -74,8 +75,8 @@ TCells RowCells(const TBothLists &lists, const TProgressRow &row, const TNumberF
           FormatGain(row.AbilityGain(), format),
           std::to_string(player.PotentialAbility),
           FormatGain(row.PotentialGain(), format),
-          utf8(FormatMoney(row.New->Value, format)),
-          utf8(FormatMoneyGain(row.ValueGain(), format)),
+          utf8(lists.New.CellText(column::Value, *row.New)),
+          ProgressCellText(&row, 2, format),
           FormatRating(rating, format),
           FormatRatingGain(rating - row.OldRating(), format)};
 }

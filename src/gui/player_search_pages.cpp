@@ -170,6 +170,8 @@ QGroupBox *TPlayerSearchDialog::BuildAbilityGroup() {
   AbilityGainEdit->setObjectName("FspeMinAbilityGain");
   AbilityGainEdit->setRange(-AbilityRange.Highest, AbilityRange.Highest);
   AbilityGainEdit->installEventFilter(this);
+  AddToTabOrder(AbilityGainBox);
+  AddToTabOrder(AbilityGainEdit);
   grid->addWidget(AbilityGainBox, line, 0);
   grid->addWidget(AbilityGainEdit, line, 1);
   AbilityGainBox->hide();

@@ -162,7 +162,7 @@ TEST_F(ProgressCommand, TableAndCsvShowTheGainsSigned) {
             "newer; 2 listed");
   EXPECT_NE(table.Out.find("Oley  "), std::string::npos) << table.Out;
   EXPECT_NE(table.Out.find("+15"), std::string::npos) << table.Out;
-  EXPECT_NE(table.Out.find("+\u00a340000"), std::string::npos) << table.Out;
+  EXPECT_NE(table.Out.find("60000     +40000"), std::string::npos) << table.Out;
 
   TTempDir dir;
   const auto csv = dir / "progress.csv";

@@ -142,6 +142,8 @@ private slots:
                           << "&File"
                           << QStringList{"FacOpen", "FmnuiRecentSavedGames", "FactSave", "-",
                                          "FmnuiExit"};
+                          << "&File" << QStringList{"FacOpen",     "FactSave", "FmnuiCompare",
+                                                    "FmnuiForget", "-",        "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};

@@ -272,7 +272,8 @@ private slots:
   }
 
   void spinEditRangesAndDefaults() {
-    QCOMPARE(Dialog->findChildren<QSpinBox *>().size(), qsizetype(118));
+    // The minimum ability gain's spin edit is the 119th.
+    QCOMPARE(Dialog->findChildren<QSpinBox *>().size(), qsizetype(119));
     for (const TSpinCase &spin : SpinCases()) {
       auto *edit = Find<QSpinBox>(spin.Name);
       QVERIFY2(edit, qPrintable(spin.Name));
@@ -668,6 +669,8 @@ private slots:
                          "FspePotentialAbilityMax",
                          "FspeScoutRatingMin",
                          "FspeScoutRatingMax",
+                         "FcbMinAbilityGain",
+                         "FspeMinAbilityGain",
                          "FspeHomeReputationMin",
                          "FspeHomeReputationMax",
                          "FspeCurrentReputationMin",
@@ -701,7 +704,7 @@ private slots:
     for (const TAttributeCriterion &attribute : AttributeCriteria)
       expected << "FspeMin" + Text(attribute.FieldName) << "FspeMax" + Text(attribute.FieldName);
     for (int i = 0; i < firstColumn.size(); ++i)
-      QCOMPARE(expected[53 + 2 * i], "FspeMin" + firstColumn[i]);
+      QCOMPARE(expected[55 + 2 * i], "FspeMin" + firstColumn[i]);
     expected << "FbtnOK"
              << "FbtnCancel"
              << "FbtnReset";

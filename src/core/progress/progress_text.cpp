@@ -8,11 +8,6 @@ std::string FormatGain(std::int64_t gain, const TNumberFormat &format) {
   return (gain > 0 ? "+" : "") + FormatGrouped(gain, format);
 }
 
-std::string FormatMoneyGain(std::int64_t gain, const TNumberFormat &format) {
-  const std::string sign = gain > 0 ? "+" : gain < 0 ? "-" : "";
-  return sign + FormatMoney(gain < 0 ? -gain : gain, format);
-}
-
 std::string FormatRatingGain(double gain, const TNumberFormat &format) {
   const double shown = std::round(gain * 100.0) / 100.0;
   if (shown == 0.0)

@@ -13,8 +13,6 @@ namespace talvoran {
 
 // "+1,250", "-3", "0".
 std::string FormatGain(std::int64_t gain, const TNumberFormat &format);
-// "+£1,250,000", "-£250,000", "£0".
-std::string FormatMoneyGain(std::int64_t gain, const TNumberFormat &format);
 // Two decimals: "+7.17", "-0.50"; a gain that rounds to nothing is "0.00".
 std::string FormatRatingGain(double gain, const TNumberFormat &format);
 
