@@ -173,7 +173,7 @@ void TMainWindow::CreateMenus() {
   connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, this, &TMainWindow::OpenFile);
   file->addAction(Parts.SaveAction);
   Parts.CompareEarlierAction = item(file, "FmnuiCompare", "&Compare With Earlier Save\u2026",
-                             &TMainWindow::CompareWithEarlierSave);
+                                    &TMainWindow::CompareWithEarlierSave);
   Parts.ForgetAction =
       item(file, "FmnuiForget", "&Forget Earlier Save", &TMainWindow::ForgetEarlierSave);
   Parts.CompareEarlierAction->setEnabled(false);

@@ -77,11 +77,11 @@ private slots:
   }
 
   void noBaselineNoColumns() {
-    QVERIFY(!Main().CompareAction()->isEnabled());
+    QVERIFY(!Main().CompareEarlierAction()->isEnabled());
     QVERIFY(!Main().ForgetAction()->isEnabled());
     Main().OpenFile(Later);
     FillList();
-    QVERIFY(Main().CompareAction()->isEnabled());
+    QVERIFY(Main().CompareEarlierAction()->isEnabled());
     QVERIFY(!Main().ForgetAction()->isEnabled());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
     QCOMPARE(Main().ListView()->header()->count(), ColumnCount);
@@ -91,7 +91,7 @@ private slots:
     Main().OpenFile(Later);
     FillList();
     Main().DialogService().QueuePath(Earlier);
-    Main().CompareAction()->trigger();
+    Main().CompareEarlierAction()->trigger();
     QCOMPARE(Main().DialogService().Requests().back().Caption,
              QString("Compare With an Earlier Save"));
     QVERIFY(Main().EarlierSave().Progress());
