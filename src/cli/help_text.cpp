@@ -217,8 +217,8 @@ std::string ProgressHelp() {
       "                   csv has the table's columns, the ID first and the changed\n"
       "                   attributes last; json has the raw numbers, each as\n"
       "                   [old, new], and the changed attributes by record field name\n"
-      "  --out PATH       write to PATH (replaced only once complete) instead of stdout\n"
-      "Other options:\n");
+      "  --out PATH       write to PATH (replaced only once complete) instead of stdout\n" +
+      std::string(ProfileText) + "Other options:\n");
 }
 
 } // namespace

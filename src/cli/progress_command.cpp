@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "list_output.h"
+#include "profile_option.h"
 #include "progress/progress_list.h"
 #include "progress_output.h"
 #include "saved_game.h"
@@ -58,6 +59,8 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
     out = std::filesystem::path(value);
   });
   line.AddFlag("trace", [&] { trace.Enabled = true; });
+  TProfileOption profile;
+  profile.AddFlag(line);
   const std::vector<std::string> saves = line.Parse(args);
   if (saves.size() != 2)
     throw TUsageError(saves.size() < 2 ? "progress needs two saved games: OLD NEW"
@@ -69,10 +72,18 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(newer, saves[1], trace, context);
   ResolveCriteriaNames(newer, names, criteria);
 
+  const auto ratings = profile.Store(newer);
   TListContents found(newer, context.Format);
+  found.SetRatings(ratings.get());
   SearchSavedGame(newer, criteria, found, trace, context);
 
-  const TProgress progress(older, newer);
+  // Without --profile the built-in ratings, as every other command rates.
+  const TRatingScheme scheme = profile.Scheme();
+  const TProgress progress = profile.Given() ? TProgress(older, newer,
+                                                         [&scheme](const TStaffRecord &person) {
+                                                           return scheme.ScoutRating(person).Rating;
+                                                         })
+                                             : TProgress(older, newer);
   const auto rows = ListProgress(progress, found.List(), filter, order);
   WriteOutput(out, context.Out, [&](TOutput &output) {
     switch (format) {

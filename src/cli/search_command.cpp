@@ -44,10 +44,6 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   const auto ratings = profile.Store(database);
   TListContents contents(database, context.Format);
   contents.SetRatings(ratings.get());
-  TPlayerSearch search(database, contents);
-  search.OnStatus = trace.Status(context.Err);
-  search.OnProgress = trace.Progress(context.Err);
-  search.Execute(criteria);
   SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);

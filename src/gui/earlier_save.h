@@ -15,10 +15,12 @@ namespace talvoran {
 class TEarlierSave {
 public:
   bool Loaded() const { return Database != nullptr; }
-  // Takes over a loaded game as the baseline and compares it with current.
-  void Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current);
+  // Takes over a loaded game as the baseline and compares it with current,
+  // rating players with rating whenever a rating is asked for.
+  void Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current,
+            const TRatingFunction &rating);
   // Compares the baseline with current (again); nothing without a baseline.
-  void Compare(const TXelDatabase &current);
+  void Compare(const TXelDatabase &current, const TRatingFunction &rating);
   void Detach() { Comparison.reset(); }
   void Forget();
 

@@ -12,10 +12,20 @@
 #include "player_list_view.h"
 #include "player_search_dialog.h"
 #include "progress/progress_columns.h"
+#include "rating/rating_scheme.h"
 #include "status_bar.h"
 #include "text/value_text.h"
 
 namespace talvoran {
+
+TRatingFunction TMainWindow::ProgressRating() const {
+  // Asked at every use, so that a profile chosen later counts at once; the
+  // built-in profile rates through the built-in ratings, as the list does.
+  return [this](const TStaffRecord &person) {
+    return RatingProfileFile().isEmpty() ? GetScoutRating(person)
+                                         : RatingScheme().ScoutRating(person).Rating;
+  };
+}
 
 namespace {
 
@@ -56,7 +66,7 @@ void TMainWindow::CompareWithFile(const QString &path) {
     return;
   }
   DetachProgress();
-  Parts.Baseline.Take(std::move(earlier), Parts.Database);
+  Parts.Baseline.Take(std::move(earlier), Parts.Database, ProgressRating());
   AttachProgress(true);
 }
 
@@ -70,7 +80,7 @@ void TMainWindow::CompareAfterOpen(bool opened) {
   Parts.CompareEarlierAction->setEnabled(opened);
   if (opened && Parts.Baseline.Loaded() &&
       RefusalOf(Parts.Baseline.Game(), Parts.Database).empty()) {
-    Parts.Baseline.Compare(Parts.Database);
+    Parts.Baseline.Compare(Parts.Database, ProgressRating());
     AttachProgress(false);
   } else {
     ForgetEarlierSave();

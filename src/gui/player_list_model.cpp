@@ -25,11 +25,8 @@ void TPlayerListModel::UpdateRowCount() {
   DropFilter();
   Sorted.resize(static_cast<std::size_t>(List.Count()));
   std::iota(Sorted.begin(), Sorted.end(), 0);
-  SortRows(List, Sorted, SortCol, Direction);
+  SortAll();
   Rows = Sorted;
-  Rows.resize(static_cast<std::size_t>(List.Count()));
-  std::iota(Rows.begin(), Rows.end(), 0);
-  SortDisplayRows();
   endResetModel();
 }
 
@@ -57,11 +54,11 @@ void TPlayerListModel::SetProgress(const TProgress *progress) {
     Resort();
 }
 
-void TPlayerListModel::SortDisplayRows() {
+void TPlayerListModel::SortAll() {
   if (SortCol >= ColumnCount && Comparison)
-    SortByProgress(*Comparison, List, Rows, SortCol - ColumnCount, Direction);
+    SortByProgress(*Comparison, List, Sorted, SortCol - ColumnCount, Direction);
   else
-    SortRows(List, Rows, SortCol, Direction);
+    SortRows(List, Sorted, SortCol, Direction);
 }
 
 void TPlayerListModel::SetSort(int column, TSortDirection direction) {
@@ -82,8 +79,9 @@ void TPlayerListModel::SortByClickedColumn(int column) {
 
 void TPlayerListModel::RatingsChanged() {
   Resort();
+  // "Scout Rating" and, while comparing, "Scout Rating +/-".
   if (rowCount() > 0)
-    emit dataChanged(index(0, column::ScoutRating), index(rowCount() - 1, column::ScoutRating));
+    emit dataChanged(index(0, column::ScoutRating), index(rowCount() - 1, columnCount() - 1));
 }
 
 void TPlayerListModel::SetFilterText(const QString &text) {
@@ -120,7 +118,7 @@ void TPlayerListModel::Resort() {
   // Always from insertion order, so that rows with equal keys stand in list
   // order whatever was clicked before.
   std::iota(Sorted.begin(), Sorted.end(), 0);
-  SortRows(List, Sorted, SortCol, Direction);
+  SortAll();
   ShowRows(FilteredRows(), QAbstractItemModel::VerticalSortHint);
 }
 
@@ -134,10 +132,6 @@ void TPlayerListModel::ShowRows(std::vector<std::int32_t> rows,
     listIndexOf.push_back(Rows[static_cast<std::size_t>(index.row())]);
 
   Rows = std::move(rows);
-  // Always from insertion order, so that rows with equal keys stand in list
-  // order whatever was clicked before.
-  std::iota(Rows.begin(), Rows.end(), 0);
-  SortDisplayRows();
 
   std::vector<int> rowOf(static_cast<std::size_t>(List.Count()), -1);
   for (std::size_t row = 0; row < Rows.size(); ++row)

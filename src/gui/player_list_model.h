@@ -97,7 +97,8 @@ private:
   // moving the persistent indexes with their persons.
   void ShowRows(std::vector<std::int32_t> rows, QAbstractItemModel::LayoutChangeHint hint);
   void DropFilter();
-  void SortDisplayRows();
+  // Sorts every list index (Sorted) by the current sort, progress columns included.
+  void SortAll();
   QVariant ProgressData(const QModelIndex &index, int role) const;
 
   TListContents List;

@@ -12,9 +12,9 @@
 #include "main_window.h"
 #include "player_attribute_scale.h"
 #include "player_rating_chart.h"
+#include "progress_section.h"
 #include "rating/rating_scheme.h"
 #include "rating_explanation_view.h"
-#include "progress_section.h"
 
 namespace talvoran {
 

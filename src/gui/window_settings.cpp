@@ -12,8 +12,8 @@
 #include "design_metrics.h"
 #include "main_window.h"
 #include "player_list_view.h"
-#include "recent_saved_games_menu.h"
 #include "progress/progress_columns.h"
+#include "recent_saved_games_menu.h"
 #include "settings_store.h"
 #include "settings_values.h"
 

@@ -139,6 +139,31 @@ TEST_F(ProgressCommand, ASaveAgainstItselfChangesNothing) {
   }
 }
 
+// The built-in profile as a file rates as the built-in ratings do; a profile
+// rating ability alone rates both saves with it.
+TEST_F(ProgressCommand, ProfileRatesBothSaves) {
+  const std::string builtIn = (Dir->Path() / "default.json").string();
+  ASSERT_EQ(RunCli({"profile", "--out", builtIn}).Status, 0);
+  EXPECT_EQ(Json({Old, New, "--profile", builtIn}), Json({Old, New}));
+
+  const std::string ability = (Dir->Path() / "ability.json").string();
+  std::ofstream(ability) << R"({ "name": "Ability", "classes": [ { "name": "Ability",
+    "code": "CA", "plays": { "positions": ["Goalkeeper", "Sweeper", "Defender",
+    "DefensiveMidfielder", "Midfielder", "AttackingMidfielder", "Attacker", "WingBack",
+    "FreeRole"], "threshold": 1 }, "weights": { "CurrentAbility": 1 } } ] })";
+  const auto document = Json({Old, New, "--profile", ability});
+  int rated = 0;
+  for (const auto &row : document["rows"])
+    for (int side : {0, 1}) {
+      const double rating = row["scout_rating"][side].get<double>();
+      if (rating != 0) {
+        EXPECT_EQ(rating, row["ability"][side].get<int>() / 2.0) << row["name"];
+        ++rated;
+      }
+    }
+  EXPECT_GT(rated, 0);
+}
+
 TEST_F(ProgressCommand, CriteriaFilterAndOrder) {
   // Search criteria apply to the new save: Jörg is at Kølby only there.
   EXPECT_EQ(Names(Json({Old, New, "--name", "J\u00f6rg"})), std::vector<std::string>{Jorg});

@@ -140,17 +140,16 @@ private slots:
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "FmnuiFile"
                           << "&File"
-                          << QStringList{"FacOpen", "FmnuiRecentSavedGames", "FactSave", "-",
+                          << QStringList{"FacOpen",      "FmnuiRecentSavedGames", "FactSave",
+                                         "FmnuiCompare", "FmnuiForget",           "-",
                                          "FmnuiExit"};
-                          << "&File" << QStringList{"FacOpen",     "FactSave", "FmnuiCompare",
-                                                    "FmnuiForget", "-",        "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
     QTest::newRow("search") << "FmnuiSearch"
                             << "&Search"
-                            << QStringList{"FactPlayerSearch", "FactTeamSearch", "-",
-                                           "FactCompare", "FactQuickFilter"};
+                            << QStringList{"FactPlayerSearch", "FactTeamSearch", "-", "FactCompare",
+                                           "FactQuickFilter"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }

@@ -176,7 +176,9 @@ private:
         combo->setCurrentIndex(combo->count() - 1);
     return Values();
   }
-  // What every control shows, by object name.
+  // What every control holding a criterion shows, by object name. The
+  // minimum ability gain belongs to the comparison with an earlier save, not
+  // to the criteria a preset holds, so choosing a preset clears it.
   std::map<QString, QString> Values() {
     std::map<QString, QString> values;
     values["FedName"] = Dialog->findChild<QLineEdit *>("FedName")->text();
@@ -187,6 +189,8 @@ private:
     for (QComboBox *combo : Dialog->findChildren<QComboBox *>())
       if (combo != Row().Combo())
         values[combo->objectName()] = combo->currentText();
+    values.erase("FcbMinAbilityGain");
+    values.erase("FspeMinAbilityGain");
     return values;
   }
 
