@@ -25,6 +25,7 @@
 
 #include "database_test_access.h"
 #include "player_search_dialog.h"
+#include "screenshot_main.h"
 
 using namespace talvoran;
 
@@ -761,13 +762,8 @@ int SaveScreenshots(const QString &folder) {
 } // namespace
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  const auto screenshot = args.indexOf("--screenshot");
-  if (screenshot >= 0 && screenshot + 1 < args.size())
-    return SaveScreenshots(args[screenshot + 1]);
-  TestPlayerSearchDialog test;
-  return QTest::qExec(&test, argc, argv);
+  return talvoran::testing::RunTestOrScreenshots<TestPlayerSearchDialog>(argc, argv,
+                                                                         SaveScreenshots);
 }
 
 #include "test_player_search_dialog.moc"

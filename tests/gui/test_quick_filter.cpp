@@ -29,6 +29,7 @@
 #include "quick_filter_bar.h"
 #include "recent_saved_games_menu.h"
 #include "results/columns.h"
+#include "screenshot_main.h"
 #include "status_bar.h"
 
 using namespace talvoran;
@@ -320,13 +321,7 @@ int SaveScreenshots(const QString &folder) {
 } // namespace
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  const auto screenshot = args.indexOf("--screenshot");
-  if (screenshot >= 0 && screenshot + 1 < args.size())
-    return SaveScreenshots(args[screenshot + 1]);
-  TestQuickFilter test;
-  return QTest::qExec(&test, argc, argv);
+  return talvoran::testing::RunTestOrScreenshots<TestQuickFilter>(argc, argv, SaveScreenshots);
 }
 
 #include "test_quick_filter.moc"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "details/page_lines.h"
 #include "text/number_format.h"
 
 namespace talvoran::testing_details {
@@ -26,15 +27,7 @@ inline TNameRecord Name(std::string_view text) {
 }
 
 inline std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos)
-      return lines;
-    start = end + 2;
-  }
+  return SplitPageLines(text);
 }
 
 struct TDetailsWorld {

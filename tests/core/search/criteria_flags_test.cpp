@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "criteria_flag_cases.h"
 #include "search/criteria_flags.h"
 
 namespace talvoran::test {
@@ -16,30 +17,7 @@ namespace {
 TSearchCriteria WithFlagSet(const TCriteriaFlag &flag) {
   static const TNationRecord nation;
   static const TDivisionRecord division;
-  TSearchCriteria criteria;
-  switch (flag.Kind) {
-  case TCriteriaFlagKind::Switch:
-    criteria.*flag.Switch = true;
-    break;
-  case TCriteriaFlagKind::Number: {
-    std::int32_t &value = flag.Number(criteria);
-    value = value == flag.Range.Highest ? flag.Range.Lowest : flag.Range.Highest;
-    break;
-  }
-  case TCriteriaFlagKind::Choice:
-    flag.Number(criteria) = static_cast<std::int32_t>(flag.Words.size()) - 1;
-    break;
-  case TCriteriaFlagKind::Text:
-    criteria.Name = "x";
-    break;
-  case TCriteriaFlagKind::Nation:
-    criteria.*flag.NationField = &nation;
-    break;
-  case TCriteriaFlagKind::Division:
-    criteria.Division = &division;
-    break;
-  }
-  return criteria;
+  return testing_search::WithFlagSet(flag, nation, division, "x");
 }
 
 TEST(CriteriaFlags, EveryFlagWritesAPlaceOfItsOwn) {

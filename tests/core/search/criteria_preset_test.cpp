@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "criteria_flag_cases.h"
 #include "search_world.h"
 
 namespace talvoran::test {
@@ -29,30 +30,7 @@ protected:
   // Criteria with flag set to a value other than its default, records from
   // the world.
   TSearchCriteria WithFlagSet(const TCriteriaFlag &flag) const {
-    TSearchCriteria criteria;
-    switch (flag.Kind) {
-    case TCriteriaFlagKind::Switch:
-      criteria.*flag.Switch = true;
-      break;
-    case TCriteriaFlagKind::Number: {
-      std::int32_t &value = flag.Number(criteria);
-      value = value == flag.Range.Highest ? flag.Range.Lowest : flag.Range.Highest;
-      break;
-    }
-    case TCriteriaFlagKind::Choice:
-      flag.Number(criteria) = static_cast<std::int32_t>(flag.Words.size()) - 1;
-      break;
-    case TCriteriaFlagKind::Text:
-      criteria.Name = "Jos\xE9";
-      break;
-    case TCriteriaFlagKind::Nation:
-      criteria.*flag.NationField = &Estria;
-      break;
-    case TCriteriaFlagKind::Division:
-      criteria.Division = &Premier;
-      break;
-    }
-    return criteria;
+    return testing_search::WithFlagSet(flag, Estria, Premier, "Jos\xE9");
   }
 
   TSearchCriteria Applied(const std::string &json) const {
