@@ -61,6 +61,10 @@ std::vector<std::string> JsonValues(const std::string &json, const std::string &
 //   contracts for Jörg, Ole and Lars (Rover has a club but no contract)
 // The current date is 7.9.2004.
 sample::TWorld HandWorld();
+// The list names (UTF-8) of the hand-made world's two players whose names have
+// letters beyond ASCII.
+inline const std::string Jorg = "\u00C5berg, J\u00F6rg";
+inline const std::string Lars = "\u00D8lsen, Lars";
 
 // Writes world as name in dir and returns its path as text.
 std::string WriteWorld(const TTempDir &dir, const std::string &name, const sample::TWorld &world,

@@ -16,9 +16,6 @@
 namespace talvoran::clitest {
 namespace {
 
-const std::string Jorg = "\u00C5berg, J\u00F6rg";
-const std::string Lars = "\u00D8lsen, Lars";
-
 class ListOutput : public ::testing::Test {
 protected:
   void SetUp() override { Save = WriteWorld(Dir, "hand.sav", HandWorld()); }

@@ -16,9 +16,6 @@ namespace {
 
 using sample::MakeDate;
 
-const std::string Jorg = "\u00C5berg, J\u00F6rg";
-const std::string Lars = "\u00D8lsen, Lars";
-
 // The hand-made world a year on: Ole (CA 80 -> 95, value and wage up) and
 // Lars (CA 140 -> 150, Acceleration 3 -> 5) developed, Jörg moved from
 // Varnholm to Kølby unchanged, Rover retired (no playing data), Free Kick

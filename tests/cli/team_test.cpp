@@ -38,7 +38,7 @@ TEST_F(TeamCommand, ByIndex) {
 }
 
 TEST_F(TeamCommand, ShortNameArrivesInUtf8) {
-  EXPECT_EQ(Squad({"--club", "K\u00F8lby"}), (std::vector<std::string>{"\u00D8lsen, Lars"}));
+  EXPECT_EQ(Squad({"--club", "K\u00F8lby"}), (std::vector<std::string>{Lars}));
 }
 
 TEST_F(TeamCommand, PersonWithoutPlayingDataIsListedWithEmptyPlayerCells) {

@@ -28,6 +28,7 @@
 #include "comparison_chart.h"
 #include "database_test_access.h"
 #include "details_labels.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -295,11 +296,12 @@ private:
   const TStaffRecord *Coach = nullptr;
 };
 
-int main(int argc, char *argv[]) {
+int RunTestCompareWindow(int argc, char *argv[]) {
   qputenv("LC_ALL", "de_DE.UTF-8");
   QApplication application(argc, argv);
   TestCompareWindow test;
   return QTest::qExec(&test, argc, argv);
 }
+TALVORAN_GUI_TEST_RUN(RunTestCompareWindow)
 
 #include "test_compare_window.moc"

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 
 #include "app_windows.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -305,5 +306,5 @@ private:
   QString Later;
 };
 
-QTEST_MAIN(TestEarlierSave)
+TALVORAN_GUI_TEST(TestEarlierSave)
 #include "test_earlier_save.moc"

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "dialog_service.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 
 #ifdef Q_OS_UNIX
@@ -274,5 +275,5 @@ private:
   std::unique_ptr<QTemporaryDir> Folder;
 };
 
-QTEST_MAIN(TestFileDialogs)
+TALVORAN_GUI_TEST(TestFileDialogs)
 #include "test_file_dialogs.moc"

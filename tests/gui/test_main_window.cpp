@@ -12,6 +12,7 @@
 
 #include "app_windows.h"
 #include "club_dialog.h"
+#include "gui_test_main.h"
 #include "player_window.h"
 #include "preferences_dialog.h"
 #include "status_bar.h"
@@ -289,5 +290,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestMainWindow)
+TALVORAN_GUI_TEST(TestMainWindow)
 #include "test_main_window.moc"

@@ -12,6 +12,7 @@
 
 #include "app_windows.h"
 #include "club_dialog.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "status_bar.h"
@@ -251,5 +252,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestOpenCommand)
+TALVORAN_GUI_TEST(TestOpenCommand)
 #include "test_open_command.moc"

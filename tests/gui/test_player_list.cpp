@@ -10,6 +10,7 @@
 
 #include "database_test_access.h"
 #include "design_metrics.h"
+#include "gui_test_main.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
 #include "results/columns.h"
@@ -396,5 +397,5 @@ private:
   std::unique_ptr<TPlayerListView> View;
 };
 
-QTEST_MAIN(TestPlayerList)
+TALVORAN_GUI_TEST(TestPlayerList)
 #include "test_player_list.moc"

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app_windows.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "results/columns.h"
@@ -128,5 +129,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestPlayerSearchCommand)
+TALVORAN_GUI_TEST(TestPlayerSearchCommand)
 #include "test_player_search_command.moc"

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "database_test_access.h"
+#include "gui_test_main.h"
 #include "player_search_dialog.h"
 #include "screenshot_main.h"
 
@@ -761,9 +762,10 @@ int SaveScreenshots(const QString &folder) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int RunTestPlayerSearchDialog(int argc, char **argv) {
   return talvoran::testing::RunTestOrScreenshots<TestPlayerSearchDialog>(argc, argv,
                                                                          SaveScreenshots);
 }
+TALVORAN_GUI_TEST_RUN(RunTestPlayerSearchDialog)
 
 #include "test_player_search_dialog.moc"

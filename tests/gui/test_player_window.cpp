@@ -30,6 +30,7 @@
 #include "details/details_grid.h"
 #include "details/player_details.h"
 #include "details_labels.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_attribute_scale.h"
 #include "player_list_model.h"
@@ -47,9 +48,9 @@ enum class TPerson { Loaned, NoContract, NoPlayingData, MissingLinks };
 // name, a second nationality, three bonuses, two clauses and a Bosman
 // departure; a player without club or contract; a person without playing
 // data; a player whose name and nation links are missing.
-class TWorld {
+class TPersonsWorld {
 public:
-  explicit TWorld(TXelDatabase &database) {
+  explicit TPersonsWorld(TXelDatabase &database) {
     TDatabaseTestAccess access(database);
     access.SetCurrentDate({180, 2001, 0});
     TNationRecord norland;
@@ -265,7 +266,7 @@ private slots:
   void init() {
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
-    People = std::make_unique<TWorld>(Main().Database());
+    People = std::make_unique<TPersonsWorld>(Main().Database());
   }
   void cleanup() {
     if (Window().isVisible())
@@ -652,15 +653,16 @@ private:
   }
 
   std::unique_ptr<TAppWindows> Windows;
-  std::unique_ptr<TWorld> People;
+  std::unique_ptr<TPersonsWorld> People;
 };
 
-int main(int argc, char *argv[]) {
+int RunTestPlayerWindow(int argc, char *argv[]) {
   // Separators unlike the defaults: "," for decimals, "." between thousands.
   qputenv("LC_ALL", "de_DE.UTF-8");
   QApplication application(argc, argv);
   TestPlayerWindow test;
   return QTest::qExec(&test, argc, argv);
 }
+TALVORAN_GUI_TEST_RUN(RunTestPlayerWindow)
 
 #include "test_player_window.moc"

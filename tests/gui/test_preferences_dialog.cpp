@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app_windows.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_view.h"
 #include "preferences_dialog.h"
@@ -357,5 +358,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestPreferencesDialog)
+TALVORAN_GUI_TEST(TestPreferencesDialog)
 #include "test_preferences_dialog.moc"

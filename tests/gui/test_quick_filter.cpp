@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "app_windows.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "main_window.h"
 #include "player_list_model.h"
@@ -278,7 +279,7 @@ namespace {
 
 // The filter at work in the main window and the recent menu, as pictures in
 // folder.
-int SaveScreenshots(const QString &folder) {
+int SaveFilterScreenshots(const QString &folder) {
   QTemporaryDir games;
   TAppWindows windows;
   TMainWindow &main = windows.Main();
@@ -320,8 +321,10 @@ int SaveScreenshots(const QString &folder) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-  return talvoran::testing::RunTestOrScreenshots<TestQuickFilter>(argc, argv, SaveScreenshots);
+int RunTestQuickFilter(int argc, char **argv) {
+  return talvoran::testing::RunTestOrScreenshots<TestQuickFilter>(argc, argv,
+                                                                  SaveFilterScreenshots);
 }
+TALVORAN_GUI_TEST_RUN(RunTestQuickFilter)
 
 #include "test_quick_filter.moc"

@@ -25,6 +25,7 @@
 
 #include "app_windows.h"
 #include "compare_window.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -304,5 +305,5 @@ private:
   std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
-QTEST_MAIN(TestRatingProfiles)
+TALVORAN_GUI_TEST(TestRatingProfiles)
 #include "test_rating_profiles.moc"

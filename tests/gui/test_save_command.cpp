@@ -21,6 +21,7 @@
 #include "export/safe_file.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "player_list_view.h"
@@ -264,5 +265,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestSaveCommand)
+TALVORAN_GUI_TEST(TestSaveCommand)
 #include "test_save_command.moc"

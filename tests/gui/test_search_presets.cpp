@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "database_test_access.h"
+#include "gui_test_main.h"
 #include "player_search_dialog.h"
 #include "search/criteria_preset.h"
 #include "search_preset_row.h"
@@ -199,5 +200,5 @@ private:
   std::unique_ptr<TPlayerSearchDialog> Dialog;
 };
 
-QTEST_MAIN(TestSearchPresets)
+TALVORAN_GUI_TEST(TestSearchPresets)
 #include "test_search_presets.moc"

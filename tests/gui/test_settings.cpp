@@ -22,6 +22,7 @@
 
 #include "app_windows.h"
 #include "design_metrics.h"
+#include "gui_test_main.h"
 #include "player_list_view.h"
 #include "results/columns.h"
 #include "settings_store.h"
@@ -469,5 +470,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestSettings)
+TALVORAN_GUI_TEST(TestSettings)
 #include "test_settings.moc"

@@ -9,6 +9,7 @@
 
 #include "app_windows.h"
 #include "club_dialog.h"
+#include "gui_test_main.h"
 #include "gui_world.h"
 #include "player_list_model.h"
 #include "results/columns.h"
@@ -154,5 +155,5 @@ private:
   std::unique_ptr<TAppWindows> Windows;
 };
 
-QTEST_MAIN(TestTeamSearch)
+TALVORAN_GUI_TEST(TestTeamSearch)
 #include "test_team_search.moc"

@@ -47,7 +47,8 @@ private:
 };
 
 TPresetSetting ParseSetting(const TCriteriaFlag &flag, const TJson &value, const TFaults &faults) {
-  TPresetSetting setting{.Flag = &flag};
+  TPresetSetting setting;
+  setting.Flag = &flag;
   switch (flag.Kind) {
   case TCriteriaFlagKind::Switch:
     if (!value.is_boolean())
@@ -99,7 +100,8 @@ TPresetSetting ParseSetting(const TCriteriaFlag &flag, const TJson &value, const
 } // namespace
 
 TCriteriaPreset ParsePreset(std::string_view json, std::string source) {
-  TCriteriaPreset preset{.Source = std::move(source)};
+  TCriteriaPreset preset;
+  preset.Source = std::move(source);
   const TFaults faults(preset.Source);
   TJson document;
   try {

@@ -18,15 +18,15 @@ namespace {
 constexpr int Ability = 0, Age = 3, Club = 11, Name = 41, Nation = 43, Position = 51,
               PotAbility = 53, Value = 71, ScoutRating = 59;
 
-enum class TFormat { Csv, Txt };
+enum class TTextFormat { Csv, Txt };
 
-void PrintTo(TFormat format, std::ostream *os) {
-  *os << (format == TFormat::Csv ? "Csv" : "Txt");
+void PrintTo(TTextFormat format, std::ostream *os) {
+  *os << (format == TTextFormat::Csv ? "Csv" : "Txt");
 }
 
-std::unique_ptr<TTextWriter> MakeWriter(TFormat format, const TListContents &contents,
+std::unique_ptr<TTextWriter> MakeWriter(TTextFormat format, const TListContents &contents,
                                         std::vector<int> columns, std::vector<std::int32_t> rows) {
-  if (format == TFormat::Csv)
+  if (format == TTextFormat::Csv)
     return std::make_unique<TCSVWriter>(contents, std::move(columns), std::move(rows));
   return std::make_unique<TTXTWriter>(contents, std::move(columns), std::move(rows));
 }
@@ -75,7 +75,7 @@ protected:
     World.Add(free);
   }
 
-  std::string Save(TFormat format, std::vector<int> columns, std::vector<std::int32_t> rows) {
+  std::string Save(TTextFormat format, std::vector<int> columns, std::vector<std::int32_t> rows) {
     SaveTable(std::move(*MakeWriter(format, World.Contents, std::move(columns), std::move(rows))),
               Target);
     return ReadBytes(Target);
@@ -118,7 +118,7 @@ TEST_F(TwoPersons, CsvWithTheNineDefaultColumns) {
       computed(ScoutRating, 0) + "\r\n" + "Smith, Alan;England;;" + computed(Position, 1) +
       ";95;150;" + computed(Age, 1) + ";250000;" + computed(ScoutRating, 1) + "\r\n";
 
-  EXPECT_EQ(Save(TFormat::Csv, columns, {0, 1}), expected);
+  EXPECT_EQ(Save(TTextFormat::Csv, columns, {0, 1}), expected);
 }
 
 // Hidden columns are not passed and moved ones come in their new place; both
@@ -138,8 +138,8 @@ class TextColumns : public TwoPersons, public ::testing::WithParamInterface<TCol
 
 TEST_P(TextColumns, CsvAndTableShowTheGivenColumnsInTheirOrder) {
   const TColumnCase &c = GetParam();
-  EXPECT_EQ(Save(TFormat::Csv, c.Columns, {0, 1}), c.Csv);
-  EXPECT_EQ(Save(TFormat::Txt, c.Columns, {0, 1}), c.Txt);
+  EXPECT_EQ(Save(TTextFormat::Csv, c.Columns, {0, 1}), c.Csv);
+  EXPECT_EQ(Save(TTextFormat::Txt, c.Columns, {0, 1}), c.Txt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,15 +177,15 @@ TEST_F(TwoPersons, RowsFollowTheDisplayOrderAndWidthsTheWholeList) {
       SortedRows(World.Contents, Name, TSortDirection::Descending);
   ASSERT_EQ(descending, (std::vector<std::int32_t>{1, 0}));
 
-  EXPECT_EQ(Save(TFormat::Csv, {Name, Value}, descending),
+  EXPECT_EQ(Save(TTextFormat::Csv, {Name, Value}, descending),
             "Name;Value\r\nSmith, Alan;250000\r\nRonaldo;30000000\r\n");
-  EXPECT_EQ(Save(TFormat::Txt, {Name, Value}, descending),
+  EXPECT_EQ(Save(TTextFormat::Txt, {Name, Value}, descending),
             Banner + TableLine({{"Name", 12}, {"Value", 9}}) + TableLine({{"", 12}, {"", 9}}) +
                 TableLine({{"Smith, Alan", 12}, {"250000", 9}}) +
                 TableLine({{"Ronaldo", 12}, {"30000000", 9}}));
-  EXPECT_EQ(Save(TFormat::Txt, {Name}, {0}), Banner + TableLine({{"Name", 12}}) +
-                                                 TableLine({{"", 12}}) +
-                                                 TableLine({{"Ronaldo", 12}}));
+  EXPECT_EQ(Save(TTextFormat::Txt, {Name}, {0}), Banner + TableLine({{"Name", 12}}) +
+                                                     TableLine({{"", 12}}) +
+                                                     TableLine({{"Ronaldo", 12}}));
 }
 
 // Texts are single-byte and go out as they are; the table counts bytes.
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuoteCase{"Empty", "", ""}),
     [](const auto &info) { return info.param.Name; });
 
-class TextWriterFailure : public TwoPersons, public ::testing::WithParamInterface<TFormat> {};
+class TextWriterFailure : public TwoPersons, public ::testing::WithParamInterface<TTextFormat> {};
 
 TEST_P(TextWriterFailure, AFailureMidwayKeepsTheOldFileAndReachesTheCaller) {
   WriteBytes(Target, "the list saved yesterday");
@@ -269,10 +269,11 @@ TEST_P(TextWriterFailure, AColumnOrRowThatDoesNotExistIsRefusedBeforeAnythingIsW
   EXPECT_TRUE(Dir.Entries().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, TextWriterFailure, ::testing::Values(TFormat::Csv, TFormat::Txt),
+INSTANTIATE_TEST_SUITE_P(Formats, TextWriterFailure,
+                         ::testing::Values(TTextFormat::Csv, TTextFormat::Txt),
                          [](const auto &info) {
-                           return info.param == TFormat::Csv ? std::string("Csv")
-                                                             : std::string("Txt");
+                           return info.param == TTextFormat::Csv ? std::string("Csv")
+                                                                 : std::string("Txt");
                          });
 
 } // namespace

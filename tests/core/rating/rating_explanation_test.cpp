@@ -90,7 +90,7 @@ void ExpectExactExplanations(const TXelDatabase &database, bool heavy) {
   EXPECT_GT(explained - cancelling, 1000); // most of them exactly
 }
 
-class PointsAddUpToTheRating : public testing::TestWithParam<bool> {};
+class PointsAddUpToTheRating : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PointsAddUpToTheRating, InGeneratedAndRandomWorlds) {
   rating_world::CheckWorlds(2, 2000, [&](const TXelDatabase &database) {
@@ -98,7 +98,7 @@ TEST_P(PointsAddUpToTheRating, InGeneratedAndRandomWorlds) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Weights, PointsAddUpToTheRating, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Weights, PointsAddUpToTheRating, ::testing::Bool(),
                          [](const auto &info) { return info.param ? "Heavy" : "Valid"; });
 
 TEST(RatingExplanation, PersonWithoutPlayingDataHasNoTerms) {

@@ -18,7 +18,7 @@ TRatingProfile ReversedProfile() {
   return profile;
 }
 
-class RatingStore : public testing::Test {
+class RatingStore : public ::testing::Test {
 protected:
   void SetUp() override { rating_world::AddRandomPeople(World, 500, 3); }
 

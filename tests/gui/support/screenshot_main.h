@@ -1,5 +1,6 @@
-// The main function of a window test that can also take screenshots:
-// "--screenshot FOLDER" saves them with saveScreenshots instead of testing.
+// How a window test that can also take screenshots runs (registered with
+// TALVORAN_GUI_TEST_RUN): "--screenshot FOLDER" saves them with
+// saveScreenshots instead of testing.
 #pragma once
 
 #include <QApplication>
