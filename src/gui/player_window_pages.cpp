@@ -23,8 +23,8 @@ namespace talvoran {
 
 namespace {
 
-constexpr int RowCount = 12;
-constexpr int ColumnCount = 3;
+constexpr int AttributeRows = 12;
+constexpr int AttributeColumns = 3;
 
 // Grid columns per attribute column: caption, value, gap before the next.
 constexpr int CaptionColumn(int column) {
@@ -80,13 +80,13 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
   // Rows at a fixed pitch with no spacing, so that the rating chart's seven
   // bands line up with the seven rating rows it spans.
   grid->setVerticalSpacing(0);
-  for (int row = 0; row < RowCount; ++row)
+  for (int row = 0; row < AttributeRows; ++row)
     grid->setRowMinimumHeight(row, px(16));
-  grid->setRowStretch(RowCount, 1);
+  grid->setRowStretch(AttributeRows, 1);
 
   // Per attribute column: where its value labels begin and end.
-  std::array<int, ColumnCount> valueLeft;
-  std::array<int, ColumnCount> valueRight{};
+  std::array<int, AttributeColumns> valueLeft;
+  std::array<int, AttributeColumns> valueRight{};
   valueLeft.fill(INT_MAX);
   int firstRatingRow = INT_MAX, ratingRows = 0;
   for (const TDetailsGridCell &cell : DetailsGrid()) {
@@ -100,14 +100,14 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
       ++ratingRows;
     }
   }
-  for (int column = 1; column <= ColumnCount; ++column) {
+  for (int column = 1; column <= AttributeColumns; ++column) {
     const auto c = static_cast<std::size_t>(column - 1);
     if (valueRight[c] == 0)
       continue;
     grid->setColumnMinimumWidth(CaptionColumn(column),
                                 px(valueLeft[c] - DetailsCaptionLeft(column)));
     grid->setColumnMinimumWidth(ValueColumn(column), px(valueRight[c] - valueLeft[c]));
-    if (column < ColumnCount)
+    if (column < AttributeColumns)
       grid->setColumnMinimumWidth(GapColumn(column),
                                   px(DetailsCaptionLeft(column + 1) - valueRight[c]));
   }
@@ -142,9 +142,9 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
 
   if (ratingRows > 0) {
     Parts.RatingChart = new TScoutRatingChart(widget);
-    grid->setColumnMinimumWidth(GapColumn(ColumnCount), px(8));
-    grid->addWidget(Parts.RatingChart, firstRatingRow - 1, GapColumn(ColumnCount) + 1, ratingRows,
-                    1);
+    grid->setColumnMinimumWidth(GapColumn(AttributeColumns), px(8));
+    grid->addWidget(Parts.RatingChart, firstRatingRow - 1, GapColumn(AttributeColumns) + 1,
+                    ratingRows, 1);
   }
   return widget;
 }

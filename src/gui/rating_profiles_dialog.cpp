@@ -19,7 +19,13 @@ namespace talvoran {
 
 namespace {
 
-enum TClassColumn { NameColumn, CodeColumn, PositionsColumn, SidesColumn, ThresholdColumn };
+enum TClassColumn {
+  ClassNameColumn,
+  ClassCodeColumn,
+  ClassPositionsColumn,
+  ClassSidesColumn,
+  ClassThresholdColumn
+};
 
 QPushButton *NewButton(const QString &caption, const char *name, QWidget *parent) {
   auto *button = new QPushButton(caption, parent);
@@ -97,7 +103,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   // what their texts need.
   ClassTable->setWordWrap(false);
   ClassTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  ClassTable->horizontalHeader()->setSectionResizeMode(PositionsColumn, QHeaderView::Stretch);
+  ClassTable->horizontalHeader()->setSectionResizeMode(ClassPositionsColumn, QHeaderView::Stretch);
   ClassTable->verticalHeader()->setVisible(false);
   ClassTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   ClassTable->setMinimumHeight(fontMetrics().height() * 10);
@@ -190,7 +196,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   connect(WeightTable, &QTableWidget::itemChanged, this, edited);
   connect(ClassTable, &QTableWidget::itemChanged, this, [this, edited](QTableWidgetItem *item) {
     // The weight columns are headed by the class codes.
-    if (!Filling && item->column() == CodeColumn)
+    if (!Filling && item->column() == ClassCodeColumn)
       WeightTable->setHorizontalHeaderItem(item->row(), new QTableWidgetItem(item->text()));
     edited();
   });
@@ -218,12 +224,13 @@ int TRatingProfilesDialog::Selected() const {
 void TRatingProfilesDialog::AddClassColumn(const TRatingClass &cls) {
   const int row = ClassTable->rowCount();
   ClassTable->insertRow(row);
-  ClassTable->setItem(row, NameColumn, new QTableWidgetItem(QString::fromStdString(cls.Name)));
-  ClassTable->setItem(row, CodeColumn, new QTableWidgetItem(QString::fromStdString(cls.Code)));
-  ClassTable->setItem(row, PositionsColumn,
+  ClassTable->setItem(row, ClassNameColumn, new QTableWidgetItem(QString::fromStdString(cls.Name)));
+  ClassTable->setItem(row, ClassCodeColumn, new QTableWidgetItem(QString::fromStdString(cls.Code)));
+  ClassTable->setItem(row, ClassPositionsColumn,
                       new QTableWidgetItem(NamesOf(cls.Plays.Positions, PositionFields)));
-  ClassTable->setItem(row, SidesColumn, new QTableWidgetItem(NamesOf(cls.Plays.Sides, SideFields)));
-  ClassTable->setItem(row, ThresholdColumn, IntItem(cls.Plays.Threshold));
+  ClassTable->setItem(row, ClassSidesColumn,
+                      new QTableWidgetItem(NamesOf(cls.Plays.Sides, SideFields)));
+  ClassTable->setItem(row, ClassThresholdColumn, IntItem(cls.Plays.Threshold));
 
   WeightTable->insertColumn(row);
   WeightTable->setHorizontalHeaderItem(row, new QTableWidgetItem(QString::fromStdString(cls.Code)));
@@ -240,7 +247,7 @@ void TRatingProfilesDialog::FillEditor(const TRatingProfile &profile, bool edita
   WeightTable->setColumnCount(0);
   for (const TRatingClass &cls : profile.Classes)
     AddClassColumn(cls);
-  ClassTable->resizeColumnToContents(NameColumn);
+  ClassTable->resizeColumnToContents(ClassNameColumn);
   const auto triggers =
       editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
   ClassTable->setEditTriggers(triggers);
@@ -262,11 +269,11 @@ TRatingProfile TRatingProfilesDialog::Edited() const {
       const QTableWidgetItem *item = ClassTable->item(row, column);
       return item ? item->text() : QString();
     };
-    cls.Name = text(NameColumn).toStdString();
-    cls.Code = text(CodeColumn).toStdString();
-    ParseNames(text(PositionsColumn), PositionFields, cls.Plays.Positions, unknown);
-    ParseNames(text(SidesColumn), SideFields, cls.Plays.Sides, unknown);
-    cls.Plays.Threshold = ClassTable->item(row, ThresholdColumn)->data(Qt::EditRole).toInt();
+    cls.Name = text(ClassNameColumn).toStdString();
+    cls.Code = text(ClassCodeColumn).toStdString();
+    ParseNames(text(ClassPositionsColumn), PositionFields, cls.Plays.Positions, unknown);
+    ParseNames(text(ClassSidesColumn), SideFields, cls.Plays.Sides, unknown);
+    cls.Plays.Threshold = ClassTable->item(row, ClassThresholdColumn)->data(Qt::EditRole).toInt();
     for (int input = 0; input < InputCount; ++input)
       cls.Weights[static_cast<std::size_t>(input)] =
           WeightTable->item(input, row)->data(Qt::EditRole).toInt();
@@ -281,10 +288,11 @@ std::vector<std::string> TRatingProfilesDialog::Faults() const {
     std::array<bool, PositionCount> positions{};
     std::array<bool, SideCount> sides{};
     QStringList unknown;
-    ParseNames(ClassTable->item(row, PositionsColumn)->text(), PositionFields, positions, unknown);
-    ParseNames(ClassTable->item(row, SidesColumn)->text(), SideFields, sides, unknown);
+    ParseNames(ClassTable->item(row, ClassPositionsColumn)->text(), PositionFields, positions,
+               unknown);
+    ParseNames(ClassTable->item(row, ClassSidesColumn)->text(), SideFields, sides, unknown);
     for (const QString &name : unknown)
-      faults.push_back("class \"" + ClassTable->item(row, NameColumn)->text().toStdString() +
+      faults.push_back("class \"" + ClassTable->item(row, ClassNameColumn)->text().toStdString() +
                        "\": \"" + name.toStdString() + "\" is no position or side");
   }
   for (const TProfileFault &fault : ValidateProfile(Edited()))

@@ -12,6 +12,7 @@
 
 #include "data/database.h"
 #include "export/safe_file.h"
+#include "folder_paths.h"
 #include "search/criteria_preset.h"
 
 namespace talvoran {
@@ -19,10 +20,6 @@ namespace talvoran {
 namespace {
 
 const QString PresetFilter = "Search Presets (*.json)";
-
-std::filesystem::path FileSystemPath(const QString &path) {
-  return std::filesystem::path(path.toStdU16String());
-}
 
 } // namespace
 

@@ -91,7 +91,6 @@ private:
   std::vector<TWorldPlayer> Players;
   std::vector<int> ClubPlayers; // creation indices of players at clubs
   std::vector<TPendingContract> Contracts;
-  int NonPlayerRecords = 0;
 };
 
 // Splits total over the weights (each share capped), in whole numbers that

@@ -26,7 +26,7 @@ public:
   TStandardStreams &operator=(const TStandardStreams &) = delete;
 
 private:
-  unsigned FormerConsoleCodePage = 0;
+  [[maybe_unused]] unsigned FormerConsoleCodePage = 0; // Windows only
 };
 
 // setlocale(LC_ALL, "") as on POSIX, where it reads LC_ALL, LC_NUMERIC and
