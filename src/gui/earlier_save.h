@@ -30,8 +30,8 @@ public:
   const TXelDatabase &Game() const { return *Database; }
 
 private:
-  std::unique_ptr<TProgress> Comparison; // refers into Database: dies first
   std::unique_ptr<TXelDatabase> Database;
+  std::unique_ptr<TProgress> Comparison; // refers into Database: declared after it, gone first
 };
 
 } // namespace talvoran

@@ -5,7 +5,10 @@
 // the list's model staying a sound model throughout.
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,6 +25,7 @@
 #include "player_list_view.h"
 #include "player_window.h"
 #include "progress_section.h"
+#include "rating_profile_library.h"
 #include "results/columns.h"
 #include "settings_store.h"
 
@@ -56,6 +60,12 @@ sample::TWorld CareerWorldLater(int year = 2002) {
 
 constexpr int AbilityGain = ColumnCount;
 constexpr int ValueGain = ColumnCount + 2;
+constexpr int RatingGain = ColumnCount + 3;
+
+// Every player of the world is a midfielder: "Ability" rates him CA / 2.
+constexpr auto AbilityProfile = R"({ "name": "Ability",
+  "classes": [ { "name": "Ability", "code": "CA", "plays": { "positions": ["Midfielder"] },
+                 "weights": { "CurrentAbility": 1 } } ] })";
 
 } // namespace
 
@@ -244,6 +254,39 @@ private slots:
     QCOMPARE(window.ProgressSection()->Texts(),
              QStringList{"Since 30.6.2001: not in the earlier save."});
     window.close();
+  }
+
+  // A profile of the user's rates both saves, whether it is chosen while
+  // comparing or before: Adler 45 -> 55, Berg 60 -> 62.5, Corr 75 -> 74.
+  void theRatingGainFollowsTheChosenProfile() {
+    const QString profiles = Folder.filePath("profiles");
+    QVERIFY(QDir().mkpath(profiles));
+    QFile file(profiles + "/Ability.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(AbilityProfile);
+    file.close();
+    Main().SetRatingProfileFolder(profiles);
+    Main().OpenFile(Later);
+    FillList();
+    const auto gains = [this] {
+      const TPlayerListModel &model = Main().PlayerModel();
+      QMap<QString, QString> byName;
+      const QStringList names = Column(model, NameColumn);
+      const QStringList texts = Column(model, RatingGain);
+      for (int row = 0; row < names.size(); ++row)
+        byName[names[row]] = texts[row];
+      return byName;
+    };
+    const QMap<QString, QString> expected{{"Adler, J\u00f6rg", "+10.00"}, {"Berg, Anton", "+2.50"},
+                                          {"Corr, Emil", "-1.00"},        {"Dane, Ivo", ""},
+                                          {"Falk, Otto", "0.00"},         {"Gast, Paul", ""}};
+
+    Main().CompareWithFile(Earlier);
+    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    QCOMPARE(gains(), expected);
+    Main().ForgetEarlierSave();
+    Main().CompareWithFile(Earlier);
+    QCOMPARE(gains(), expected);
   }
 
   void progressColumnLayoutIsStoredOnceShown() {
