@@ -112,6 +112,19 @@ QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessag
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+bool TDialogService::Ask(QWidget *parent, const QString &caption, const QString &text) {
+  Asked.push_back({TKind::Message, caption, {}, {}, text, {}, QMessageBox::Question});
+  if (!MessageAnswers.empty()) {
+    const auto answer = MessageAnswers.front();
+    MessageAnswers.pop_front();
+    return answer == QMessageBox::Yes;
+  }
+  if (AnswersOnly)
+    return false;
+  return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
 void TDialogService::QueuePath(const QString &path) {
   Paths.push_back(path);
 }

@@ -52,6 +52,10 @@ public:
                                           const QString &caption, const QString &text,
                                           const QString &detailedText = {});
 
+  // A modal question with Yes and No (the default): true for Yes. Answered
+  // from the message answers queued; No when cancelled.
+  bool Ask(QWidget *parent, const QString &caption, const QString &text);
+
   // Next answers, taken in the order queued.
   void QueuePath(const QString &path); // empty: the user cancels
   void QueueMessageAnswer(QMessageBox::StandardButton answer);

@@ -359,6 +359,11 @@ void TRatingProfilesDialog::DeleteProfile() {
   const int index = Selected();
   if (index < 0 || Library.Entry(index).BuiltIn())
     return;
+  const TRatingProfileLibrary::TEntry &entry = Library.Entry(index);
+  if (!Dialogs.Ask(this, "Rating Profiles",
+                   "Delete the rating profile \"" + QString::fromStdString(entry.Profile.Name) +
+                       "\" (" + entry.File + ")?"))
+    return;
   Library.Remove(index);
   Select(index - 1);
 }

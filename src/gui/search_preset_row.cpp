@@ -125,7 +125,8 @@ void TSearchPresetRow::SaveAs() {
 
 void TSearchPresetRow::DeleteChosen() {
   const int index = PresetCombo->currentIndex();
-  if (index < 0)
+  if (index < 0 || !DialogService.Ask(this, "Delete Preset",
+                                      "Delete the preset \"" + PresetCombo->currentText() + "\"?"))
     return;
   if (!QFile::remove(PathOf(index)))
     ShowError("Delete Error", "Cannot delete " + PathOf(index));

@@ -242,8 +242,15 @@ private slots:
       QCOMPARE(dialog.findChild<QTableWidget *>("FtblWeights")->columnCount(), 7);
       QCOMPARE(static_cast<TRatingProfilesDialog &>(dialog).Edited().Classes,
                DefaultProfile().Classes);
-      // Delete removes the file; the built-in profile stays.
-      dialog.findChild<QPushButton *>("FbtnDelete")->click();
+      // Delete asks first: No keeps the file, Yes removes it; the built-in
+      // profile stays.
+      auto *remove = dialog.findChild<QPushButton *>("FbtnDelete");
+      service.QueueMessageAnswer(QMessageBox::No);
+      remove->click();
+      QCOMPARE(list->count(), 3);
+      QVERIFY(service.Requests().back().Text.startsWith("Delete the rating profile \"Ability 2\""));
+      service.QueueMessageAnswer(QMessageBox::Yes);
+      remove->click();
       QCOMPARE(list->count(), 2);
       dialog.findChild<QPushButton *>("FbtnClose")->click();
     });

@@ -130,6 +130,13 @@ private slots:
     QVERIFY(QFile::exists(Folder.filePath("Presets/Backs.json")));
     QVERIFY(Dialog->findChild<QCheckBox *>("FcbDefender")->isChecked());
 
+    // Delete asks first: No keeps the preset, Yes removes it.
+    Row().Dialogs().QueueMessageAnswer(QMessageBox::No);
+    Click("FbtnPresetDelete");
+    QCOMPARE(Row().Dialogs().Requests().back().Text, QString("Delete the preset \"Backs\"?"));
+    QVERIFY(QFile::exists(Folder.filePath("Presets/Backs.json")));
+    QCOMPARE(Row().Combo()->currentText(), QString("Backs"));
+    Row().Dialogs().QueueMessageAnswer(QMessageBox::Yes);
     Click("FbtnPresetDelete");
     QVERIFY(!QFile::exists(Folder.filePath("Presets/Backs.json")));
     QCOMPARE(Row().Combo()->count(), 0);
