@@ -125,6 +125,21 @@ bool TDialogService::Ask(QWidget *parent, const QString &caption, const QString 
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
+QMessageBox::StandardButton TDialogService::AskToSave(QWidget *parent, const QString &caption,
+                                                      const QString &text) {
+  Asked.push_back({TKind::Message, caption, {}, {}, text, {}, QMessageBox::Warning});
+  if (!MessageAnswers.empty()) {
+    const auto answer = MessageAnswers.front();
+    MessageAnswers.pop_front();
+    return answer;
+  }
+  if (AnswersOnly)
+    return QMessageBox::Cancel;
+  return QMessageBox::warning(parent, caption, text,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                              QMessageBox::Save);
+}
+
 void TDialogService::QueuePath(const QString &path) {
   Paths.push_back(path);
 }

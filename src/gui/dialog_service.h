@@ -56,6 +56,11 @@ public:
   // from the message answers queued; No when cancelled.
   bool Ask(QWidget *parent, const QString &caption, const QString &text);
 
+  // A modal question about unsaved changes: Save (the default), Discard or
+  // Cancel. Answered from the message answers queued; Cancel when cancelled.
+  QMessageBox::StandardButton AskToSave(QWidget *parent, const QString &caption,
+                                        const QString &text);
+
   // Next answers, taken in the order queued.
   void QueuePath(const QString &path); // empty: the user cancels
   void QueueMessageAnswer(QMessageBox::StandardButton answer);

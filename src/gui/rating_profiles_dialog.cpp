@@ -168,9 +168,16 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   setMinimumSize(room);
 
   connect(ProfileList, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && !Filling) {
-      const auto &entry = Library.Entry(row);
-      FillEditor(entry.Profile, !entry.BuiltIn());
+    if (row < 0 || Filling || row == ShownRow)
+      return;
+    // Saving reads the list again, so the entry is found again by its file.
+    const QString file = Library.Entry(row).File;
+    if (SettleEdits()) {
+      ShowEntry(std::max(0, Library.FindFile(file)));
+    } else { // back to the entry whose edits stay in the editor
+      Filling = true;
+      ProfileList->setCurrentRow(ShownRow);
+      Filling = false;
     }
   });
   connect(newButton, &QPushButton::clicked, this, &TRatingProfilesDialog::NewProfile);
@@ -182,6 +189,8 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   connect(AddClassButton, &QPushButton::clicked, this, &TRatingProfilesDialog::AddClass);
   connect(RemoveClassButton, &QPushButton::clicked, this, &TRatingProfilesDialog::RemoveClass);
   connect(useButton, &QPushButton::clicked, this, [this] {
+    if (!SettleEdits())
+      return;
     ChosenIndex = Selected();
     accept();
   });
@@ -211,10 +220,47 @@ void TRatingProfilesDialog::Select(int index) {
     ProfileList->addItem(entry.BuiltIn() ? name + " (built-in)" : name);
   }
   Filling = false;
-  index = std::clamp(index, 0, ProfileList->count() - 1);
-  ProfileList->setCurrentRow(index);
-  const auto &entry = Library.Entry(index);
+  ShowEntry(std::clamp(index, 0, ProfileList->count() - 1));
+}
+
+void TRatingProfilesDialog::ShowEntry(int row) {
+  Filling = true;
+  ProfileList->setCurrentRow(row);
+  Filling = false;
+  ShownRow = row;
+  const auto &entry = Library.Entry(row);
   FillEditor(entry.Profile, !entry.BuiltIn());
+}
+
+bool TRatingProfilesDialog::SettleEdits() {
+  if (!Editable || !Modified)
+    return true;
+  const QString name = ProfileList->item(ShownRow)->text();
+  switch (
+      Dialogs.AskToSave(this, "Rating Profiles",
+                        "The rating profile \"" + name + "\" has changes that are not saved.")) {
+  case QMessageBox::Save:
+    if (!Faults().empty()) {
+      Dialogs.ShowMessage(this, QMessageBox::Warning, "Rating Profiles",
+                          "The changes cannot be saved while the profile has errors; they are "
+                          "listed under the editor.");
+      return false;
+    }
+    SaveProfile();
+    return !Modified;
+  case QMessageBox::Discard:
+    Modified = false;
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TRatingProfilesDialog::done(int result) {
+  // "Use" has settled the edits already.
+  if (result == QDialog::Rejected && !SettleEdits())
+    return;
+  QDialog::done(result);
 }
 
 int TRatingProfilesDialog::Selected() const {
@@ -313,6 +359,8 @@ void TRatingProfilesDialog::UpdateFaults() {
 }
 
 void TRatingProfilesDialog::NewProfile() {
+  if (!SettleEdits())
+    return;
   TRatingProfile copy = Library.Entry(std::max(Selected(), 0)).Profile;
   copy.Name = Library.UniqueName(copy.Name + " copy");
   try {
@@ -323,6 +371,8 @@ void TRatingProfilesDialog::NewProfile() {
 }
 
 void TRatingProfilesDialog::ImportProfile() {
+  if (!SettleEdits())
+    return;
   const QString path =
       Dialogs.GetOpenFileName(this, "Import a Rating Profile", {}, "Rating Profile (*.json)");
   if (path.isEmpty())
@@ -372,7 +422,9 @@ void TRatingProfilesDialog::SaveProfile() {
   if (!Faults().empty())
     return;
   try {
-    Select(Library.Store(Edited(), Selected()));
+    // The entry shown, not the one selected: a click on another entry saves
+    // the edits before it shows that one.
+    Select(Library.Store(Edited(), ShownRow));
   } catch (const TExportError &error) {
     Dialogs.ShowMessage(this, QMessageBox::Critical, "Rating Profiles", error.what());
   }

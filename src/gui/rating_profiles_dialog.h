@@ -10,8 +10,9 @@
 //
 // "Use" closes the dialog with the selected profile chosen (Chosen()),
 // "Close" without choosing. Saving, importing and deleting act on the files
-// at once, whichever way the dialog closes; edits not saved are dropped
-// when another profile is selected.
+// at once, whichever way the dialog closes. Leaving a profile with edits not
+// saved (selecting another, New, Import, Use, Close) asks first: Save (only
+// without faults), Discard, or Cancel, which stays with the edits.
 #pragma once
 
 #include <QDialog>
@@ -48,7 +49,13 @@ public:
   TRatingProfile Edited() const;
   std::vector<std::string> Faults() const;
 
+  void done(int result) override;
+
 private:
+  // Asks what becomes of edits not saved before the editor leaves them; false
+  // when they stay (Cancel, or Save while they have faults).
+  bool SettleEdits();
+  void ShowEntry(int row);
   void FillEditor(const TRatingProfile &profile, bool editable);
   void AddClassColumn(const TRatingClass &cls);
   void UpdateFaults();
@@ -64,6 +71,7 @@ private:
   TRatingProfileLibrary &Library;
   TDialogService &Dialogs;
   int ChosenIndex = -1;
+  int ShownRow = -1; // the entry the editor holds
   bool Filling = false;
   bool Editable = false;
   bool Modified = false;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -256,6 +257,65 @@ private slots:
     });
     Main().ShowRatingProfiles();
     QCOMPARE(QDir(Profiles).entryList({"*.json"}, QDir::Files), QStringList({"Ability.json"}));
+  }
+
+  // Leaving a profile with edits not saved asks first: Cancel stays with
+  // them, Discard drops them, Save writes them (not while they have faults).
+  void unsavedEditsAreAskedAbout() {
+    const QString file = Profiles + "/Ability.json";
+    const auto storedCorners = [&] {
+      return ReadProfileFile(file.toStdString()).Profile().Classes[0].Weight(TRatingInput::Corners);
+    };
+    OnNextModal([&](QDialog &dialog) {
+      auto &service = Main().DialogService();
+      // A failed check must not leave the dialog open.
+      const auto closer = qScopeGuard([&] {
+        service.QueueMessageAnswer(QMessageBox::Discard);
+        dialog.reject();
+      });
+      auto *list = dialog.findChild<QListWidget *>("FlstProfiles");
+      auto *weights = dialog.findChild<QTableWidget *>("FtblWeights");
+      const auto corners = [&]() -> QTableWidgetItem & {
+        return *weights->item(static_cast<int>(TRatingInput::Corners), 0);
+      };
+      const int ability = Main().RatingProfiles().FindFile("Ability.json");
+      list->setCurrentRow(ability);
+      corners().setData(Qt::EditRole, 9);
+
+      service.QueueMessageAnswer(QMessageBox::Cancel);
+      list->setCurrentRow(0);
+      QCOMPARE(service.Requests().back().Text,
+               QString("The rating profile \"Ability\" has changes that are not saved."));
+      QCOMPARE(list->currentRow(), ability);
+      QCOMPARE(corners().data(Qt::EditRole).toInt(), 9);
+
+      service.QueueMessageAnswer(QMessageBox::Discard);
+      list->setCurrentRow(0);
+      QCOMPARE(list->currentRow(), 0);
+      QCOMPARE(storedCorners(), 0);
+
+      const auto asked = service.Requests().size();
+      list->setCurrentRow(ability); // nothing edited: no question
+      QCOMPARE(service.Requests().size(), asked);
+      QCOMPARE(corners().data(Qt::EditRole).toInt(), 0);
+      corners().setData(Qt::EditRole, 2000);
+      service.QueueMessageAnswer(QMessageBox::Save);
+      dialog.findChild<QPushButton *>("FbtnClose")->click();
+      QVERIFY(dialog.isVisible());
+      QVERIFY(service.Requests().back().Text.startsWith("The changes cannot be saved"));
+
+      // Saved into the profile edited, then the one clicked is shown.
+      corners().setData(Qt::EditRole, 9);
+      service.QueueMessageAnswer(QMessageBox::Save);
+      list->setCurrentRow(0);
+      QCOMPARE(storedCorners(), 9);
+      QCOMPARE(list->currentRow(), 0);
+      QCOMPARE(list->count(), 2);
+      dialog.findChild<QPushButton *>("FbtnClose")->click();
+      QVERIFY(!dialog.isVisible());
+    });
+    Main().ShowRatingProfiles();
+    QCOMPARE(storedCorners(), 9);
   }
 
   void theChoiceIsRemembered() {
