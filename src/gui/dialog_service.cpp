@@ -38,6 +38,17 @@ QString ChoosePath(QWidget *parent, const QString &caption, const QString &direc
 
 } // namespace
 
+bool TDialogService::TakeMessageAnswer(QMessageBox::StandardButton cancelled,
+                                       QMessageBox::StandardButton &answer) {
+  if (!MessageAnswers.empty()) {
+    answer = MessageAnswers.front();
+    MessageAnswers.pop_front();
+    return true;
+  }
+  answer = cancelled;
+  return AnswersOnly;
+}
+
 bool TDialogService::TakePath(QString &path) {
   if (!Paths.empty()) {
     path = Paths.front();
@@ -99,13 +110,8 @@ QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessag
                                                         const QString &caption, const QString &text,
                                                         const QString &detailedText) {
   Asked.push_back({TKind::Message, caption, {}, {}, text, detailedText, icon});
-  if (!MessageAnswers.empty()) {
-    const auto answer = MessageAnswers.front();
-    MessageAnswers.pop_front();
+  if (QMessageBox::StandardButton answer; TakeMessageAnswer(QMessageBox::Ok, answer))
     return answer;
-  }
-  if (AnswersOnly)
-    return QMessageBox::Ok;
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
   if (!detailedText.isEmpty())
     box.setDetailedText(detailedText);
@@ -114,13 +120,8 @@ QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessag
 
 bool TDialogService::Ask(QWidget *parent, const QString &caption, const QString &text) {
   Asked.push_back({TKind::Message, caption, {}, {}, text, {}, QMessageBox::Question});
-  if (!MessageAnswers.empty()) {
-    const auto answer = MessageAnswers.front();
-    MessageAnswers.pop_front();
+  if (QMessageBox::StandardButton answer; TakeMessageAnswer(QMessageBox::No, answer))
     return answer == QMessageBox::Yes;
-  }
-  if (AnswersOnly)
-    return false;
   return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
@@ -128,13 +129,8 @@ bool TDialogService::Ask(QWidget *parent, const QString &caption, const QString 
 QMessageBox::StandardButton TDialogService::AskToSave(QWidget *parent, const QString &caption,
                                                       const QString &text) {
   Asked.push_back({TKind::Message, caption, {}, {}, text, {}, QMessageBox::Warning});
-  if (!MessageAnswers.empty()) {
-    const auto answer = MessageAnswers.front();
-    MessageAnswers.pop_front();
+  if (QMessageBox::StandardButton answer; TakeMessageAnswer(QMessageBox::Cancel, answer))
     return answer;
-  }
-  if (AnswersOnly)
-    return QMessageBox::Cancel;
   return QMessageBox::warning(parent, caption, text,
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                               QMessageBox::Save);

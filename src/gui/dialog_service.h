@@ -70,7 +70,11 @@ public:
   void ClearRequests() { Asked.clear(); }
 
 private:
+  // An answer without a dialog: the next one queued, else cancelled when only
+  // queued answers are given; false when the dialog is to be shown.
   bool TakePath(QString &path);
+  bool TakeMessageAnswer(QMessageBox::StandardButton cancelled,
+                         QMessageBox::StandardButton &answer);
 
   bool AnswersOnly = false;
   std::deque<QString> Paths;
