@@ -2,6 +2,7 @@
 // period, bonuses and clauses, the loan line and the no-contract form.
 #include <gtest/gtest.h>
 
+#include "details/page_lines.h"
 #include "details/player_details.h"
 #include "details_fixture.h"
 
@@ -19,8 +20,8 @@ protected:
 
 // The value line that stands beside the caption line named caption.
 std::string Beside(const TPlayerDetails &details, const std::string &caption) {
-  const auto labels = Lines(details.Text(TDetailsField::ContractLabels));
-  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
+  const auto labels = SplitPageLines(details.Text(TDetailsField::ContractLabels));
+  const auto values = SplitPageLines(details.Text(TDetailsField::ContractInformation));
   for (std::size_t i = 0; i < labels.size(); ++i)
     if (labels[i] == caption)
       return i < values.size() ? values[i] : "<no value line>";
@@ -48,8 +49,8 @@ TEST_F(ContractPage, MoneyUsesTheThousandsSeparatorOfTheFormat) {
 TEST_F(ContractPage, OneBonusPutsClausesOnTheNextLine) {
   W.Contract.CleanSheetBonus = 500;
   const TPlayerDetails details = Build();
-  const auto labels = Lines(details.Text(TDetailsField::ContractLabels));
-  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
+  const auto labels = SplitPageLines(details.Text(TDetailsField::ContractLabels));
+  const auto values = SplitPageLines(details.Text(TDetailsField::ContractInformation));
   ASSERT_EQ(labels.size(), values.size());
   EXPECT_EQ(labels[labels.size() - 2], "Bonuses");
   EXPECT_EQ(values[values.size() - 2], "\xA3"
@@ -69,7 +70,7 @@ TEST_F(ContractPage, ThreeBonusesAndTwoClauses) {
       details.Text(TDetailsField::ContractLabels),
       "Type\r\nWages\r\nStarted\r\nProtected\r\nExpires\r\nSquad Status\r\nBonuses\r\n\r\n\r\n"
       "Clauses");
-  const auto values = Lines(details.Text(TDetailsField::ContractInformation));
+  const auto values = SplitPageLines(details.Text(TDetailsField::ContractInformation));
   const std::vector<std::string> tail(values.end() - 5, values.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"\xA3"
                                             "1,000 Goal Bonus",
@@ -88,7 +89,7 @@ TEST_F(ContractPage, ClausesInTheirFixedOrderAllWithTheOneReleaseFee) {
   W.Contract.NonPlayingRelease = 1;
   W.Contract.MinimumFeeRelease = 1;
   W.Contract.ReleaseFee = 750;
-  const auto values = Lines(Build().Text(TDetailsField::ContractInformation));
+  const auto values = SplitPageLines(Build().Text(TDetailsField::ContractInformation));
   const std::vector<std::string> tail(values.end() - 3, values.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"Minimum Fee Release Clause (\xA3"
                                             "750)",
@@ -145,8 +146,8 @@ TEST_P(ContractProtected, Rule) {
   w.Person.DateOfBirth = Date(0, c.BirthYear);
   w.Now = c.Now;
   const TPlayerDetails details = BuildPlayerDetails(w.Person, w.Now, w.Format);
-  EXPECT_EQ(Lines(details.Text(TDetailsField::ContractInformation)).at(3), c.Protected);
-  EXPECT_EQ(Lines(details.Text(TDetailsField::ContractLabels)).at(3), "Protected");
+  EXPECT_EQ(SplitPageLines(details.Text(TDetailsField::ContractInformation)).at(3), c.Protected);
+  EXPECT_EQ(SplitPageLines(details.Text(TDetailsField::ContractLabels)).at(3), "Protected");
 }
 
 constexpr const char *No2 = "No (At least 2 years since start of contract)";

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/records.h"
-#include "details/page_lines.h"
 #include "text/number_format.h"
 
 namespace talvoran::testing_details {
@@ -24,10 +23,6 @@ inline TNameRecord Name(std::string_view text) {
   TNameRecord name;
   name.Name.Assign(text);
   return name;
-}
-
-inline std::vector<std::string> Lines(const std::string &text) {
-  return SplitPageLines(text);
 }
 
 struct TDetailsWorld {
