@@ -288,15 +288,26 @@ private slots:
                QString("The rating profile \"Ability\" has changes that are not saved."));
       QCOMPARE(list->currentRow(), ability);
       QCOMPARE(corners().data(Qt::EditRole).toInt(), 9);
+      // New and Use ask too; cancelled, neither acts.
+      const auto asked = service.Requests().size();
+      const int count = list->count();
+      for (const char *button : {"FbtnNew", "FbtnUse"}) {
+        service.QueueMessageAnswer(QMessageBox::Cancel);
+        dialog.findChild<QPushButton *>(button)->click();
+      }
+      QCOMPARE(service.Requests().size(), asked + 2);
+      QCOMPARE(list->count(), count);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(corners().data(Qt::EditRole).toInt(), 9);
 
       service.QueueMessageAnswer(QMessageBox::Discard);
       list->setCurrentRow(0);
       QCOMPARE(list->currentRow(), 0);
       QCOMPARE(storedCorners(), 0);
 
-      const auto asked = service.Requests().size();
+      const auto before = service.Requests().size();
       list->setCurrentRow(ability); // nothing edited: no question
-      QCOMPARE(service.Requests().size(), asked);
+      QCOMPARE(service.Requests().size(), before);
       QCOMPARE(corners().data(Qt::EditRole).toInt(), 0);
       corners().setData(Qt::EditRole, 2000);
       service.QueueMessageAnswer(QMessageBox::Save);
