@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "design_metrics.h"
@@ -170,15 +171,22 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   connect(ProfileList, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0 || Filling || row == ShownRow)
       return;
-    // Saving reads the list again, so the entry is found again by its file.
-    const QString file = Library.Entry(row).File;
-    if (SettleEdits()) {
-      ShowEntry(std::max(0, Library.FindFile(file)));
-    } else { // back to the entry whose edits stay in the editor
-      Filling = true;
+    if (!Editable || !Modified) {
+      ShowEntry(row);
+      return;
+    }
+    // Asked once the click that chose the entry is handled: the list view
+    // selects the clicked item after this signal, and saving reads the list
+    // again (so the entry is found again by its file).
+    QTimer::singleShot(0, this, [this, file = Library.Entry(row).File] {
+      if (SettleEdits()) {
+        ShowEntry(std::max(0, Library.FindFile(file)));
+        return;
+      }
+      Filling = true; // back to the entry whose edits stay in the editor
       ProfileList->setCurrentRow(ShownRow);
       Filling = false;
-    }
+    });
   });
   connect(newButton, &QPushButton::clicked, this, &TRatingProfilesDialog::NewProfile);
   connect(importButton, &QPushButton::clicked, this, &TRatingProfilesDialog::ImportProfile);

@@ -278,15 +278,23 @@ private slots:
       const auto corners = [&]() -> QTableWidgetItem & {
         return *weights->item(static_cast<int>(TRatingInput::Corners), 0);
       };
+      // As a user picks an entry: a click, then what it set off.
+      const auto click = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QCoreApplication::processEvents();
+      };
+      const auto selected = [&] { return list->row(list->selectedItems().value(0)); };
       const int ability = Main().RatingProfiles().FindFile("Ability.json");
       list->setCurrentRow(ability);
       corners().setData(Qt::EditRole, 9);
 
       service.QueueMessageAnswer(QMessageBox::Cancel);
-      list->setCurrentRow(0);
+      click(0);
       QCOMPARE(service.Requests().back().Text,
                QString("The rating profile \"Ability\" has changes that are not saved."));
       QCOMPARE(list->currentRow(), ability);
+      QCOMPARE(selected(), ability);
       QCOMPARE(corners().data(Qt::EditRole).toInt(), 9);
       // New and Use ask too; cancelled, neither acts.
       const auto asked = service.Requests().size();
@@ -301,8 +309,9 @@ private slots:
       QCOMPARE(corners().data(Qt::EditRole).toInt(), 9);
 
       service.QueueMessageAnswer(QMessageBox::Discard);
-      list->setCurrentRow(0);
+      click(0);
       QCOMPARE(list->currentRow(), 0);
+      QCOMPARE(selected(), 0);
       QCOMPARE(storedCorners(), 0);
 
       const auto before = service.Requests().size();
@@ -318,9 +327,10 @@ private slots:
       // Saved into the profile edited, then the one clicked is shown.
       corners().setData(Qt::EditRole, 9);
       service.QueueMessageAnswer(QMessageBox::Save);
-      list->setCurrentRow(0);
+      click(0);
       QCOMPARE(storedCorners(), 9);
       QCOMPARE(list->currentRow(), 0);
+      QCOMPARE(selected(), 0);
       QCOMPARE(list->count(), 2);
       dialog.findChild<QPushButton *>("FbtnClose")->click();
       QVERIFY(!dialog.isVisible());
