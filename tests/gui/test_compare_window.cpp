@@ -22,17 +22,17 @@
 #include <set>
 #include <vector>
 
-#include "ansi_codec.h"
-#include "app_windows.h"
-#include "compare_window.h"
-#include "comparison_chart.h"
+#include "app/app_windows.h"
+#include "common/ansi_codec.h"
+#include "compare/compare_window.h"
+#include "compare/comparison_chart.h"
 #include "database_test_access.h"
-#include "details_labels.h"
+#include "details/details_labels.h"
+#include "details/player_window.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_window.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 
 using namespace talvoran;
 

@@ -18,16 +18,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "details/player_window.h"
+#include "development/development_section.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_window.h"
-#include "progress_section.h"
-#include "rating_profile_library.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "profiles/rating_profile_library.h"
 #include "results/columns.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;

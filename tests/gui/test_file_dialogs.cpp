@@ -24,7 +24,7 @@
 #include <mutex>
 #include <thread>
 
-#include "dialog_service.h"
+#include "dialogs/dialog_service.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
 

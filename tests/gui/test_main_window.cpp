@@ -10,12 +10,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/status_bar.h"
+#include "details/player_window.h"
 #include "gui_test_main.h"
-#include "player_window.h"
-#include "preferences_dialog.h"
-#include "status_bar.h"
+#include "settings/preferences_dialog.h"
+#include "team/club_dialog.h"
 
 using namespace talvoran;
 

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/status_bar.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "status_bar.h"
+#include "list/player_list_model.h"
+#include "team/club_dialog.h"
 
 #include <QComboBox>
 

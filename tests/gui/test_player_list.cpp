@@ -8,11 +8,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "common/design_metrics.h"
 #include "database_test_access.h"
-#include "design_metrics.h"
 #include "gui_test_main.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
 #include "text/scout_rating.h"
 

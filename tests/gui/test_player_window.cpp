@@ -24,19 +24,19 @@
 #include <memory>
 #include <vector>
 
-#include "ansi_codec.h"
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "common/ansi_codec.h"
 #include "database_test_access.h"
 #include "details/details_grid.h"
+#include "details/details_labels.h"
+#include "details/player_attribute_scale.h"
 #include "details/player_details.h"
-#include "details_labels.h"
+#include "details/player_rating_chart.h"
+#include "details/player_window.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_attribute_scale.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_rating_chart.h"
-#include "player_window.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 
 using namespace talvoran;
 

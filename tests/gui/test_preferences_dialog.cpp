@@ -16,12 +16,12 @@
 #include <memory>
 #include <vector>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_view.h"
-#include "preferences_dialog.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
+#include "settings/preferences_dialog.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;

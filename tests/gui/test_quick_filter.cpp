@@ -21,17 +21,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/main_window.h"
+#include "app/recent_saved_games_menu.h"
+#include "app/status_bar.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "main_window.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "quick_filter_bar.h"
-#include "recent_saved_games_menu.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "list/quick_filter_bar.h"
 #include "results/columns.h"
 #include "screenshot_main.h"
-#include "status_bar.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;

@@ -24,20 +24,20 @@
 
 #include <algorithm>
 
-#include "app_windows.h"
-#include "compare_window.h"
+#include "app/app_windows.h"
+#include "compare/compare_window.h"
+#include "details/player_window.h"
+#include "details/rating_explanation_view.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_search_dialog.h"
-#include "player_window.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "profiles/rating_profile_library.h"
+#include "profiles/rating_profiles_dialog.h"
 #include "rating/profile_file.h"
 #include "rating/rating_store.h"
-#include "rating_explanation_view.h"
-#include "rating_profile_library.h"
-#include "rating_profiles_dialog.h"
 #include "results/columns.h"
+#include "search/player_search_dialog.h"
 #include "text/scout_rating.h"
 
 using namespace talvoran;

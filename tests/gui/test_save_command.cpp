@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
 #include "export/csv_writer.h"
 #include "export/export_error.h"
 #include "export/output.h"
 #include "export/safe_file.h"
+#include "export/save_command.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
-#include "save_command.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;

@@ -20,12 +20,12 @@
 #include <memory>
 #include <vector>
 
-#include "app_windows.h"
-#include "design_metrics.h"
+#include "app/app_windows.h"
+#include "common/design_metrics.h"
 #include "gui_test_main.h"
-#include "player_list_view.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 using namespace talvoran;
 

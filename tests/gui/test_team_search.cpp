@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/status_bar.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
+#include "list/player_list_model.h"
 #include "results/columns.h"
-#include "status_bar.h"
+#include "team/club_dialog.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
