@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "byte_source.h"
 #include "database_loader.h"
@@ -54,6 +55,14 @@ void TXelDatabase::Release() {
   Date = {};
   IsCompressed = false;
   IsLoaded = false;
+}
+
+void TXelDatabase::Swap(TXelDatabase &other) noexcept {
+  std::swap(IsLoaded, other.IsLoaded);
+  std::swap(IsCompressed, other.IsCompressed);
+  std::swap(Date, other.Date);
+  std::swap(Reason, other.Reason);
+  std::swap(Data, other.Data);
 }
 
 } // namespace talvoran

@@ -44,6 +44,11 @@ public:
   bool LoadBytes(std::span<const std::byte> bytes, const TLoadObserver &observer = {});
   // Destroys every container and record; does nothing when not loaded.
   void Release();
+  // Exchanges everything the two databases hold, the failure reason
+  // included. Records keep their addresses: what pointed into a game still
+  // does, now through the other database. So a game can be loaded beside the
+  // open one and take its place only once it has loaded.
+  void Swap(TXelDatabase &other) noexcept;
 
   bool Loaded() const { return IsLoaded; }
   bool Compressed() const { return IsCompressed; }
