@@ -23,12 +23,16 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "app/game_session.h"
 #include "common/ansi_codec.h"
+#include "compare/compare_command.h"
 #include "compare/compare_window.h"
 #include "compare/comparison_chart.h"
 #include "database_test_access.h"
 #include "details/details_labels.h"
+#include "details/player_details_command.h"
 #include "details/player_window.h"
+#include "game_session_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
 #include "list/player_list_model.h"
@@ -105,10 +109,11 @@ private slots:
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
     Players.clear();
-    AddPeople(Main().Database(), Players, Coach);
-    for (const TStaffRecord *player : Players)
-      Main().Contents().Add(player);
-    Main().PlayerModel().UpdateRowCount();
+    AddPeople(TGameSessionTestAccess::Database(Main().Session()), Players, Coach);
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord *player : Players)
+        list.Add(player);
+    });
     Main().ListView()->clearSelection();
   }
   void cleanup() { Windows.reset(); }
@@ -129,14 +134,14 @@ private slots:
     for (int row = 0; row < rows; ++row)
       Select((row * 2) % PlayerCount);
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), rows);
-    QAction *compare = Main().CompareAction();
+    QAction *compare = Main().Commands().Compare->Action();
     QCOMPARE(compare->isEnabled(), enabled);
     QCOMPARE(compare->shortcut(), QKeySequence("Ctrl+M"));
     // The same action in the Search menu, the tool bar and the rows' menu.
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
     QVERIFY(Main().findChild<QWidget *>("FtbtnCompare"));
     std::unique_ptr<QMenu> menu(Main().ListView()->CreateRowMenu(nullptr));
-    QCOMPARE(menu->actions(), (QList<QAction *>{Main().DetailsAction(), compare}));
+    QCOMPARE(menu->actions(), (QList<QAction *>{Main().Commands().Details->Action(), compare}));
     QVERIFY(!compare->icon().isNull());
   }
 
@@ -245,16 +250,19 @@ private slots:
   }
 
   void comparingStaffWithoutPlayingDataIsRefused() {
-    Main().Contents().Add(Coach);
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord *player : Players)
+        list.Add(player);
+      list.Add(Coach);
+    });
     Select(0);
     for (int row = 0; row <= PlayerCount; ++row)
       if (Main().PlayerModel().Person(row) == Coach)
         Select(row);
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), 2);
     Main().DialogService().QueueMessageAnswer(QMessageBox::Ok);
-    Main().CompareSelectedPlayers();
-    QVERIFY(!Main().CompareWindow());
+    Main().Commands().Compare->CompareSelectedPlayers();
+    QVERIFY(!Main().Commands().Compare->Window());
     QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
     QCOMPARE(Main().DialogService().Requests().front().Text,
              QString("Only players can be compared."));
@@ -286,9 +294,9 @@ private:
   // window keeps what it showed.
   TCompareWindow &RunCompare() {
     testing::OnNextModal([](QDialog &dialog) { dialog.close(); });
-    Main().CompareAction()->trigger();
-    [&] { QVERIFY(Main().CompareWindow()); }();
-    return *Main().CompareWindow();
+    Main().Commands().Compare->Action()->trigger();
+    [&] { QVERIFY(Main().Commands().Compare->Window()); }();
+    return *Main().Commands().Compare->Window();
   }
 
   std::unique_ptr<TAppWindows> Windows;

@@ -75,7 +75,8 @@ private slots:
       person.Player = &world.AddPlayer(player);
       world.AddStaff(person);
     }
-    Model = std::make_unique<TPlayerListModel>(*Database, TNumberFormat{});
+    List = std::make_unique<TListContents>(*Database, TNumberFormat{});
+    Model = std::make_unique<TPlayerListModel>(*List);
     Tester = std::make_unique<QAbstractItemModelTester>(
         Model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     View = std::make_unique<TPlayerListView>();
@@ -86,6 +87,7 @@ private slots:
     View.reset();
     Tester.reset();
     Model.reset();
+    List.reset();
     Database.reset();
   }
 
@@ -95,7 +97,8 @@ private slots:
     Model->UpdateRowCount();
     QCOMPARE(Model->rowCount(), 5);
     QCOMPARE(Model->columnCount(), 76);
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     QCOMPARE(Model->rowCount(), 0);
     QCOMPARE(Model->Contents().Count(), 0);
   }
@@ -213,7 +216,8 @@ private slots:
     FillAll();
     Model->UpdateRowCount();
     ClickHeader(AbilityColumn);
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     FillAll();
     Model->UpdateRowCount();
     QCOMPARE(Surnames(), QStringList({"Corr", "Berg", "Falk", "adler", "Dane"}));
@@ -242,9 +246,10 @@ private slots:
     QVERIFY(View->verticalScrollBar()->value() > 0);
     QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
 
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     for (int row = 0; row < rows; ++row)
-      Model->Contents().Add(&Database->Staffs().Items(row));
+      List->Add(&Database->Staffs().Items(row));
     Model->UpdateRowCount();
     QCOMPARE(View->indexAt(QPoint(1, 1)).row(), 0);
     QCOMPARE(View->verticalScrollBar()->value(), 0);
@@ -357,7 +362,7 @@ private slots:
 private:
   void FillAll() {
     for (const TStaffRecord &person : Database->Staffs())
-      Model->Contents().Add(&person);
+      List->Add(&person);
   }
   // A left click on the column's header, brought to the front first.
   void ClickHeader(int column) {
@@ -392,6 +397,7 @@ private:
   }
 
   std::unique_ptr<TXelDatabase> Database;
+  std::unique_ptr<TListContents> List;
   std::unique_ptr<TPlayerListModel> Model;
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TPlayerListView> View;

@@ -26,6 +26,7 @@
 #include "list/player_list_view.h"
 #include "results/columns.h"
 #include "settings/settings_store.h"
+#include "settings/user_settings.h"
 
 using namespace talvoran;
 
@@ -105,11 +106,11 @@ private slots:
     TMainWindow &main = Main();
     QCOMPARE(main.geometry(), Centred(DefaultSize()));
     QCOMPARE(main.windowState(), Qt::WindowNoState);
-    QVERIFY(!main.Interested);
+    QVERIFY(!main.UserSettings().Interested());
     const std::vector<int> nine(DefaultColumns.begin(), DefaultColumns.end());
     QCOMPARE(ShownInDisplayOrder(Header()), nine);
-    QCOMPARE(main.GameDir, Documents());
-    QCOMPARE(main.SaveDir, Documents());
+    QCOMPARE(main.UserSettings().GameDir(), Documents());
+    QCOMPARE(main.UserSettings().SaveDir(), Documents());
   }
 
   // At first start the nine default columns fit in the list side by side,
@@ -192,8 +193,10 @@ private slots:
       Store(InstallationPath(), entry);
     }
     Start();
-    QCOMPARE(Main().GameDir, QString(expectedGameDir).replace("<documents>", Documents()));
-    QCOMPARE(Main().SaveDir, QString(expectedSaveDir).replace("<documents>", Documents()));
+    QCOMPARE(Main().UserSettings().GameDir(),
+             QString(expectedGameDir).replace("<documents>", Documents()));
+    QCOMPARE(Main().UserSettings().SaveDir(),
+             QString(expectedSaveDir).replace("<documents>", Documents()));
   }
 
   void aStoredLayoutComesBack() {
@@ -211,9 +214,9 @@ private slots:
     Start();
     TMainWindow &main = Main();
     QCOMPARE(main.geometry(), QRect(40, 30, 900, 500));
-    QVERIFY(main.Interested);
-    QCOMPARE(main.GameDir, QString("/g/"));
-    QCOMPARE(main.SaveDir, QString("/s/"));
+    QVERIFY(main.UserSettings().Interested());
+    QCOMPARE(main.UserSettings().GameDir(), QString("/g/"));
+    QCOMPARE(main.UserSettings().SaveDir(), QString("/s/"));
     QHeaderView &header = Header();
     for (int column = 0; column < ColumnCount; ++column) {
       QCOMPARE(header.visualIndex(column), ColumnCount - 1 - column);
@@ -233,9 +236,9 @@ private slots:
     header.moveSection(header.visualIndex(3), 0); // "Age" first
     header.resizeSection(0, 99);                  // "Ability"
     header.setSectionHidden(10, false);           // "Caps" shown
-    main.Interested = true;
-    main.GameDir = "/games/";
-    main.SaveDir = "/lists/";
+    main.UserSettings().SetInterested(true);
+    main.UserSettings().SetGameDir("/games/");
+    main.UserSettings().SetSaveDir("/lists/");
     const std::vector<int> order = DisplayOrder(header);
     const int clubWidth = WidthOf(header, 11);
     main.close();
@@ -263,8 +266,8 @@ private slots:
     QVERIFY(!Header().isSectionHidden(10));
     QCOMPARE(Header().sectionSize(0), 99);
     QCOMPARE(WidthOf(Header(), 11), clubWidth);
-    QVERIFY(Main().Interested);
-    QCOMPARE(Main().GameDir, QString("/games/"));
+    QVERIFY(Main().UserSettings().Interested());
+    QCOMPARE(Main().UserSettings().GameDir(), QString("/games/"));
   }
 
   void maximisedComesBackMaximisedOverItsNormalBounds() {

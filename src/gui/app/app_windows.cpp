@@ -1,22 +1,17 @@
 #include "app/app_windows.h"
 
-#include "details/player_window.h"
-#include "settings/preferences_dialog.h"
-#include "team/club_dialog.h"
+#include <QLocale>
 
-#include "search/player_search_dialog.h"
+#include "app/game_session.h"
+#include "common/ansi_codec.h"
+#include "settings/user_settings.h"
 
 namespace talvoran {
 
 TAppWindows::TAppWindows(TSettingsStores settings)
-    : MainWindow(std::make_unique<TMainWindow>(nullptr, std::move(settings))) {
-  TMainWindow::TDialogs windows;
-  windows.Preferences = new TPreferencesDialog(MainWindow.get());
-  windows.PlayerSearch = new TPlayerSearchDialog(MainWindow.get());
-  windows.Club = new TClubDialog(MainWindow.get());
-  windows.Player = new TPlayerWindow(MainWindow.get());
-  MainWindow->SetDialogs(windows);
-}
+    : Game(std::make_unique<TGameSession>(NumberFormatFromLocale(QLocale::system()))),
+      User(std::make_unique<TUserSettings>()),
+      MainWindow(std::make_unique<TMainWindow>(*Game, *User, std::move(settings))) {}
 
 TAppWindows::~TAppWindows() = default;
 

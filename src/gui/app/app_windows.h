@@ -1,8 +1,7 @@
-// TAppWindows: the program's five windows, created in the order the program
-// starts them: the main window, then the preferences dialog, the player
-// search dialog, the club chooser and the player details window. The dialogs
-// are Qt children of the main window (so it owns them and they stand over
-// it); the main window reaches them through the pointers it is given.
+// TAppWindows: the program as it runs: the game session, the user's
+// settings and the main window, which creates the other four windows
+// (preferences, player search, club chooser, player details) after itself.
+// The session and the settings outlive the windows.
 #pragma once
 
 #include <memory>
@@ -11,6 +10,9 @@
 
 namespace talvoran {
 
+class TGameSession;
+class TUserSettings;
+
 class TAppWindows {
 public:
   // settings: handed to the main window (none: defaults, nothing stored).
@@ -18,10 +20,13 @@ public:
   ~TAppWindows();
 
   TMainWindow &Main() const { return *MainWindow; }
-  const TMainWindow::TDialogs &Dialogs() const { return MainWindow->Dialogs(); }
+  TGameSession &Session() const { return *Game; }
+  const TMainWindow::TDialogs &Dialogs() const { return MainWindow->Windows(); }
 
 private:
-  std::unique_ptr<TMainWindow> MainWindow;
+  std::unique_ptr<TGameSession> Game;
+  std::unique_ptr<TUserSettings> User;
+  std::unique_ptr<TMainWindow> MainWindow; // declared last: gone first
 };
 
 } // namespace talvoran

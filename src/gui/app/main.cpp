@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/app_windows.h"
+#include "app/open_command.h"
 #include "talvoran_version.h"
 
 int main(int argc, char *argv[]) {
@@ -43,7 +44,7 @@ int main(int argc, char *argv[]) {
                          return;
                        waitForWindow->stop();
                        waitForWindow->deleteLater();
-                       main.OpenFile(path);
+                       main.Commands().Open->OpenFile(path);
                      });
     waitForWindow->start();
   }

@@ -1,39 +1,44 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "app/about_text.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
 #include "app/program_icon.h"
 #include "app/recent_saved_games_menu.h"
 #include "app/status_bar.h"
+#include "common/action.h"
 #include "common/ansi_codec.h"
-#include "compare/player_comparison.h"
+#include "compare/compare_command.h"
+#include "details/player_details_command.h"
+#include "details/player_window.h"
+#include "development/earlier_save_command.h"
+#include "export/save_command.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
-#include "profiles/rating_profile_library.h"
-#include "profiles/rating_profiles_dialog.h"
-#include "rating/rating_store.h"
+#include "list/quick_filter_bar.h"
+#include "list/quick_filter_command.h"
+#include "profiles/rating_profiles_command.h"
+#include "search/player_search_command.h"
+#include "search/player_search_dialog.h"
+#include "settings/preferences_command.h"
+#include "settings/preferences_dialog.h"
+#include "team/club_dialog.h"
+#include "team/team_search_command.h"
+#include "text/value_text.h"
 
 namespace talvoran {
 
 namespace {
-
-constexpr auto Title = "Talvoran 2.00";
 
 // A saved game dropped on the window: the first local ".sav" file.
 QString DroppedSavedGame(const QMimeData *mime) {
@@ -45,106 +50,74 @@ QString DroppedSavedGame(const QMimeData *mime) {
   return {};
 }
 
-// Whether the selection is exactly one row, from its ranges: listing every
-// selected row on each change would be slow after selecting a long list.
-bool OneRowSelected(const QItemSelectionModel &selection) {
-  const QItemSelection ranges = selection.selection();
-  if (ranges.isEmpty())
-    return false;
-  const int row = ranges.constFirst().top();
-  return std::all_of(ranges.cbegin(), ranges.cend(), [row](const QItemSelectionRange &range) {
-    return range.top() == row && range.bottom() == row;
-  });
-}
-
-// The number of selected rows, also from the ranges.
-int SelectedRowCount(const QItemSelectionModel &selection) {
-  int rows = 0;
-  for (const QItemSelectionRange &range : selection.selection())
-    rows += range.height();
-  return rows;
-}
-
 } // namespace
 
-TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
-    : QMainWindow(parent), Settings(std::move(settings)) {
+TMainWindow::TMainWindow(TGameSession &session, TUserSettings &user, TSettingsStores settings,
+                         QWidget *parent)
+    : QMainWindow(parent), Game(session), User(user), Settings(std::move(settings)) {
   setObjectName("FfrmMain");
-  setWindowTitle(Title);
+  setWindowTitle(AboutCaption());
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
-  Profiles = std::make_unique<TRatingProfileLibrary>();
-  Ratings = std::make_unique<TRatingStore>(Parts.Database);
-  Parts.PlayerModel =
-      new TPlayerListModel(Parts.Database, NumberFormatFromLocale(QLocale::system()), this);
+  CreateList();
+  CreateWindows();
+  CreateCommands();
+  CreateMenus();
+  CreateToolBar();
+  FollowSession();
+  RestoreSettings();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::CreateList() {
+  Parts.PlayerModel = new TPlayerListModel(Game.Results(), this);
   Parts.ListView = new TPlayerListView(this);
   Parts.ListView->SetPlayerModel(Parts.PlayerModel);
   Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
-  connect(Parts.ListView, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex &) { ShowPlayerDetails(); });
+
+  auto *centre = new QWidget(this);
+  centre->setObjectName("FpnlList");
+  auto *layout = new QVBoxLayout(centre);
+  // Without the bar the list fills the centre exactly as on its own.
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Parts.QuickFilterBar = new TQuickFilterBar(centre);
+  Parts.QuickFilterBar->hide();
+  layout->addWidget(Parts.QuickFilterBar);
+  layout->addWidget(Parts.ListView, 1);
+  setCentralWidget(centre);
 
   Parts.StatusBar = new TStatusBar(this);
   setStatusBar(Parts.StatusBar);
-
-  CreateActions();
-  CreateQuickFilter();
-  CreateMenus();
-  CreateToolBar();
-  CreateRowActions();
-
-  RestoreSettings();
-  RestoreRatingProfile();
 }
 
-TMainWindow::~TMainWindow() {
-  // The dialogs' choice lists and the model refer to records of Database:
-  // let them go before it does.
-  Parts.PlayerModel->Clear();
-  Parts.PlayerModel->SetProgress(nullptr);
-  Parts.Baseline.Forget();
-  Parts.Database.Release();
+void TMainWindow::CreateWindows() {
+  // The program's start order; each is owned by this window and stands over it.
+  Parts.Windows.Preferences = new TPreferencesDialog(this);
+  Parts.Windows.PlayerSearch = new TPlayerSearchDialog(this);
+  Parts.Windows.Club = new TClubDialog(this);
+  Parts.Windows.Player = new TPlayerWindow(Game, this);
 }
 
-TListContents &TMainWindow::Contents() {
-  return Parts.PlayerModel->Contents();
-}
-
-void TMainWindow::CreateActions() {
-  const auto icon = [this](const char *themeName, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(themeName, style()->standardIcon(fallback));
-  };
-  const auto make = [this](const char *name, const QString &caption, const QString &hint,
-                           const QIcon &image, const QKeySequence &shortcut,
-                           void (TMainWindow::*handler)()) {
-    auto *action = new QAction(image, caption, this);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setStatusTip(hint);
-    if (!hint.isEmpty())
-      action->setToolTip(hint);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  Parts.OpenAction = make("FacOpen", "&Open", "Open a saved game",
-                          icon("document-open", QStyle::SP_DialogOpenButton),
-                          QKeySequence("Ctrl+O"), &TMainWindow::OpenSavedGame);
-  Parts.SaveAction =
-      make("FactSave", "&Save", {}, icon("document-save", QStyle::SP_DialogSaveButton),
-           QKeySequence("Ctrl+S"), &TMainWindow::SaveList);
-  Parts.PlayerSearchAction = make("FactPlayerSearch", "&Player Search", "Search for a player",
-                                  icon("edit-find", QStyle::SP_FileDialogContentsView),
-                                  QKeySequence("Ctrl+P"), &TMainWindow::SearchPlayers);
-  Parts.TeamSearchAction = make("FactTeamSearch", "&Team Search", "List the players of a team",
-                                icon("x-office-address-book", QStyle::SP_FileDialogDetailedView),
-                                QKeySequence("Ctrl+T"), &TMainWindow::SearchTeam);
-  Parts.CompareAction = make("FactCompare", "Co&mpare", "Compare the selected players side by side",
-                             icon("view-split-left-right", QStyle::SP_FileDialogListView),
-                             QKeySequence("Ctrl+M"), &TMainWindow::CompareSelectedPlayers);
-  Parts.SaveAction->setEnabled(false);
-  Parts.PlayerSearchAction->setEnabled(false);
-  Parts.TeamSearchAction->setEnabled(false);
+void TMainWindow::CreateCommands() {
+  TCommands &c = Parts.Commands;
+  TPlayerListView &list = *Parts.ListView;
+  TStatusBar &status = *Parts.StatusBar;
+  c.Open = new TOpenCommand(Game, User, Dialogs, status, *this);
+  c.Save = new TSaveCommand(User, Dialogs, list, *this);
+  c.EarlierSave = new TEarlierSaveCommand(Game, User, Dialogs, status, list, *this);
+  c.Preferences =
+      new TPreferencesCommand(User, *Parts.Windows.Preferences, Dialogs, *list.header(), *this);
+  c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
+  c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
+  c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
+  // The rows' pop-up menu lists Details, then Compare.
+  c.Details = new TPlayerDetailsCommand(list, *Parts.Windows.Player);
+  c.Compare = new TCompareCommand(Game, list, *Parts.Windows.Player, Dialogs,
+                                  Settings.Program.get(), *this);
+  c.QuickFilter = new TQuickFilterCommand(list, *Parts.QuickFilterBar, status);
 }
 
 void TMainWindow::CreateMenus() {
@@ -156,45 +129,33 @@ void TMainWindow::CreateMenus() {
     m->menuAction()->setObjectName(name);
     return m;
   };
-  const auto item = [this](QMenu *m, const char *name, const QString &caption,
-                           void (TMainWindow::*handler)()) {
-    QAction *a = m->addAction(caption);
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, handler);
-    return a;
-  };
+  const TCommands &c = Parts.Commands;
 
-  // The menu items of the four commands are their actions themselves, so
-  // caption, icon, shortcut and enabled state always agree with the tool bar.
   QMenu *file = menu("FmnuiFile", "&File");
-  file->addAction(Parts.OpenAction);
+  file->addAction(c.Open->Action());
   Parts.RecentMenu = new TRecentSavedGamesMenu(file);
   file->addMenu(Parts.RecentMenu);
-  connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, this, &TMainWindow::OpenFile);
-  file->addAction(Parts.SaveAction);
-  Parts.CompareEarlierAction = item(file, "FmnuiCompare", "&Compare With Earlier Save\u2026",
-                                    &TMainWindow::CompareWithEarlierSave);
-  Parts.ForgetAction =
-      item(file, "FmnuiForget", "&Forget Earlier Save", &TMainWindow::ForgetEarlierSave);
-  Parts.CompareEarlierAction->setEnabled(false);
-  Parts.ForgetAction->setEnabled(false);
+  connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, c.Open, &TOpenCommand::OpenFile);
+  file->addAction(c.Save->Action());
+  file->addAction(c.EarlierSave->LoadAction());
+  file->addAction(c.EarlierSave->ForgetAction());
   file->addSeparator()->setObjectName("FmnuiSep1");
-  item(file, "FmnuiExit", "&Exit", &TMainWindow::Exit);
+  file->addAction(MakeAction(this, {.Name = "FmnuiExit", .Text = "&Exit"}, [this] { close(); }));
 
   QMenu *options = menu("FmnuiOptions", "&Options");
-  item(options, "FmnuiPreferences", "&Preferences", &TMainWindow::ShowPreferences);
-  Parts.RatingProfilesAction =
-      item(options, "FmnuiRatingProfiles", "&Rating Profiles...", &TMainWindow::ShowRatingProfiles);
+  options->addAction(c.Preferences->Action());
+  options->addAction(c.RatingProfiles->Action());
 
   QMenu *search = menu("FmnuiSearch", "&Search");
-  search->addAction(Parts.PlayerSearchAction);
-  search->addAction(Parts.TeamSearchAction);
+  search->addAction(c.PlayerSearch->Action());
+  search->addAction(c.TeamSearch->Action());
   search->addSeparator();
-  search->addAction(Parts.CompareAction);
-  search->addAction(Parts.QuickFilterAction);
+  search->addAction(c.Compare->Action());
+  search->addAction(c.QuickFilter->Action());
 
   QMenu *help = menu("FmnuiHelp", "&Help");
-  item(help, "FmnuiAbout", "&About", &TMainWindow::ShowAbout);
+  help->addAction(
+      MakeAction(this, {.Name = "FmnuiAbout", .Text = "&About"}, [this] { ShowAbout(); }));
 }
 
 void TMainWindow::CreateToolBar() {
@@ -211,90 +172,41 @@ void TMainWindow::CreateToolBar() {
     Parts.ToolBar->addAction(action);
     Parts.ToolBar->widgetForAction(action)->setObjectName(name);
   };
-  button(Parts.OpenAction, "FtbtnOpen");
-  button(Parts.SaveAction, "FtbtnSave");
+  const TCommands &c = Parts.Commands;
+  button(c.Open->Action(), "FtbtnOpen");
+  button(c.Save->Action(), "FtbtnSave");
   Parts.ToolBar->addSeparator()->setObjectName("FtbtnSep1");
-  button(Parts.PlayerSearchAction, "FtbtnPlayerSearch");
-  button(Parts.TeamSearchAction, "FtbtnTeamSearch");
-  button(Parts.CompareAction, "FtbtnCompare");
+  button(c.PlayerSearch->Action(), "FtbtnPlayerSearch");
+  button(c.TeamSearch->Action(), "FtbtnTeamSearch");
+  button(c.Compare->Action(), "FtbtnCompare");
 }
 
-void TMainWindow::CreateRowActions() {
-  Parts.DetailsAction = new QAction("Details", this);
-  Parts.DetailsAction->setObjectName("FactDetails");
-  // Enter does what the double click does.
-  Parts.DetailsAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  Parts.DetailsAction->setShortcutContext(Qt::WidgetShortcut);
-  connect(Parts.DetailsAction, &QAction::triggered, this, &TMainWindow::ShowPlayerDetails);
-  Parts.ListView->AddRowAction(Parts.DetailsAction);
-  Parts.ListView->AddRowAction(Parts.CompareAction);
+void TMainWindow::FollowSession() {
+  TPlayerListModel *model = Parts.PlayerModel;
+  // No row may show a person while the list or its game changes.
+  connect(&Game, &TGameSession::OpenStarted, model, &TPlayerListModel::HideRows);
+  connect(&Game, &TGameSession::ResultsAboutToChange, model, &TPlayerListModel::HideRows);
+  connect(&Game, &TGameSession::OpenFailed, model, &TPlayerListModel::UpdateRowCount);
+  connect(&Game, &TGameSession::ResultsChanged, model, &TPlayerListModel::UpdateRowCount);
+  connect(&Game, &TGameSession::RatingsChanged, model, &TPlayerListModel::RatingsChanged);
 
-  const auto updateRowActions = [this] {
-    Parts.DetailsAction->setEnabled(OneRowSelected(*Parts.ListView->selectionModel()));
-    const int rows = SelectedRowCount(*Parts.ListView->selectionModel());
-    Parts.CompareAction->setEnabled(rows >= MinCompared && rows <= MaxCompared);
-  };
-  connect(Parts.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          updateRowActions);
-  connect(Parts.PlayerModel, &QAbstractItemModel::modelReset, this, updateRowActions);
-  updateRowActions();
-}
-
-bool TMainWindow::RunDialog(QDialog *dialog) {
-  if (!dialog)
-    return false;
-  CentreDialog(*dialog);
-  return dialog->exec() == QDialog::Accepted;
-}
-
-void TMainWindow::ShowResults(const std::function<void(TListContents &)> &fill) {
-  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
-  Parts.StatusBar->RepaintNow();
-  Parts.PlayerModel->Clear();
-  fill(Contents());
-  Parts.PlayerModel->UpdateRowCount();
-  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
-  Parts.SaveAction->setEnabled(Contents().Count() > 0);
-}
-
-void TMainWindow::CentreDialog(QDialog &dialog) const {
-  const QRect main = frameGeometry();
-  dialog.ensurePolished();
-  dialog.adjustSize();
-  QSize size = dialog.frameGeometry().size();
-  // A dialog never shown has no frame yet; its frame will be like the main
-  // window's, which is what the placement has to account for.
-  if (size == dialog.size())
-    size += frameGeometry().size() - this->size();
-  // Integer division truncates toward zero, as the placement rule wants.
-  dialog.move((main.width() - size.width()) / 2 + main.left(),
-              (main.height() - size.height()) / 2 + main.top());
-}
-
-void TMainWindow::ShowLoadStatus(std::string_view status) {
-  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, Codec.ToQString(status));
-  Parts.StatusBar->RepaintNow();
-}
-
-void TMainWindow::ShowLoadProgress(int position) {
-  Parts.StatusBar->SetGaugePosition(position);
-  Parts.StatusBar->RepaintNow();
-}
-
-void TMainWindow::ShowSearchStatus(std::string_view status) {
-  ShowLoadStatus(status);
-}
-
-void TMainWindow::ShowSearchProgress(int position) {
-  ShowLoadProgress(position);
+  connect(&Game, &TGameSession::GameOpened, this, [this] {
+    TStatusBar &status = *Parts.StatusBar;
+    status.SetPanelText(TStatusBar::GamePanel, Game.GameName());
+    status.SetPanelText(TStatusBar::DatePanel,
+                        TAnsiCodec().ToQString(GameDateToStr(Game.Database().CurrentDate())));
+    Parts.ListView->SetEmptyHint("Search for players (Ctrl+P) or list a team (Ctrl+T)");
+    Parts.RecentMenu->Add(Game.GameFile());
+  });
+  connect(&Game, &TGameSession::GameClosed, this, [this] {
+    Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
+    Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
+    Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
+  });
 }
 
 void TMainWindow::ShowAbout() {
-  Parts.DialogService.ShowMessage(this, QMessageBox::NoIcon, AboutCaption(), AboutText());
-}
-
-void TMainWindow::Exit() {
-  close();
+  Dialogs.ShowMessage(this, QMessageBox::NoIcon, AboutCaption(), AboutText());
 }
 
 void TMainWindow::closeEvent(QCloseEvent *event) {
@@ -312,7 +224,7 @@ void TMainWindow::dropEvent(QDropEvent *event) {
   if (path.isEmpty())
     return;
   event->acceptProposedAction();
-  OpenFile(path);
+  Parts.Commands.Open->OpenFile(path);
 }
 
 } // namespace talvoran

@@ -1,93 +1,59 @@
-// Open: choosing a saved game and loading it with live status and progress.
-#include <QFileInfo>
+#include "app/open_command.h"
 
-#include <filesystem>
+#include <QAction>
+#include <QWidget>
 
-#include "app/main_window.h"
-#include "app/recent_saved_games_menu.h"
+#include <string>
+
+#include "app/game_session.h"
 #include "app/status_bar.h"
+#include "common/action.h"
 #include "common/folder_paths.h"
-#include "list/player_list_model.h"
-#include "list/player_list_view.h"
-#include "rating/rating_store.h"
-#include "team/club_dialog.h"
-#include "text/value_text.h"
-
-#include "search/player_search_dialog.h"
+#include "dialogs/dialog_service.h"
+#include "settings/user_settings.h"
 
 namespace talvoran {
 
-namespace {
-
-// The saved game's name: the file name without its folder and its last four
-// characters (".sav").
-QString NameOfSavedGame(const QString &path) {
-  const QString file = QFileInfo(path).fileName();
-  return file.size() > 4 ? file.chopped(4) : QString();
+TOpenCommand::TOpenCommand(TGameSession &session, TUserSettings &settings, TDialogService &dialogs,
+                           TStatusBar &status, QWidget &window)
+    : QObject(&window), Session(session), Settings(settings), Dialogs(dialogs), Status(status),
+      Window(window) {
+  OpenAction = MakeAction(this,
+                          {.Name = "FacOpen",
+                           .Text = "&Open",
+                           .Hint = "Open a saved game",
+                           .Icon = ThemeIcon("document-open", QStyle::SP_DialogOpenButton),
+                           .Shortcuts = {QKeySequence("Ctrl+O")}},
+                          [this] { OpenSavedGame(); });
 }
 
-} // namespace
-
-void TMainWindow::OpenSavedGame() {
-  const QString path = Parts.DialogService.GetOpenFileName(this, "Open a Saved Game", GameDir,
-                                                           "Xel Saved Game (*.sav)");
-  if (path.isEmpty())
-    return;
-  OpenFile(path);
+void TOpenCommand::OpenSavedGame() {
+  const QString path = Dialogs.GetOpenFileName(&Window, "Open a Saved Game", Settings.GameDir(),
+                                               "Xel Saved Game (*.sav)");
+  if (!path.isEmpty())
+    OpenFile(path);
 }
 
-void TMainWindow::OpenFile(const QString &path) {
-  GameDir = FolderOf(path);
-
-  Parts.PlayerSearchAction->setEnabled(false);
-  Parts.TeamSearchAction->setEnabled(false);
-  Parts.SaveAction->setEnabled(false);
-
-  Parts.StatusBar->ShowGauge(0);
-  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, "Clearing List");
+void TOpenCommand::OpenFile(const QString &path) {
+  Settings.SetGameDir(FolderOf(path));
+  const QString results = Status.PanelText(TStatusBar::ResultPanel);
+  Status.ShowGauge(0);
+  Status.SetPanelText(TStatusBar::GamePanel, "Clearing List");
   // The load blocks the event loop: show the window's new state first.
-  repaint();
-  Parts.PlayerModel->Clear();
-  DetachProgress();
+  Window.repaint();
 
-  const TLoadObserver observer{
-      [this](const void *, std::string_view status) { ShowLoadStatus(status); },
-      [this](const void *, int position) { ShowLoadProgress(position); }};
-  const bool loaded = Parts.Database.Load(std::filesystem::path(path.toStdU16String()), observer);
-  // The ratings kept belong to the records just released.
-  Ratings->Forget();
-  if (loaded) {
-    GameName = NameOfSavedGame(path);
-    Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
-    Parts.StatusBar->ShowPanelText();
-    Parts.StatusBar->SetPanelText(TStatusBar::DatePanel,
-                                  Codec.ToQString(GameDateToStr(Parts.Database.CurrentDate())));
-    Parts.TeamSearchAction->setEnabled(true);
-    Parts.PlayerSearchAction->setEnabled(true);
-    Parts.ListView->SetEmptyHint("Search for players (Ctrl+P) or list a team (Ctrl+T)");
-    Parts.RecentMenu->Add(path);
-    if (Parts.Dialogs.PlayerSearch)
-      Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
-    if (Parts.Dialogs.Club)
-      Parts.Dialogs.Club->RebuildClubList(Parts.Database);
-    CompareAfterOpen(true);
+  std::string reason;
+  if (Session.Open(path, Status.LoadObserver(), reason)) {
+    Status.ShowPanelText();
     return;
   }
-
-  Parts.DialogService.ShowMessage(this, QMessageBox::Critical, "Open Error",
-                                  "An error occured while trying to open the file!",
-                                  QString::fromStdString(Parts.Database.ErrorReason()));
-  Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
-  Parts.StatusBar->ShowPanelText();
-  Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
-  Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
-  // The choice lists would still hold records of the game the failed load
-  // released: rebuilt from the empty database they hold none.
-  if (Parts.Dialogs.PlayerSearch)
-    Parts.Dialogs.PlayerSearch->RebuildChoiceLists(Parts.Database);
-  if (Parts.Dialogs.Club)
-    Parts.Dialogs.Club->RebuildClubList(Parts.Database);
-  CompareAfterOpen(false);
+  // The game open before is still open: so is what the bar said about it.
+  Status.ShowPanelText();
+  Status.SetPanelText(TStatusBar::GamePanel, Session.GameName());
+  Status.SetPanelText(TStatusBar::ResultPanel, results);
+  Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Open Error",
+                      "An error occured while trying to open the file!",
+                      QString::fromStdString(reason));
 }
 
 } // namespace talvoran

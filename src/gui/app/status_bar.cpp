@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/status_gauge.h"
+#include "common/ansi_codec.h"
 #include "common/design_metrics.h"
 
 namespace talvoran {
@@ -134,6 +135,21 @@ void TStatusBar::RepaintNow() {
   }
   for (QWidget *widget : changed)
     widget->repaint();
+}
+
+void TStatusBar::ShowStage(std::string_view status) {
+  SetPanelText(GamePanel, TAnsiCodec().ToQString(status));
+  RepaintNow();
+}
+
+void TStatusBar::ShowProgress(int position) {
+  SetGaugePosition(position);
+  RepaintNow();
+}
+
+TLoadObserver TStatusBar::LoadObserver() {
+  return {[this](const void *, std::string_view status) { ShowStage(status); },
+          [this](const void *, int position) { ShowProgress(position); }};
 }
 
 void TStatusBar::MarkChanged(QWidget *widget) {

@@ -15,6 +15,8 @@
 #include <array>
 #include <vector>
 
+#include "data/database.h"
+
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
@@ -55,6 +57,13 @@ public:
 
   // Paints the bar now when something changed since the last paint.
   void RepaintNow();
+
+  // What a load or a search reports while it blocks the event loop, painted
+  // at once: a stage's text (in the code page) in the game panel, the
+  // stage's progress on the gauge.
+  void ShowStage(std::string_view status);
+  void ShowProgress(int position);
+  TLoadObserver LoadObserver();
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

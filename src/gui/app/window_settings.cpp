@@ -1,21 +1,20 @@
 // The main window's settings: placement, folders, the scout-list option, the
-// column layout and the recent saved games, restored when the window is
-// created and stored when it closes (settings_values.h has the rules for
-// each value).
+// column layout, the recent saved games and the rating profile, restored
+// when the window is created and stored when it closes (settings_values.h
+// has the rules for each value).
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
 
-#include <algorithm>
-
 #include "app/main_window.h"
 #include "app/recent_saved_games_menu.h"
 #include "common/design_metrics.h"
 #include "list/player_list_view.h"
-#include "progress/progress_columns.h"
+#include "profiles/rating_profiles_command.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
+#include "settings/user_settings.h"
 
 namespace talvoran {
 
@@ -68,58 +67,19 @@ void TMainWindow::RestoreSettings() {
   setGeometry(bounds);
   setWindowState(StateFromStored(stored.WindowState));
 
-  Interested = stored.Interested.value_or(false);
+  User.SetInterested(stored.Interested.value_or(false));
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
                                                Settings.Installation.get(), DocumentsFolder());
-  GameDir = folders.GameDir;
-  SaveDir = folders.SaveDir;
+  User.SetGameDir(folders.GameDir);
+  User.SetSaveDir(folders.SaveDir);
   Parts.RecentMenu->SetPaths(stored.RecentSavedGames);
-
-  QHeaderView &header = *Parts.ListView->header();
-  if (header.count() == ColumnCount)
-    ApplyColumnLayout(header, WithStoredColumns(CaptureColumnLayout(header), stored.Columns));
+  Parts.ListView->SetColumnLayout(stored.Columns);
   if (Settings.Program)
-    ReadProgressLayout(*Settings.Program);
-}
-
-// The progress columns are stored after the 76 under the numbers that
-// follow theirs, only once they have been shown.
-void TMainWindow::ReadProgressLayout(QSettings &settings) {
-  settings.beginGroup(SettingsColumnsGroup);
-  TProgressLayout layout;
-  bool complete = true;
-  for (int i = 0; i < ProgressColumnCount && complete; ++i) {
-    const QString n = QString::number(ColumnCount + i);
-    bool position = false, width = false;
-    layout[i].Position = settings.value("Position" + n).toInt(&position);
-    layout[i].Width = std::clamp(settings.value("Width" + n).toInt(&width), MinimumColumnWidth,
-                                 MaximumColumnWidth);
-    layout[i].Visible = settings.value("Visible" + n, 1).toInt() != 0;
-    complete = position && width;
-  }
-  settings.endGroup();
-  if (complete)
-    ProgressLayout = layout;
-}
-
-void TMainWindow::WriteProgressLayout(QSettings &settings) {
-  CaptureProgressLayout();
-  if (!ProgressLayout)
-    return;
-  settings.beginGroup(SettingsColumnsGroup);
-  for (int i = 0; i < ProgressColumnCount; ++i) {
-    const QString n = QString::number(ColumnCount + i);
-    settings.setValue("Position" + n, (*ProgressLayout)[i].Position);
-    settings.setValue("Width" + n, (*ProgressLayout)[i].Width);
-    settings.setValue("Visible" + n, (*ProgressLayout)[i].Visible ? 1 : 0);
-  }
-  settings.endGroup();
-  settings.sync();
+    Parts.Commands.RatingProfiles->Restore(*Settings.Program);
 }
 
 void TMainWindow::StoreSettings() {
-  QHeaderView &header = *Parts.ListView->header();
-  if (!Settings.Program || header.count() < ColumnCount)
+  if (!Settings.Program)
     return;
   TSettingsSnapshot snapshot;
   snapshot.WindowState = StoredState(windowState());
@@ -128,14 +88,13 @@ void TMainWindow::StoreSettings() {
   // normal place.
   snapshot.NormalBounds =
       snapshot.WindowState == 0 && !isFullScreen() ? geometry() : normalGeometry();
-  snapshot.Interested = Interested;
-  snapshot.GameDir = GameDir;
-  snapshot.SaveDir = SaveDir;
-  snapshot.Columns = CaptureColumnLayout(header);
+  snapshot.Interested = User.Interested();
+  snapshot.GameDir = User.GameDir();
+  snapshot.SaveDir = User.SaveDir();
+  snapshot.Columns = Parts.ListView->ColumnLayout();
   snapshot.RecentSavedGames = Parts.RecentMenu->Paths();
   WriteSettings(*Settings.Program, snapshot);
-  StoreRatingProfile();
-  WriteProgressLayout(*Settings.Program);
+  Parts.Commands.RatingProfiles->Store(*Settings.Program);
 }
 
 } // namespace talvoran

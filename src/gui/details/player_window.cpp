@@ -7,13 +7,14 @@
 
 #include <optional>
 
-#include "app/main_window.h"
+#include "app/game_session.h"
 #include "common/design_metrics.h"
 #include "details/player_attribute_scale.h"
 #include "details/player_details.h"
 #include "details/player_rating_chart.h"
 #include "details/rating_explanation_view.h"
 #include "development/development_section.h"
+#include "dialogs/dialog_placement.h"
 #include "rating/rating_scheme.h"
 
 namespace talvoran {
@@ -42,7 +43,8 @@ void ApplyAttributeLook(QLabel &label) {
 
 } // namespace
 
-TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
+TPlayerWindow::TPlayerWindow(const TGameSession &session, QWidget *parent)
+    : QDialog(parent), Session(session) {
   setObjectName("FfrmPlayer");
   setWindowTitle("Player Name (Club)");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,8 +84,8 @@ TPlayerWindow::TPlayerWindow(QWidget *parent) : QDialog(parent) {
   layout->addWidget(born);
   layout->addWidget(Parts.Pages);
   layout->addWidget(position);
-  Parts.Progress = new TProgressSection(this);
-  layout->addWidget(Parts.Progress);
+  Parts.Development = new TDevelopmentSection(this);
+  layout->addWidget(Parts.Development);
   // The window takes the size its contents need for the person shown: the
   // classic size as a rule, larger rather than cutting a long text off. The
   // user cannot resize it.
@@ -127,22 +129,18 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
   else
     Parts.RatingChart->SetRatings(std::nullopt);
 
-  const auto *main = qobject_cast<const TMainWindow *>(parentWidget());
-  if (!main && !OwnScheme)
-    OwnScheme = std::make_unique<TRatingScheme>();
-  Parts.Explanation->Show(main ? main->RatingScheme() : *OwnScheme, person,
+  Parts.Explanation->Show(Session.Ratings().Scheme(), person,
                           NumberFormatFromLocale(QLocale::system()));
   Parts.Pages->setCurrentIndex(0);
 }
 
 void TPlayerWindow::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
-  const auto *main = qobject_cast<const TMainWindow *>(parentWidget());
-  Fill(person, main ? main->Database().CurrentDate() : TGameDate{});
-  Parts.Progress->ShowFor(person, main ? main->EarlierSave().Progress() : nullptr);
+  Fill(person, Session.Database().CurrentDate());
+  Parts.Development->ShowFor(person, Session.EarlierSave().Progress());
   // Centred once the size this person's texts need is known.
   layout()->activate();
-  if (main)
-    main->CentreDialog(*this);
+  if (const QWidget *owner = parentWidget())
+    CentreDialog(*this, *owner);
   if (mode == TShowMode::Modal)
     exec();
   else

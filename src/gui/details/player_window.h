@@ -7,12 +7,13 @@
 // never disagree. It adds only presentation: the 1-20 attribute values are
 // coloured on a scale that also reads without colour vision, and the seven
 // ratings are drawn as bars beside their numbers.
-// Its "Ratings" page shows the classes of the main window's rating profile,
-// each one taken apart input by input.
+// Its "Ratings" page shows the classes of the session's rating profile, each
+// one taken apart input by input, and while the session has an earlier save
+// a section under the pages shows what changed since.
 //
 // The window is read-only, has no buttons of its own and is closed from its
-// title bar. Every showing rewrites everything, is centred over the main
-// window and starts on the Profile page. A person without playing data shows
+// title bar. Every showing rewrites everything, is centred over the window
+// it belongs to (its parent) and starts on the Profile page. A person without playing data shows
 // his own data (names, club, birth line, his own attributes, contract and
 // transfer) with the player fields, ratings and position left empty.
 #pragma once
@@ -21,7 +22,6 @@
 #include <QSet>
 
 #include <array>
-#include <memory>
 
 #include "common/ansi_codec.h"
 #include "details/details_grid.h"
@@ -33,10 +33,10 @@ namespace talvoran {
 
 struct TStaffRecord;
 struct TGameDate;
+class TDevelopmentSection;
+class TGameSession;
 class TScoutRatingChart;
 class TRatingExplanationView;
-class TRatingScheme;
-class TProgressSection;
 
 class TPlayerWindow : public QDialog {
   Q_OBJECT
@@ -46,19 +46,20 @@ public:
     NonBlocking, // shows the (still modal) window and returns at once
   };
 
-  explicit TPlayerWindow(QWidget *parent = nullptr);
+  // session: the game the persons shown come from.
+  explicit TPlayerWindow(const TGameSession &session, QWidget *parent = nullptr);
   ~TPlayerWindow() override;
 
   // Fills every control for person and shows the window. The saved game's
-  // current date (for ages and the protected period) is the main window's.
+  // current date (for ages and the protected period) is the session's.
   void ShowPlayer(const TStaffRecord &person, TShowMode mode = TShowMode::Modal);
 
   QTabWidget *Pages() const { return Parts.Pages; }
   TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
   // The "Ratings" page: the active profile's classes, each taken apart.
   TRatingExplanationView *Explanation() const { return Parts.Explanation; }
-  // What changed since the main window's earlier save, when it has one.
-  TProgressSection *ProgressSection() const { return Parts.Progress; }
+  // What changed since the session's earlier save, when it has one.
+  TDevelopmentSection *DevelopmentSection() const { return Parts.Development; }
 
 private:
   QLabel *NewPanel(TDetailsField field, int designHeight, int designFontPixels);
@@ -69,16 +70,15 @@ private:
   QLabel *NewTextLabel(TDetailsField field, QWidget *parent);
   void Fill(const TStaffRecord &person, const TGameDate &currentDate);
 
+  const TGameSession &Session;
   TAnsiCodec Codec;
   // What the accessors above hand out, under the same names.
   struct TParts {
     QTabWidget *Pages = nullptr;
     TScoutRatingChart *RatingChart = nullptr;
     TRatingExplanationView *Explanation = nullptr;
-    TProgressSection *Progress = nullptr;
+    TDevelopmentSection *Development = nullptr;
   } Parts;
-  // Rates the "Ratings" page when the window has no main window to ask.
-  std::unique_ptr<TRatingScheme> OwnScheme;
   std::array<QLabel *, DetailsFieldCount> TextLabels{}; // the label of each field
   QSet<QLabel *> ScaledValues;                          // value labels of 1-20 attributes
 };

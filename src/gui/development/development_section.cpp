@@ -29,7 +29,7 @@ QString CaptionOf(const TAttributeChange &change) {
 
 } // namespace
 
-TProgressSection::TProgressSection(QWidget *parent) : QWidget(parent) {
+TDevelopmentSection::TDevelopmentSection(QWidget *parent) : QWidget(parent) {
   setObjectName("FpnlProgress");
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,7 @@ TProgressSection::TProgressSection(QWidget *parent) : QWidget(parent) {
   hide();
 }
 
-void TProgressSection::ShowFor(const TStaffRecord &person, const TProgress *progress) {
+void TDevelopmentSection::ShowFor(const TStaffRecord &person, const TProgress *progress) {
   while (QLayoutItem *item = Changes->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -83,7 +83,7 @@ void TProgressSection::ShowFor(const TStaffRecord &person, const TProgress *prog
   show();
 }
 
-QStringList TProgressSection::Texts() const {
+QStringList TDevelopmentSection::Texts() const {
   QStringList texts{Heading->text()};
   for (int i = 0; i < Changes->count(); ++i)
     if (const auto *label = qobject_cast<const QLabel *>(Changes->itemAt(i)->widget()))

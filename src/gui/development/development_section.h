@@ -1,4 +1,4 @@
-// TProgressSection: the part of the details window that shows, while the
+// TDevelopmentSection: the part of the details window that shows, while the
 // open game is compared with an earlier save, what changed for the person
 // since then: "Since D.M.YYYY:" and every 1-20 attribute that moved, old →
 // new, a rise in green-blue with ▲, a fall in orange with ▼, so that it
@@ -17,10 +17,10 @@ namespace talvoran {
 class TProgress;
 struct TStaffRecord;
 
-class TProgressSection : public QWidget {
+class TDevelopmentSection : public QWidget {
   Q_OBJECT
 public:
-  explicit TProgressSection(QWidget *parent = nullptr);
+  explicit TDevelopmentSection(QWidget *parent = nullptr);
 
   // person belongs to the newer game of progress; null progress hides the
   // section.

@@ -1,24 +1,12 @@
 #include "list/player_list_model.h"
 
+#include <algorithm>
 #include <numeric>
-
-#include "progress/progress_columns.h"
-#include "results/columns.h"
 
 namespace talvoran {
 
-TPlayerListModel::TPlayerListModel(const TXelDatabase &database, TNumberFormat format,
-                                   QObject *parent)
-    : QAbstractTableModel(parent), List(database, std::move(format)), SortCol(NameColumn) {}
-
-void TPlayerListModel::Clear() {
-  beginResetModel();
-  Sorted.clear();
-  Rows.clear();
-  DropFilter();
-  List.Clear();
-  endResetModel();
-}
+TPlayerListModel::TPlayerListModel(const TListContents &list, QObject *parent)
+    : QAbstractTableModel(parent), List(list), Own(list), Groups{&Own}, SortNumber(NameColumn) {}
 
 void TPlayerListModel::UpdateRowCount() {
   beginResetModel();
@@ -30,47 +18,125 @@ void TPlayerListModel::UpdateRowCount() {
   endResetModel();
 }
 
-void TPlayerListModel::SetProgress(const TProgress *progress) {
-  if (progress && !Comparison) {
-    beginInsertColumns({}, ColumnCount, ColumnCount + ProgressColumnCount - 1);
-    Comparison = progress;
-    endInsertColumns();
-  } else if (!progress && Comparison) {
-    if (SortCol >= ColumnCount) {
-      SortCol = NameColumn;
-      Direction = TSortDirection::Ascending;
-      Resort();
-    }
-    beginRemoveColumns({}, ColumnCount, ColumnCount + ProgressColumnCount - 1);
-    Comparison = nullptr;
-    endRemoveColumns();
-    return;
-  } else {
-    Comparison = progress;
+void TPlayerListModel::HideRows() {
+  beginResetModel();
+  Sorted.clear();
+  Rows.clear();
+  DropFilter();
+  endResetModel();
+}
+
+int TPlayerListModel::FirstColumnOf(const TListColumns &group) const {
+  int first = 0;
+  for (const TListColumns *shown : Groups) {
+    if (shown == &group)
+      return first;
+    first += shown->Count();
   }
+  return -1;
+}
+
+bool TPlayerListModel::HasColumns(const TListColumns &group) const {
+  return FirstColumnOf(group) >= 0;
+}
+
+void TPlayerListModel::AddColumns(const TListColumns &group) {
+  if (HasColumns(group) || group.Count() == 0)
+    return;
+  const auto place = std::find_if(Groups.begin(), Groups.end(), [&group](const TListColumns *g) {
+    return g->FirstNumber() > group.FirstNumber();
+  });
+  int first = 0;
+  for (auto g = Groups.begin(); g != place; ++g)
+    first += (*g)->Count();
+  beginInsertColumns({}, first, first + group.Count() - 1);
+  Groups.insert(place, &group);
+  endInsertColumns();
+}
+
+void TPlayerListModel::RemoveColumns(const TListColumns &group) {
+  const int first = FirstColumnOf(group);
+  if (first < 0 || &group == &Own)
+    return;
+  if (SortNumber >= group.FirstNumber() && SortNumber < group.FirstNumber() + group.Count()) {
+    SortNumber = NameColumn;
+    Direction = TSortDirection::Ascending;
+    Resort();
+  }
+  beginRemoveColumns({}, first, first + group.Count() - 1);
+  Groups.erase(std::find(Groups.begin(), Groups.end(), &group));
+  endRemoveColumns();
+}
+
+void TPlayerListModel::ColumnsChanged(const TListColumns &group) {
+  const int first = FirstColumnOf(group);
+  if (first < 0)
+    return;
   if (!Rows.empty())
-    emit dataChanged(index(0, ColumnCount), index(rowCount() - 1, columnCount() - 1));
-  if (SortCol >= ColumnCount)
+    emit dataChanged(index(0, first), index(rowCount() - 1, first + group.Count() - 1));
+  if (SortNumber >= group.FirstNumber() && SortNumber < group.FirstNumber() + group.Count())
     Resort();
 }
 
+TPlayerListModel::TGroupColumn TPlayerListModel::GroupColumn(int column) const {
+  if (column < 0)
+    return {};
+  for (const TListColumns *group : Groups) {
+    if (column < group->Count())
+      return {group, column};
+    column -= group->Count();
+  }
+  return {};
+}
+
+int TPlayerListModel::ColumnNumber(int column) const {
+  const TGroupColumn at = GroupColumn(column);
+  return at.Group ? at.Group->FirstNumber() + at.Column : -1;
+}
+
+std::vector<int> TPlayerListModel::ColumnNumbers() const {
+  std::vector<int> numbers;
+  for (const TListColumns *group : Groups)
+    for (int column = 0; column < group->Count(); ++column)
+      numbers.push_back(group->FirstNumber() + column);
+  return numbers;
+}
+
+int TPlayerListModel::ColumnOfNumber(int number) const {
+  int first = 0;
+  for (const TListColumns *group : Groups) {
+    if (number >= group->FirstNumber() && number < group->FirstNumber() + group->Count())
+      return first + number - group->FirstNumber();
+    first += group->Count();
+  }
+  return -1;
+}
+
+TColumnHeading TPlayerListModel::Heading(int column) const {
+  const TGroupColumn at = GroupColumn(column);
+  return at.Group ? at.Group->Heading(at.Column) : TColumnHeading{};
+}
+
 void TPlayerListModel::SortAll() {
-  if (SortCol >= ColumnCount && Comparison)
-    SortByProgress(*Comparison, List, Sorted, SortCol - ColumnCount, Direction);
-  else
-    SortRows(List, Sorted, SortCol, Direction);
+  const TGroupColumn at = GroupColumn(ColumnOfNumber(SortNumber));
+  if (at.Group)
+    at.Group->Sort(Sorted, at.Column, Direction);
+}
+
+int TPlayerListModel::SortColumn() const {
+  return ColumnOfNumber(SortNumber);
 }
 
 void TPlayerListModel::SetSort(int column, TSortDirection direction) {
   if (column < 0 || column >= columnCount())
     return;
-  SortCol = column;
+  SortNumber = ColumnNumber(column);
   Direction = direction;
   Resort();
 }
 
 void TPlayerListModel::SortByClickedColumn(int column) {
-  if (column == SortCol)
+  if (column == SortColumn())
     SetSort(column, Direction == TSortDirection::Descending ? TSortDirection::Ascending
                                                             : TSortDirection::Descending);
   else
@@ -79,9 +145,8 @@ void TPlayerListModel::SortByClickedColumn(int column) {
 
 void TPlayerListModel::RatingsChanged() {
   Resort();
-  // "Scout Rating" and, while comparing, "Scout Rating +/-".
   if (rowCount() > 0)
-    emit dataChanged(index(0, column::ScoutRating), index(rowCount() - 1, columnCount() - 1));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void TPlayerListModel::SetFilterText(const QString &text) {
@@ -179,55 +244,44 @@ int TPlayerListModel::rowCount(const QModelIndex &parent) const {
 }
 
 int TPlayerListModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : ColumnCount + (Comparison ? ProgressColumnCount : 0);
+  if (parent.isValid())
+    return 0;
+  int count = 0;
+  for (const TListColumns *group : Groups)
+    count += group->Count();
+  return count;
+}
+
+Qt::Alignment TPlayerListModel::AlignmentOf(const TColumnHeading &heading) {
+  return Qt::AlignVCenter |
+         (heading.Alignment == TAlignment::Right ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
-  if (index.column() >= ColumnCount)
-    return ProgressData(index, role);
+  const TGroupColumn at = GroupColumn(index.column());
   switch (role) {
   case Qt::DisplayRole: {
     const TStaffRecord *person = Person(index.row());
-    return person ? Codec.ToQString(List.CellText(index.column(), *person)) : QString();
+    return person ? Codec.ToQString(at.Group->Text(at.Column, *person)) : QString();
   }
   case Qt::TextAlignmentRole:
-    return QVariant::fromValue(Qt::Alignment(
-        Qt::AlignVCenter |
-        (Column(index.column()).Alignment == TAlignment::Right ? Qt::AlignRight : Qt::AlignLeft)));
+    return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
   default:
     return {};
   }
 }
 
-QVariant TPlayerListModel::ProgressData(const QModelIndex &index, int role) const {
-  if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter | Qt::AlignRight));
-  if (role != Qt::DisplayRole)
-    return {};
-  const TStaffRecord *person = Person(index.row());
-  const TProgressRow *row = person ? Comparison->Find(*person) : nullptr;
-  return Codec.ToQString(ProgressCellText(row, index.column() - ColumnCount, List.NumberFormat()));
-}
-
 QVariant TPlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && section >= ColumnCount && section < columnCount()) {
-    if (role == Qt::DisplayRole)
-      return Codec.ToQString(ProgressColumnCaptions[section - ColumnCount]);
-    if (role == Qt::TextAlignmentRole)
-      return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter | Qt::AlignRight));
-    return {};
-  }
-  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+  const TGroupColumn at = GroupColumn(section);
+  if (orientation != Qt::Horizontal || !at.Group)
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
   case Qt::DisplayRole:
-    return Codec.ToQString(Column(section).Caption);
+    return Codec.ToQString(at.Group->Heading(at.Column).Caption);
   case Qt::TextAlignmentRole:
-    return QVariant::fromValue(Qt::Alignment(
-        Qt::AlignVCenter |
-        (Column(section).Alignment == TAlignment::Right ? Qt::AlignRight : Qt::AlignLeft)));
+    return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
   default:
     return {};
   }

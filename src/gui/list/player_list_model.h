@@ -1,22 +1,23 @@
-// TPlayerListModel: the result list as a Qt table model. It owns the core
-// result list (TListContents: the persons in insertion order, their cell texts
-// and comparisons) and adds what the view needs: a row permutation in display
-// order, the sort column and direction, and the cell texts decoded from
-// windows-1252.
+// TPlayerListModel: the result list as a Qt table model over a core result
+// list (TListContents: the persons in insertion order, their cell texts and
+// comparisons), which it shows but does not own or change. It adds what the
+// view needs: a row permutation in display order, the sort column and
+// direction, and the cell texts decoded from windows-1252.
 //
-// Like the core list, the model shows rows only when told: searches Clear it,
-// Add to Contents(), then call UpdateRowCount, which shows the list sorted by
-// the current sort. The sort (start: "Name", ascending) is kept across
-// searches.
+// The model shows rows only when told: whoever changes the list calls
+// HideRows first (so that no row refers to a person about to go) and
+// UpdateRowCount afterwards, which shows the list sorted by the current sort.
+// The sort (start: "Name", ascending) is kept across searches.
+//
+// Its columns are the list's own 76 followed by the groups of columns added
+// (list_columns.h), in the order of their numbers; a sort by a group's column
+// goes back to "Name", ascending, when the group goes.
 //
 // The quick filter narrows the rows shown to the persons that match a text
 // (results/quick_filter.h) without touching the list: the rows stay in the
 // current sort, a new sort keeps the filter, and the rows shown are what
 // rowCount, Person and ListIndex (and so the incremental search and Save)
-// see. New rows (Clear, UpdateRowCount) come without a filter.
-// While a comparison with an earlier save is set (SetProgress), four more
-// columns follow the 76 (progress_columns.h); without one the model has
-// exactly the 76.
+// see. New rows (UpdateRowCount) come without a filter.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -26,34 +27,41 @@
 #include <vector>
 
 #include "common/ansi_codec.h"
+#include "list/list_columns.h"
 #include "results/list_contents.h"
 #include "results/quick_filter.h"
 #include "results/sorting.h"
 
 namespace talvoran {
 
-class TProgress;
-
 class TPlayerListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  TPlayerListModel(const TXelDatabase &database, TNumberFormat format, QObject *parent = nullptr);
+  explicit TPlayerListModel(const TListContents &list, QObject *parent = nullptr);
 
-  TListContents &Contents() { return List; }
   const TListContents &Contents() const { return List; }
 
-  // Empties the list and removes every row.
-  void Clear();
   // Shows one row per list entry, ordered by the current sort.
   void UpdateRowCount();
+  // Shows no rows and keeps no reference into the list.
+  void HideRows();
 
-  // Adds the progress columns (or shows the new comparison in them); null
-  // removes them, and a sort by one of them goes back to "Name", ascending.
-  // progress must outlive its use here and compare the list's game.
-  void SetProgress(const TProgress *progress);
-  const TProgress *Progress() const { return Comparison; }
+  // Adds group's columns where its numbers place them (nothing when they are
+  // there already); group must outlive its use here and show the list's
+  // persons.
+  void AddColumns(const TListColumns &group);
+  void RemoveColumns(const TListColumns &group);
+  bool HasColumns(const TListColumns &group) const;
+  // What group's cells show changed: they are read again, and the rows
+  // re-sorted when the sort is by one of them.
+  void ColumnsChanged(const TListColumns &group);
+  // The column number of the column at index column; -1 for none.
+  int ColumnNumber(int column) const;
+  // Every column's number, by column index.
+  std::vector<int> ColumnNumbers() const;
+  TColumnHeading Heading(int column) const;
 
-  int SortColumn() const { return SortCol; }
+  int SortColumn() const;
   TSortDirection SortDirection() const { return Direction; }
   void SetSort(int column, TSortDirection direction);
   // A header click: the sort column flips its direction (descending becomes
@@ -61,8 +69,8 @@ public:
   // column, ascending.
   void SortByClickedColumn(int column);
 
-  // The list's ratings changed (another rating profile): every "Scout
-  // Rating" cell is read again and the rows re-sorted.
+  // The list's ratings changed (another rating profile): every cell is read
+  // again and the rows re-sorted.
   void RatingsChanged();
   // Shows only the rows whose persons match text; empty shows every row.
   // Persistent indexes (the selection, the current row) follow their persons
@@ -90,6 +98,16 @@ public:
                       int role = Qt::DisplayRole) const override;
 
 private:
+  // A column of a group: the group and the column's index in it.
+  struct TGroupColumn {
+    const TListColumns *Group = nullptr;
+    int Column = -1;
+  };
+  TGroupColumn GroupColumn(int column) const;
+  // The index of the group's first column; -1 when it is not there.
+  int FirstColumnOf(const TListColumns &group) const;
+  int ColumnOfNumber(int number) const;
+
   void Resort();
   // The sorted rows that pass the filter.
   std::vector<std::int32_t> FilteredRows() const;
@@ -97,20 +115,21 @@ private:
   // moving the persistent indexes with their persons.
   void ShowRows(std::vector<std::int32_t> rows, QAbstractItemModel::LayoutChangeHint hint);
   void DropFilter();
-  // Sorts every list index (Sorted) by the current sort, progress columns included.
+  // Sorts every list index (Sorted) by the current sort.
   void SortAll();
-  QVariant ProgressData(const QModelIndex &index, int role) const;
+  static Qt::Alignment AlignmentOf(const TColumnHeading &heading);
 
-  TListContents List;
-  std::vector<std::int32_t> Sorted; // every list index in display order
-  std::vector<std::int32_t> Rows;   // the rows shown: Sorted, filtered
+  const TListContents &List;
+  TOwnColumns Own;
+  std::vector<const TListColumns *> Groups; // Own first, then by number
+  std::vector<std::int32_t> Sorted;         // every list index in display order
+  std::vector<std::int32_t> Rows;           // the rows shown: Sorted, filtered
   QString Filter;
   // Built at the first filtered keystroke after the list changes.
   mutable std::optional<TQuickFilter> FilterCells;
-  int SortCol;
+  int SortNumber; // the number of the sort column
   TSortDirection Direction = TSortDirection::Ascending;
   TAnsiCodec Codec;
-  const TProgress *Comparison = nullptr;
 };
 
 } // namespace talvoran

@@ -7,7 +7,12 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "common/design_metrics.h"
+#include "list/list_columns.h"
 #include "list/player_list_model.h"
 #include "results/columns.h"
 
@@ -98,20 +103,91 @@ void TPlayerListView::SetPlayerModel(TPlayerListModel *model) {
   Parts.PlayerModel = model;
   setModel(model);
   ApplyDefaultColumns();
+  // The header has let go of the columns when it hears they went: their
+  // layout is taken before.
+  connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this] { KeepLayout(); });
+  connect(model, &QAbstractItemModel::columnsInserted, this,
+          [this](const QModelIndex &, int first, int last) { LayOutInserted(first, last); });
+}
+
+int TPlayerListView::DefaultWidth(int column) const {
+  const TColumnHeading heading = Parts.PlayerModel->Heading(column);
+  const QFontMetrics metrics = header()->fontMetrics();
+  if (heading.DesignWidth > 0)
+    return DesignPixels(heading.DesignWidth, metrics);
+  const QString caption = Parts.PlayerModel->headerData(column, Qt::Horizontal).toString();
+  const QString widest = QString::fromLatin1(heading.WidestText.data(),
+                                             static_cast<qsizetype>(heading.WidestText.size()));
+  return std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(widest)) +
+         metrics.averageCharWidth() * 3;
 }
 
 void TPlayerListView::ApplyDefaultColumns() {
   QHeaderView *h = header();
-  for (const TColumnInfo &column : Columns()) {
-    h->setSectionHidden(column.Index, false);
-    h->resizeSection(column.Index, DesignPixels(column.DefaultWidth, h->fontMetrics()));
+  const int count = h->count();
+  std::vector<std::pair<int, int>> placed; // (default position, column)
+  for (int column = 0; column < count; ++column) {
+    h->setSectionHidden(column, false);
+    h->resizeSection(column, DefaultWidth(column));
+    if (const int position = Parts.PlayerModel->Heading(column).DefaultPosition; position >= 0)
+      placed.emplace_back(position, column);
   }
-  for (int position = 0; position < ColumnCount; ++position)
-    for (const TColumnInfo &column : Columns())
-      if (column.DefaultPosition == position)
-        h->moveSection(h->visualIndex(column.Index), position);
-  for (const TColumnInfo &column : Columns())
-    h->setSectionHidden(column.Index, !column.DefaultVisible);
+  std::sort(placed.begin(), placed.end());
+  for (const auto &[position, column] : placed)
+    h->moveSection(h->visualIndex(column), std::min(position, count - 1));
+  for (int column = 0; column < count; ++column)
+    h->setSectionHidden(column, !Parts.PlayerModel->Heading(column).Shown);
+}
+
+TColumnLayout TPlayerListView::ColumnLayout() {
+  TColumnLayout layout = Kept;
+  if (Parts.PlayerModel)
+    CaptureColumnLayout(*header(), Parts.PlayerModel->ColumnNumbers(), layout);
+  return layout;
+}
+
+void TPlayerListView::SetColumnLayout(const TColumnLayout &layout) {
+  Kept = layout;
+  if (Parts.PlayerModel)
+    ApplyColumnLayout(*header(), Parts.PlayerModel->ColumnNumbers(), layout);
+}
+
+void TPlayerListView::ShowColumns(int first, int count) {
+  for (int column = 0; column < header()->count(); ++column) {
+    const int number = Parts.PlayerModel->ColumnNumber(column);
+    if (number >= first && number < first + count)
+      header()->setSectionHidden(column, false);
+  }
+}
+
+void TPlayerListView::KeepLayout() {
+  Kept = ColumnLayout();
+}
+
+void TPlayerListView::LayOutInserted(int first, int last) {
+  QHeaderView &h = *header();
+  const auto kept = [this](int column) {
+    const int number = Parts.PlayerModel->ColumnNumber(column);
+    return number >= 0 && number < static_cast<int>(Kept.size())
+               ? Kept[static_cast<std::size_t>(number)]
+               : TColumnState{};
+  };
+  std::vector<std::pair<int, int>> placed; // (kept position, column)
+  for (int column = first; column <= last; ++column) {
+    const TColumnState state = kept(column);
+    h.setSectionHidden(column, false);
+    h.resizeSection(column, std::clamp(state.Width.value_or(DefaultWidth(column)),
+                                       MinimumColumnWidth, MaximumColumnWidth));
+    h.setSectionHidden(column, !state.Visible.value_or(Parts.PlayerModel->Heading(column).Shown));
+    // New to the list: at the right end, in their order.
+    h.moveSection(h.visualIndex(column), h.count() - 1);
+    if (state.Position)
+      placed.emplace_back(*state.Position, column);
+  }
+  // The lowest place first, so that each lands where it was.
+  std::sort(placed.begin(), placed.end());
+  for (const auto &[position, column] : placed)
+    h.moveSection(h.visualIndex(column), std::clamp(position, 0, h.count() - 1));
 }
 
 QMenu *TPlayerListView::CreateHeaderMenu(QWidget *parent) {

@@ -11,10 +11,17 @@
 // An empty list says what to do, drawn on the empty view rather than as a
 // row: the hint it is given for the list as the last command left it, or,
 // while the quick filter hides every row, how to get them back.
+//
+// The view keeps the layout of every column number (column_layout.h): a
+// group of columns that goes takes its places, widths and visibility along,
+// and gets them back when it comes again; a group that comes for the first
+// time is shown at the right end, each column as wide as its heading asks.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTreeView>
+
+#include "list/column_layout.h"
 
 class QAction;
 class QMenu;
@@ -34,6 +41,16 @@ public:
   void SetPlayerModel(TPlayerListModel *model);
   TPlayerListModel *PlayerModel() const { return Parts.PlayerModel; }
   void ApplyDefaultColumns();
+
+  // The layout of every column number: the columns the model has as the
+  // header shows them, the others as they were when they went (or as they
+  // were last given).
+  TColumnLayout ColumnLayout();
+  // Lays the model's columns out as layout says where it says anything, and
+  // keeps the rest for the columns that come later.
+  void SetColumnLayout(const TColumnLayout &layout);
+  // Shows the model's columns numbered first..first+count-1.
+  void ShowColumns(int first, int count);
 
   // The header pop-up menu (objectName FpopHeader), one checkable entry per
   // column in display order. The caller owns it.
@@ -59,11 +76,18 @@ protected:
 private:
   void ShowHeaderMenu(const QPoint &position);
   void ShowRowMenu(const QPoint &position);
+  // The width column starts with, from its heading.
+  int DefaultWidth(int column) const;
+  // Keeps the layout of the columns about to go.
+  void KeepLayout();
+  // Lays the columns first..last that came out as kept, else by default.
+  void LayOutInserted(int first, int last);
 
   // What the accessor above hands out, under the same name.
   struct TParts {
     TPlayerListModel *PlayerModel = nullptr;
   } Parts;
+  TColumnLayout Kept; // by column number
   QList<QAction *> RowActions;
   QString EmptyHint;
   QString Typed;

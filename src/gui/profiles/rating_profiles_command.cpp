@@ -1,76 +1,77 @@
-// Options > Rating Profiles: choosing the profile every rating of the
-// program follows, and keeping the choice in the settings.
-#include <QSettings>
+#include "profiles/rating_profiles_command.h"
 
-#include "app/main_window.h"
-#include "list/player_list_model.h"
+#include <QAction>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "app/game_session.h"
+#include "common/action.h"
+#include "dialogs/dialog_placement.h"
 #include "profiles/rating_profile_library.h"
 #include "profiles/rating_profiles_dialog.h"
-#include "rating/rating_store.h"
 
 namespace talvoran {
 
 namespace {
 
-// The settings value naming the chosen profile's file; absent for the
-// built-in profile, so that a user who never chose one keeps exactly the
-// settings he had.
+// The settings value naming the chosen profile's file.
 constexpr auto RatingProfileValue = "RatingProfile";
 
 } // namespace
 
-const TRatingScheme &TMainWindow::RatingScheme() const {
-  return Ratings->Scheme();
+TRatingProfilesCommand::TRatingProfilesCommand(TGameSession &session, TDialogService &dialogs,
+                                               QWidget &window)
+    : QObject(&window), Session(session), Dialogs(dialogs), Window(window),
+      Profiles(std::make_unique<TRatingProfileLibrary>()) {
+  ProfilesAction = MakeAction(this, {.Name = "FmnuiRatingProfiles", .Text = "&Rating Profiles..."},
+                              [this] { ShowRatingProfiles(); });
 }
 
-void TMainWindow::SetRatingProfileFolder(const QString &folder) {
+TRatingProfilesCommand::~TRatingProfilesCommand() = default;
+
+void TRatingProfilesCommand::SetFolder(const QString &folder) {
   // The dialog lists the library it was made with.
-  delete Parts.RatingProfilesDialog;
-  Parts.RatingProfilesDialog = nullptr;
+  delete ProfilesDialog;
+  ProfilesDialog = nullptr;
   Profiles = std::make_unique<TRatingProfileLibrary>(folder);
   UseRatingProfile(0);
 }
 
-void TMainWindow::UseRatingProfile(int index) {
+void TRatingProfilesCommand::UseRatingProfile(int index) {
   if (index < 0 || index >= static_cast<int>(Profiles->Entries().size()))
     return;
   const TRatingProfileLibrary::TEntry &entry = Profiles->Entry(index);
-  ChosenProfileFile = entry.File;
-  Ratings->SetProfile(entry.Profile);
-  // The built-in profile rates through the built-in ratings, as the program
-  // always has; any other through the store.
-  Contents().SetRatings(entry.BuiltIn() ? nullptr : Ratings.get());
-  Parts.PlayerModel->RatingsChanged();
+  Session.UseRatingProfile(entry.Profile, entry.File);
 }
 
-void TMainWindow::ShowRatingProfiles() {
-  if (!Parts.RatingProfilesDialog)
-    Parts.RatingProfilesDialog = new TRatingProfilesDialog(*Profiles, Parts.DialogService, this);
-  TRatingProfilesDialog &dialog = *Parts.RatingProfilesDialog;
-  dialog.Select(std::max(0, Profiles->FindFile(ChosenProfileFile)));
-  const bool chosen = RunDialog(&dialog);
+void TRatingProfilesCommand::ShowRatingProfiles() {
+  if (!ProfilesDialog)
+    ProfilesDialog = new TRatingProfilesDialog(*Profiles, Dialogs, &Window);
+  TRatingProfilesDialog &dialog = *ProfilesDialog;
+  dialog.Select(std::max(0, Profiles->FindFile(Session.RatingProfileFile())));
+  const bool chosen = RunCentred(dialog, Window);
   // Saved edits of the profile in use count at once, and a deleted one
   // leaves the built-in profile in its place.
-  const int index = chosen ? dialog.Chosen() : Profiles->FindFile(ChosenProfileFile);
+  const int index = chosen ? dialog.Chosen() : Profiles->FindFile(Session.RatingProfileFile());
   UseRatingProfile(std::max(0, index));
 }
 
-void TMainWindow::RestoreRatingProfile() {
-  if (!Settings.Program)
-    return;
-  const QString file = Settings.Program->value(RatingProfileValue).toString();
+void TRatingProfilesCommand::Restore(const QSettings &settings) {
+  const QString file = settings.value(RatingProfileValue).toString();
   if (!file.isEmpty())
     UseRatingProfile(std::max(0, Profiles->FindFile(file)));
 }
 
-void TMainWindow::StoreRatingProfile() {
-  if (!Settings.Program || !Settings.Program->isWritable())
+void TRatingProfilesCommand::Store(QSettings &settings) const {
+  if (!settings.isWritable())
     return;
-  if (ChosenProfileFile.isEmpty())
-    Settings.Program->remove(RatingProfileValue);
+  if (Session.RatingProfileFile().isEmpty())
+    settings.remove(RatingProfileValue);
   else
-    Settings.Program->setValue(RatingProfileValue, ChosenProfileFile);
-  Settings.Program->sync();
+    settings.setValue(RatingProfileValue, Session.RatingProfileFile());
+  settings.sync();
 }
 
 } // namespace talvoran

@@ -1,12 +1,13 @@
-// Preferences: the folders, the scout-list option and the visible columns,
-// edited in the preferences dialog and applied at once when it closes with
-// OK. Cancel changes nothing.
+#include "settings/preferences_command.h"
+
+#include <QAction>
 #include <QHeaderView>
 
-#include "app/main_window.h"
-#include "list/player_list_view.h"
+#include "common/action.h"
+#include "dialogs/dialog_placement.h"
 #include "results/columns.h"
 #include "settings/preferences_dialog.h"
+#include "settings/user_settings.h"
 
 namespace talvoran {
 
@@ -26,35 +27,39 @@ void ShowOnlyDefaultColumns(QHeaderView &header) {
 
 } // namespace
 
-void TMainWindow::ShowPreferences() {
-  if (!Parts.Dialogs.Preferences)
-    return;
-  TPreferencesDialog &dialog = *Parts.Dialogs.Preferences;
-  QHeaderView &header = *Parts.ListView->header();
-  CentreDialog(dialog);
+TPreferencesCommand::TPreferencesCommand(TUserSettings &settings, TPreferencesDialog &dialog,
+                                         TDialogService &dialogs, QHeaderView &header,
+                                         QWidget &window)
+    : QObject(&window), Settings(settings), Dialog(dialog), Dialogs(dialogs), Header(header),
+      Window(window) {
+  PreferencesAction = MakeAction(this, {.Name = "FmnuiPreferences", .Text = "&Preferences"},
+                                 [this] { ShowPreferences(); });
+}
 
+void TPreferencesCommand::ShowPreferences() {
+  CentreDialog(Dialog, Window);
   TPreferences current;
-  current.GameDir = GameDir;
-  current.SaveDir = SaveDir;
-  current.Interested = Interested;
-  for (int column = 0; column < ColumnCount && column < header.count(); ++column)
-    current.Visible[column] = !header.isSectionHidden(column);
-  dialog.SetDialogService(&Parts.DialogService);
-  dialog.Fill(current);
-  if (dialog.exec() != QDialog::Accepted)
+  current.GameDir = Settings.GameDir();
+  current.SaveDir = Settings.SaveDir();
+  current.Interested = Settings.Interested();
+  for (int column = 0; column < ColumnCount && column < Header.count(); ++column)
+    current.Visible[static_cast<std::size_t>(column)] = !Header.isSectionHidden(column);
+  Dialog.SetDialogService(&Dialogs);
+  Dialog.Fill(current);
+  if (Dialog.exec() != QDialog::Accepted)
     return;
 
-  const TPreferences chosen = dialog.Values();
-  GameDir = chosen.GameDir;
-  SaveDir = chosen.SaveDir;
-  Interested = chosen.Interested;
-  if (header.count() < ColumnCount)
+  const TPreferences chosen = Dialog.Values();
+  Settings.SetGameDir(chosen.GameDir);
+  Settings.SetSaveDir(chosen.SaveDir);
+  Settings.SetInterested(chosen.Interested);
+  if (Header.count() < ColumnCount)
     return;
   if (chosen.DefaultColumns) {
-    ShowOnlyDefaultColumns(header);
+    ShowOnlyDefaultColumns(Header);
   } else {
     for (int column = 0; column < ColumnCount; ++column)
-      header.setSectionHidden(column, !chosen.Visible[column]);
+      Header.setSectionHidden(column, !chosen.Visible[static_cast<std::size_t>(column)]);
   }
 }
 

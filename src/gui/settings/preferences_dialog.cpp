@@ -138,7 +138,9 @@ void TPreferencesDialog::Fill(const TPreferences &preferences) {
   ColumnList->clear();
   for (const TColumnInfo &column : Columns()) {
     auto *entry = new QListWidgetItem(AsciiText(column.Caption), ColumnList);
-    entry->setCheckState(preferences.Visible[column.Index] ? Qt::Checked : Qt::Unchecked);
+    const auto index = static_cast<std::size_t>(column.Index);
+    const bool visible = index < preferences.Visible.size() && preferences.Visible[index];
+    entry->setCheckState(visible ? Qt::Checked : Qt::Unchecked);
     // "Name" is the column the list's typing search works in: it stays as
     // it is.
     if (column.Index == NameColumn)
@@ -153,7 +155,8 @@ TPreferences TPreferencesDialog::Values() const {
   values.Interested = InterestedBox->isChecked();
   values.DefaultColumns = DefaultColumnsBox->isChecked();
   for (int column = 0; column < ColumnCount && column < ColumnList->count(); ++column)
-    values.Visible[column] = ColumnList->item(column)->checkState() == Qt::Checked;
+    values.Visible[static_cast<std::size_t>(column)] =
+        ColumnList->item(column)->checkState() == Qt::Checked;
   return values;
 }
 

@@ -5,15 +5,15 @@
 // column-index order ("Name" cannot be changed) and "Use Default Columns",
 // which locks and greys the list while ticked.
 //
-// The dialog only holds values: the Preferences command fills it from the
-// main window, shows it and applies what it holds when it closes with OK
-// (preferences_command.cpp). No input is checked.
+// The dialog only holds values: the Preferences command fills it, shows it
+// and applies what it holds when it closes with OK (preferences_command.h).
+// No input is checked.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 #include "dialogs/dialog_service.h"
 #include "results/columns.h"
@@ -31,8 +31,9 @@ struct TPreferences {
   QString GameDir;
   QString SaveDir;
   bool Interested = false;
-  std::array<bool, ColumnCount> Visible{}; // by column index
-  bool DefaultColumns = false;             // "Use Default Columns" ticked
+  // By column index: the list's own columns, which the dialog lists.
+  std::vector<bool> Visible = std::vector<bool>(ColumnCount);
+  bool DefaultColumns = false; // "Use Default Columns" ticked
 };
 
 class TPreferencesDialog : public QDialog {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "common/folder_paths.h"
+#include "list/list_columns.h"
 #include "settings/settings_store.h"
 
 namespace talvoran {
@@ -43,8 +44,8 @@ QString ReadText(const QSettings &settings, const QString &key) {
   return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-QString Numbered(const char *name, int column) {
-  return QString::fromLatin1(name) + QString::number(column);
+QString Numbered(const char *name, int number) {
+  return QString::fromLatin1(name) + QString::number(number);
 }
 
 } // namespace
@@ -61,15 +62,16 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   stored.SaveDir = ReadText(settings, "SaveDir");
 
   settings.beginGroup(SettingsColumnsGroup);
-  for (int column = 0; column < ColumnCount; ++column) {
-    TStoredColumn &entry = stored.Columns[column];
-    entry.Position = ReadInt(settings, Numbered("Position", column));
+  stored.Columns.resize(ListColumnNumbers);
+  for (int number = 0; number < ListColumnNumbers; ++number) {
+    TColumnState &entry = stored.Columns[static_cast<std::size_t>(number)];
+    entry.Position = ReadInt(settings, Numbered("Position", number));
     if (!entry.Position)
       continue;
-    entry.Width = ReadInt(settings, Numbered("Width", column));
+    entry.Width = ReadInt(settings, Numbered("Width", number));
     if (!entry.Width)
       continue;
-    entry.Visible = ReadFlag(settings, Numbered("Visible", column));
+    entry.Visible = ReadFlag(settings, Numbered("Visible", number));
   }
   settings.endGroup();
 
@@ -81,17 +83,6 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   }
   settings.endGroup();
   return stored;
-}
-
-TColumnLayout WithStoredColumns(TColumnLayout layout,
-                                const std::array<TStoredColumn, ColumnCount> &stored) {
-  for (int column = 0; column < ColumnCount; ++column) {
-    TColumnState &state = layout[column];
-    state.Position = stored[column].Position.value_or(state.Position);
-    state.Width = stored[column].Width.value_or(state.Width);
-    state.Visible = stored[column].Visible.value_or(state.Visible);
-  }
-  return layout;
 }
 
 bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
@@ -107,11 +98,14 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
   settings.setValue("SaveDir", snapshot.SaveDir);
 
   settings.beginGroup(SettingsColumnsGroup);
-  for (int column = 0; column < ColumnCount; ++column) {
-    const TColumnState &state = snapshot.Columns[column];
-    settings.setValue(Numbered("Position", column), state.Position);
-    settings.setValue(Numbered("Width", column), state.Width);
-    settings.setValue(Numbered("Visible", column), state.Visible ? 1 : 0);
+  for (std::size_t number = 0; number < snapshot.Columns.size(); ++number) {
+    const TColumnState &state = snapshot.Columns[number];
+    if (!state.Complete())
+      continue;
+    const int n = static_cast<int>(number);
+    settings.setValue(Numbered("Position", n), *state.Position);
+    settings.setValue(Numbered("Width", n), *state.Width);
+    settings.setValue(Numbered("Visible", n), *state.Visible ? 1 : 0);
   }
   settings.endGroup();
 

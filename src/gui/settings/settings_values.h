@@ -7,13 +7,17 @@
 // one unit read in the order position, width, visibility that stops at the
 // first absent one, so a column whose width is missing keeps its stored
 // position but its current width and visibility.
+//
+// The columns are stored in the group "Columns/Players" under their numbers
+// (list_columns.h): "Position" + number, "Width" + number, "Visible" +
+// number, the list's own 76 always, a further column once it has been laid
+// out (shown, or read from the settings).
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 #include "list/column_layout.h"
@@ -31,12 +35,6 @@ inline constexpr int DefaultWindowHeight = 425;
 inline constexpr auto RecentSavedGamesGroup = "RecentSavedGames";
 inline constexpr int RecentSavedGamesStored = 8;
 
-struct TStoredColumn {
-  std::optional<int> Position;
-  std::optional<int> Width;
-  std::optional<bool> Visible;
-};
-
 struct TStoredSettings {
   std::optional<int> WindowWidth;
   std::optional<int> WindowHeight;
@@ -46,14 +44,11 @@ struct TStoredSettings {
   std::optional<bool> Interested;
   QString GameDir; // empty when absent
   QString SaveDir;
-  std::array<TStoredColumn, ColumnCount> Columns;
+  TColumnLayout Columns;        // an entry for every column number
   QStringList RecentSavedGames; // the texts found, in their order
 };
 
 TStoredSettings ReadStoredSettings(QSettings &settings);
-// layout with every stored column value put in place of the current one.
-TColumnLayout WithStoredColumns(TColumnLayout layout,
-                                const std::array<TStoredColumn, ColumnCount> &stored);
 
 // What the main window stores when it closes.
 struct TSettingsSnapshot {
@@ -62,7 +57,7 @@ struct TSettingsSnapshot {
   bool Interested = false;
   QString GameDir;
   QString SaveDir;
-  TColumnLayout Columns;
+  TColumnLayout Columns;        // the entries that are complete are written
   QStringList RecentSavedGames; // replaces whatever was stored
 };
 
