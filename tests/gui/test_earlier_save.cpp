@@ -110,7 +110,7 @@ private slots:
     Main().Commands().EarlierSave->LoadAction()->trigger();
     QCOMPARE(Main().DialogService().Requests().back().Caption,
              QString("Compare With an Earlier Save"));
-    QVERIFY(Main().Session().EarlierSave().Progress());
+    QVERIFY(Main().Session().EarlierSave().Development());
     QVERIFY(Main().Commands().EarlierSave->ForgetAction()->isEnabled());
 
     TPlayerListModel &model = Main().PlayerModel();
@@ -179,7 +179,7 @@ private slots:
     // With a baseline loaded, a failing one leaves it in place.
     Main().Commands().EarlierSave->LoadFile(Earlier);
     Main().Commands().EarlierSave->LoadFile(garbage);
-    QVERIFY(Main().Session().EarlierSave().Progress());
+    QVERIFY(Main().Session().EarlierSave().Development());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
   }
 
@@ -191,7 +191,7 @@ private slots:
     header.resizeSection(ValueGain, 123);
 
     Main().Commands().Open->OpenFile(WriteSave(Folder, "2003.sav", CareerWorldLater(2003)));
-    QVERIFY(Main().Session().EarlierSave().Progress());
+    QVERIFY(Main().Session().EarlierSave().Development());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
     // Where the user put them.
     QCOMPARE(header.visualIndex(AbilityGain), 1);

@@ -18,14 +18,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/app_windows.h"
 #include "common/design_metrics.h"
 #include "gui_test_main.h"
+#include "list/list_columns.h"
 #include "list/player_list_view.h"
 #include "results/columns.h"
 #include "settings/settings_store.h"
+#include "settings/settings_values.h"
 #include "settings/user_settings.h"
 
 using namespace talvoran;
@@ -413,6 +416,42 @@ private slots:
     Start();
     for (int position = 0; position < ColumnCount; ++position)
       QCOMPARE(Header().logicalIndex(position), position);
+  }
+
+  // The columns beyond the list's own 76 (the development columns, numbered
+  // 76 to 79) are kept under their numbers like the 76, and only once their
+  // layout is known.
+  void columnsAfterTheOwnKeepTheirNumbers() {
+    TSettingsSnapshot snapshot;
+    snapshot.Columns.resize(ListColumnNumbers);
+    for (int column = 0; column < ColumnCount; ++column)
+      snapshot.Columns[static_cast<std::size_t>(column)] = {column, 40 + column, column == 41};
+    snapshot.Columns[77] = {2, 111, false};
+    snapshot.Columns[79] = {80, 95, true};
+    snapshot.Columns[78] = {5, std::nullopt, true}; // never laid out in full
+    QSettings settings(ProgramPath(), QSettings::IniFormat);
+    QVERIFY(WriteSettings(settings, snapshot));
+
+    const TValues expected{
+        {Column("Position", 77), 2},  {Column("Width", 77), 111}, {Column("Visible", 77), 0},
+        {Column("Position", 79), 80}, {Column("Width", 79), 95},  {Column("Visible", 79), 1},
+        {Column("Position", 75), 75}, {Column("Width", 75), 115}, {Column("Visible", 41), 1}};
+    for (const auto &[key, value] : expected)
+      QCOMPARE(settings.value(key).toString(), value.toString());
+    for (const int absent : {76, 78})
+      QVERIFY(!settings.contains(Column("Position", absent)));
+    settings.beginGroup("Columns/Players");
+    QCOMPARE(settings.childKeys().size(), 3 * (ColumnCount + 2));
+    settings.endGroup();
+
+    const TStoredSettings read = ReadStoredSettings(settings);
+    QCOMPARE(read.Columns.size(), std::size_t(ListColumnNumbers));
+    QCOMPARE(read.Columns[77].Position, std::optional<int>(2));
+    QCOMPARE(read.Columns[77].Width, std::optional<int>(111));
+    QCOMPARE(read.Columns[77].Visible, std::optional<bool>(false));
+    QCOMPARE(read.Columns[79].Position, std::optional<int>(80));
+    QVERIFY(!read.Columns[76].Position && !read.Columns[78].Position);
+    QCOMPARE(read.Columns[75].Width, std::optional<int>(115));
   }
 
   void settingsThatCannotBeWrittenStoreNothing() {

@@ -54,7 +54,7 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
   File = path;
   if (hadEarlier) {
     if (RefusalOf(Earlier.Game(), Game).empty())
-      Earlier.Compare(Game, DevelopmentRating());
+      Earlier.Measure(Game, DevelopmentRating());
     else
       Earlier.Forget();
   }

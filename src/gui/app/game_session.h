@@ -92,7 +92,7 @@ signals:
 private:
   friend class TGameSessionTestAccess; // tests build small worlds in memory
 
-  // The rating the earlier-save comparison takes for a person of either game.
+  // The rating the development takes for a person of either game.
   TRatingFunction DevelopmentRating() const;
 
   TXelDatabase Game;

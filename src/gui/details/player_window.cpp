@@ -136,7 +136,7 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
 
 void TPlayerWindow::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
   Fill(person, Session.Database().CurrentDate());
-  Parts.Development->ShowFor(person, Session.EarlierSave().Progress());
+  Parts.Development->ShowFor(person, Session.EarlierSave().Development());
   // Centred once the size this person's texts need is known.
   layout()->activate();
   if (const QWidget *owner = parentWidget())

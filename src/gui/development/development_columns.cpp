@@ -10,15 +10,15 @@ TColumnHeading TDevelopmentColumns::Heading(int column) const {
 }
 
 std::string TDevelopmentColumns::Text(int column, const TStaffRecord &person) const {
-  const TProgress *progress = Earlier.Progress();
-  return progress ? ProgressCellText(progress->Find(person), column, List.NumberFormat())
-                  : std::string();
+  const TProgress *development = Earlier.Development();
+  return development ? ProgressCellText(development->Find(person), column, List.NumberFormat())
+                     : std::string();
 }
 
 void TDevelopmentColumns::Sort(std::span<std::int32_t> rows, int column,
                                TSortDirection direction) const {
-  if (const TProgress *progress = Earlier.Progress())
-    SortByProgress(*progress, List, rows, column, direction);
+  if (const TProgress *development = Earlier.Development())
+    SortByProgress(*development, List, rows, column, direction);
 }
 
 } // namespace talvoran

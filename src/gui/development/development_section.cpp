@@ -45,18 +45,18 @@ TDevelopmentSection::TDevelopmentSection(QWidget *parent) : QWidget(parent) {
   hide();
 }
 
-void TDevelopmentSection::ShowFor(const TStaffRecord &person, const TProgress *progress) {
+void TDevelopmentSection::ShowFor(const TStaffRecord &person, const TProgress *development) {
   while (QLayoutItem *item = Changes->takeAt(0)) {
     delete item->widget();
     delete item;
   }
-  if (!progress) {
+  if (!development) {
     hide();
     return;
   }
   const QString since =
-      "Since " + Codec.ToQString(GameDateToStr(progress->Older().CurrentDate())) + ":";
-  const TProgressRow *row = progress->Find(person);
+      "Since " + Codec.ToQString(GameDateToStr(development->Older().CurrentDate())) + ":";
+  const TProgressRow *row = development->Find(person);
   if (!row)
     Heading->setText(since + " not in the earlier save.");
   else if (row->Changes.empty())

@@ -2,7 +2,7 @@
 // open game is compared with an earlier save, what changed for the person
 // since then: "Since D.M.YYYY:" and every 1-20 attribute that moved, old →
 // new, a rise in green-blue with ▲, a fall in orange with ▼, so that it
-// reads without colour too. Hidden without a comparison.
+// reads without colour too. Hidden without an earlier save.
 #pragma once
 
 #include <QWidget>
@@ -22,9 +22,9 @@ class TDevelopmentSection : public QWidget {
 public:
   explicit TDevelopmentSection(QWidget *parent = nullptr);
 
-  // person belongs to the newer game of progress; null progress hides the
-  // section.
-  void ShowFor(const TStaffRecord &person, const TProgress *progress);
+  // person belongs to the newer game of development; null development hides
+  // the section.
+  void ShowFor(const TStaffRecord &person, const TProgress *development);
 
   // The texts shown, heading first (for tests).
   QStringList Texts() const;

@@ -4,19 +4,19 @@ namespace talvoran {
 
 void TEarlierSave::Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current,
                         const TRatingFunction &rating) {
-  Comparison.reset();
+  Changes.reset();
   Database = std::move(earlier);
-  Compare(current, rating);
+  Measure(current, rating);
 }
 
-void TEarlierSave::Compare(const TXelDatabase &current, const TRatingFunction &rating) {
-  Comparison.reset();
+void TEarlierSave::Measure(const TXelDatabase &current, const TRatingFunction &rating) {
+  Changes.reset();
   if (Database)
-    Comparison = std::make_unique<TProgress>(*Database, current, rating);
+    Changes = std::make_unique<TProgress>(*Database, current, rating);
 }
 
 void TEarlierSave::Forget() {
-  Comparison.reset();
+  Changes.reset();
   Database.reset();
 }
 

@@ -40,7 +40,7 @@ TPlayerSearchCommand::TPlayerSearchCommand(TGameSession &session, TPlayerSearchD
 }
 
 void TPlayerSearchCommand::SearchPlayers() {
-  Dialog.OfferAbilityGain(Session.EarlierSave().Progress() != nullptr);
+  Dialog.OfferAbilityGain(Session.EarlierSave().Development() != nullptr);
   if (!RunCentred(Dialog, Window))
     return;
   const TSearchCriteria criteria = Dialog.Criteria();
@@ -52,10 +52,10 @@ void TPlayerSearchCommand::SearchPlayers() {
     search.OnStatus = report.OnStatus;
     search.OnProgress = report.OnProgress;
     search.Execute(criteria);
-    if (const TProgress *progress = Session.EarlierSave().Progress();
-        progress && gain.MinAbilityGain)
+    if (const TProgress *development = Session.EarlierSave().Development();
+        development && gain.MinAbilityGain)
       list.Retain([&](const TStaffRecord *person) {
-        const TProgressRow *row = progress->Find(*person);
+        const TProgressRow *row = development->Find(*person);
         return row && Passes(gain, *row);
       });
   });
