@@ -2,6 +2,7 @@
 // loads (status texts and progress painted as they come, panels, date,
 // commands), one that fails (the message; the game open before stays, with its
 // list and commands), and a cancelled dialog.
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLabel>
 #include <QMimeData>
@@ -74,8 +75,14 @@ private slots:
     QVERIFY(Folder.isValid());
     Windows = StartShownProgram();
     QVERIFY(Windows);
+    // The list stays a sound model while games come, fail and go.
+    Tester = std::make_unique<QAbstractItemModelTester>(
+        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
-  void cleanup() { Windows.reset(); }
+  void cleanup() {
+    Tester.reset();
+    Windows.reset();
+  }
 
   void opensASavedGame() {
     const QString path = WriteSave(Folder, "Season One.sav", ClubWorld());
@@ -276,6 +283,7 @@ private:
 
   QTemporaryDir Folder;
   std::unique_ptr<TAppWindows> Windows;
+  std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
 TALVORAN_GUI_TEST(TestOpenCommand)
