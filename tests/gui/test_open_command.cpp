@@ -3,6 +3,7 @@
 // commands), one that fails (the message, released data, disabled commands),
 // and a cancelled dialog.
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -83,7 +84,7 @@ private slots:
 
     QVERIFY(Main().Database().Loaded());
     QCOMPARE(Main().GameName, QString("Season One"));
-    QCOMPARE(Main().GameDir, Folder.path() + "/");
+    QCOMPARE(Main().GameDir, QDir::toNativeSeparators(Folder.path() + "/"));
     TStatusBar &bar = *Main().StatusBar();
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Season One"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());

@@ -137,7 +137,7 @@ private slots:
     QCOMPARE(asked[0].Directory, QString("/start/"));
     QCOMPARE(asked[0].Filter,
              QString("Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)"));
-    QCOMPARE(Main().SaveDir, QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + "/");
+    QCOMPARE(Main().SaveDir, QDir::toNativeSeparators(QFileInfo(path).absolutePath() + "/"));
   }
 
   void theScoutListKeepsTheListOrder() {
@@ -153,7 +153,7 @@ private slots:
     QCOMPARE(FileBytes(first), FileBytes(second));
     // The second dialog started where the first file went.
     QCOMPARE(Main().DialogService().Requests().at(1).Directory,
-             QDir::toNativeSeparators(Out->path()) + "/");
+             QDir::toNativeSeparators(Out->path() + "/"));
   }
 
   void replacesAnExistingFile() {
