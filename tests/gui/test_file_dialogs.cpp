@@ -203,8 +203,10 @@ private slots:
     QFile plain(temp + "/plain");
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+#ifdef Q_OS_UNIX
     QVERIFY(QDir(temp).mkdir("locked"));
     QVERIFY(QFile::setPermissions(temp + "/locked", QFileDevice::Permissions()));
+#endif
 
     QString started;
     OnNextModal([&](QDialog &dialog) {
