@@ -4,6 +4,7 @@
 // list and commands), and a cancelled dialog.
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -99,7 +100,7 @@ private slots:
 
     QVERIFY(Main().Session().Database().Loaded());
     QCOMPARE(Main().Session().GameName(), QString("Season One"));
-    QCOMPARE(Main().UserSettings().GameDir(), Folder.path() + "/");
+    QCOMPARE(Main().UserSettings().GameDir(), QDir::toNativeSeparators(Folder.path() + "/"));
     TStatusBar &bar = *Main().StatusBar();
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Season One"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());

@@ -2,6 +2,7 @@
 // list and its lock) and through the main window's Preferences command (OK
 // applies at once, Cancel changes nothing, "Use Default Columns").
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,7 +217,9 @@ private slots:
     service.QueuePath(answer);
     Find<QToolButton>(dialog, button.toLatin1().constData())->click();
 
-    QCOMPARE(Find<QLineEdit>(dialog, edit.toLatin1().constData())->text(), expected);
+    // The rows are written with "/"; on Windows the folder is shown with "\".
+    QCOMPARE(Find<QLineEdit>(dialog, edit.toLatin1().constData())->text(),
+             QDir::toNativeSeparators(expected));
     QCOMPARE(service.Requests().size(), std::size_t(1));
     const TDialogService::TRequest &asked = service.Requests()[0];
     QCOMPARE(asked.Kind, TDialogService::TKind::Directory);

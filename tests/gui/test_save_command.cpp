@@ -142,7 +142,7 @@ private slots:
     QCOMPARE(asked[0].Filter,
              QString("Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)"));
     QCOMPARE(Main().UserSettings().SaveDir(),
-             QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + "/");
+             QDir::toNativeSeparators(QFileInfo(path).absolutePath() + "/"));
   }
 
   void theScoutListKeepsTheListOrder() {
@@ -158,7 +158,7 @@ private slots:
     QCOMPARE(FileBytes(first), FileBytes(second));
     // The second dialog started where the first file went.
     QCOMPARE(Main().DialogService().Requests().at(1).Directory,
-             QDir::toNativeSeparators(Out->path()) + "/");
+             QDir::toNativeSeparators(Out->path() + "/"));
   }
 
   void replacesAnExistingFile() {

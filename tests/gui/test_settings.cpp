@@ -183,6 +183,17 @@ private slots:
     QFETCH(QVariant, location);
     QFETCH(QString, expectedGameDir);
     QFETCH(QString, expectedSaveDir);
+    // The rows are written with "/"; Windows' folders have "\", which the
+    // program keeps, and adds before "Search".
+    const auto native = [](QVariant &value) {
+      if (value.typeId() == QMetaType::QString)
+        value = QDir::toNativeSeparators(value.toString());
+    };
+    native(gameDir);
+    native(saveDir);
+    native(location);
+    expectedGameDir = QDir::toNativeSeparators(expectedGameDir);
+    expectedSaveDir = QDir::toNativeSeparators(expectedSaveDir);
     TValues program;
     if (gameDir.isValid())
       program["GameDir"] = gameDir;

@@ -7,9 +7,9 @@
 
 namespace talvoran {
 
-// The drawing rendered at the sizes title bars, task bars and switchers ask
-// for; a null icon only if the drawing is missing from the resources or
-// cannot be read.
+// The drawing at the sizes title bars, task bars and switchers ask for,
+// rendered by the build; a null icon only if the renderings are missing from
+// the resources.
 QIcon ProgramIcon();
 
 } // namespace talvoran
