@@ -121,6 +121,29 @@ TEST_F(ProgressCommand, JsonOfASmallPair) {
   EXPECT_EQ(document, expected) << document.dump(2);
 }
 
+// The counts on the first line, then one row a line.
+TEST_F(ProgressCommand, JsonWritesEachRowOnALineOfItsOwn) {
+  const TProcessResult result = RunCli({"progress", Old, New, "--format", "json"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = result.Out.find('\n', at)) != std::string::npos;
+       at = end + 1)
+    lines.push_back(result.Out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 6u) << result.Out;
+  EXPECT_EQ(lines[0], R"({"old":{"date":"7.9.2004","players":5},"new":{"date":"7.9.2005",)"
+                      R"("players":5},"matched":4,"only_old":1,"only_new":1,"rows":[)");
+  const std::int32_t ids[] = {1002, 1005, 1001, 1004};
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::string row = lines[i + 1];
+    if (i < 3) {
+      ASSERT_TRUE(row.ends_with(',')) << row;
+      row.pop_back();
+    }
+    EXPECT_EQ(ParseJson(row)["id"], ids[i]) << row;
+  }
+  EXPECT_EQ(lines[5], "]}");
+}
+
 TEST_F(ProgressCommand, ASaveAgainstItselfChangesNothing) {
   const auto document = Json({New, New});
   EXPECT_EQ(document["matched"], 5);

@@ -8,27 +8,31 @@ namespace talvoran {
 
 namespace {
 
-constexpr std::string_view Separator = ";";
-
 bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(";\"\r\n") != std::string_view::npos;
+  for (const char c : text)
+    if (c == ';' || c == '"' || c == '\r' || c == '\n')
+      return true;
+  return false;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"')
-      quoted.push_back('"');
-    quoted.push_back(c);
+void WriteQuoted(TOutputBuffer &out, std::string_view text) {
+  out.Write('"');
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    out.Write(text.substr(0, quote + 1));
+    out.Write('"');
+    text.remove_prefix(quote + 1);
   }
-  quoted.push_back('"');
-  return quoted;
+  out.Write(text);
+  out.Write('"');
 }
 
 } // namespace
 
-std::string CsvField(std::string_view text) {
-  return NeedsQuotes(text) ? Quoted(text) : std::string(text);
+void WriteCsvField(TOutputBuffer &out, std::string_view text) {
+  if (NeedsQuotes(text))
+    WriteQuoted(out, text);
+  else
+    out.Write(text);
 }
 
 void TCSVWriter::WriteHeader(std::span<const int> columns) {
@@ -46,9 +50,9 @@ template <typename TFields> void TCSVWriter::WriteLine(const TFields &fields) {
   bool first = true;
   for (const std::string_view field : fields) {
     if (!first)
-      Write(Separator);
+      Out().Write(';');
     first = false;
-    Write(CsvField(field));
+    WriteCsvField(Out(), field);
   }
   EndLine();
 }

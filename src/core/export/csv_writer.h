@@ -10,7 +10,7 @@
 namespace talvoran {
 
 // One field as the writer writes it: quoted when it must be, else unchanged.
-std::string CsvField(std::string_view text);
+void WriteCsvField(TOutputBuffer &out, std::string_view text);
 
 class TCSVWriter final : public TTextWriter {
 public:

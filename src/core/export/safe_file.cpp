@@ -94,9 +94,13 @@ TSafeFile::~TSafeFile() {
 void TSafeFile::Write(std::string_view bytes) {
   if (Descriptor < 0)
     throw std::logic_error("TSafeFile::Write after the file was committed or discarded");
-  Buffer.append(bytes);
-  if (Buffer.size() >= BufferSize)
+  if (!Buffer.empty() && Buffer.size() + bytes.size() > BufferSize)
     Flush();
+  // Blocks from a writer's own buffer go straight to the device.
+  if (bytes.size() >= BufferSize)
+    WriteToDevice(bytes);
+  else
+    Buffer.append(bytes);
 }
 
 void TSafeFile::Commit() {

@@ -19,33 +19,27 @@ TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns
 }
 
 void TTextWriter::WriteList(TOutput &output) {
-  // Output is only valid during this call, however it ends.
+  TOutputBuffer buffer(output);
+  // The buffer is only valid during this call, however it ends.
   struct TWalkScope {
     TTextWriter &Writer;
-    ~TWalkScope() { Writer.Output = nullptr; }
+    ~TWalkScope() { Writer.Buffer = nullptr; }
   } scope{*this};
-  Output = &output;
+  Buffer = &buffer;
 
   WriteHeader(Columns);
+  // Cleared, not replaced, for every row: each keeps the room its longest
+  // text needed.
   std::vector<std::string> cells(Columns.size());
   for (const std::int32_t row : Rows) {
     const TStaffRecord &person = *Model->List()[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < Columns.size(); ++i)
-      cells[i] = Model->CellText(Columns[i], person);
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+      cells[i].clear();
+      Model->AppendCellText(Columns[i], person, cells[i]);
+    }
     WriteRow(cells);
   }
-}
-
-void TTextWriter::Write(std::string_view bytes) {
-  Output->Write(bytes);
-}
-
-void TTextWriter::WriteSpaces(std::size_t count) {
-  Output->Write(std::string(count, ' '));
-}
-
-void TTextWriter::EndLine() {
-  Output->Write("\r\n");
+  buffer.Flush();
 }
 
 } // namespace talvoran

@@ -5,7 +5,10 @@
 // order (list indices); hidden columns are simply not passed. Subclasses
 // decide how the header and a row look.
 //
-// Texts are single-byte and written unconverted; lines end with CR LF.
+// Texts are single-byte and written unconverted; lines end with CR LF. The
+// bytes reach the output through one TOutputBuffer, and each column's cell
+// text is built in the same string row after row, so a cell costs no
+// allocation of its own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "output.h"
+#include "output_buffer.h"
 #include "results/list_contents.h"
 
 namespace talvoran {
@@ -38,16 +42,15 @@ protected:
   virtual void WriteRow(std::span<const std::string> cells) = 0;
 
   // For the two operations, while WriteList runs.
-  void Write(std::string_view bytes);
-  void WriteSpaces(std::size_t count);
-  void EndLine();
+  TOutputBuffer &Out() { return *Buffer; }
+  void EndLine() { Buffer->Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }
 
 private:
   const TListContents *Model;
   std::vector<int> Columns;
   std::vector<std::int32_t> Rows;
-  TOutput *Output = nullptr;
+  TOutputBuffer *Buffer = nullptr;
 };
 
 } // namespace talvoran

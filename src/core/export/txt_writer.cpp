@@ -10,20 +10,18 @@ namespace {
 
 constexpr std::string_view Banner = "***This list was automatically written by Talvoran***";
 constexpr std::string_view ColumnGap = "| ";
-constexpr std::string_view LineEnd = "|";
+constexpr char LineEnd = '|';
 
 } // namespace
 
 void TTXTWriter::WriteHeader(std::span<const int> columns) {
-  Write(Banner);
+  Out().Write(Banner);
   EndLine();
   EndLine();
-  Widths.clear();
+  Widths = ColumnWidths(columns);
   std::vector<std::string_view> captions;
-  for (const int column : columns) {
+  for (const int column : columns)
     captions.push_back(Column(column).Caption);
-    Widths.push_back(ColumnWidth(captions.back(), column));
-  }
   WriteLine(captions);
   if (!Widths.empty())
     WriteLine(std::vector<std::string_view>(Widths.size()));
@@ -34,24 +32,34 @@ void TTXTWriter::WriteRow(std::span<const std::string> cells) {
 }
 
 // Measured over the whole list model, so the table's layout does not depend
-// on which rows are written.
-std::size_t TTXTWriter::ColumnWidth(std::string_view caption, int column) const {
-  std::size_t longest = caption.size();
+// on which rows are written. One pass over the persons for all columns: each
+// person's records are read once while they are at hand.
+std::vector<std::size_t> TTXTWriter::ColumnWidths(std::span<const int> columns) const {
+  std::vector<std::size_t> widths;
+  for (const int column : columns)
+    widths.push_back(Column(column).Caption.size());
+  std::string text;
   for (const TStaffRecord *person : Contents().List())
-    longest = std::max(longest, Contents().CellText(column, *person).size());
-  return longest + 1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      text.clear();
+      Contents().AppendCellText(columns[i], *person, text);
+      widths[i] = std::max(widths[i], text.size());
+    }
+  for (std::size_t &width : widths)
+    ++width;
+  return widths;
 }
 
 template <typename TTexts> void TTXTWriter::WriteLine(const TTexts &texts) {
   std::size_t column = 0;
   for (const std::string_view text : texts) {
     if (column > 0)
-      Write(ColumnGap);
-    Write(text);
+      Out().Write(ColumnGap);
+    Out().Write(text);
     const std::size_t width = Widths[column++];
-    WriteSpaces(width > text.size() ? width - text.size() : 0);
+    Out().WriteSpaces(width > text.size() ? width - text.size() : 0);
   }
-  Write(LineEnd);
+  Out().Write(LineEnd);
   EndLine();
 }
 

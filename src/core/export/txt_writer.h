@@ -23,7 +23,7 @@ protected:
   void WriteRow(std::span<const std::string> cells) override;
 
 private:
-  std::size_t ColumnWidth(std::string_view caption, int column) const;
+  std::vector<std::size_t> ColumnWidths(std::span<const int> columns) const;
   template <typename TTexts> void WriteLine(const TTexts &texts);
 
   std::vector<std::size_t> Widths;

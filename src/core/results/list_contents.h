@@ -63,6 +63,9 @@ public:
   double ScoutRating(const TStaffRecord &person) const;
 
   std::string CellText(int column, const TStaffRecord &person) const;
+  // The same text appended to out: a writer that reuses one string per
+  // column builds millions of cells without an allocation each.
+  void AppendCellText(int column, const TStaffRecord &person, std::string &out) const;
   // The sort key of a number column (0 for other kinds).
   std::int32_t CellValue(int column, const TStaffRecord &person) const;
   // Row comparison under column: negative, zero or positive. "Ascending"

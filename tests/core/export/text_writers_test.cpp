@@ -238,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, CsvQuoting,
     ::testing::Values(TQuoteCase{"Semicolon", "Inter;Milan", "\"Inter;Milan\""},
                       TQuoteCase{"Quote", "The \"Reds\"", "\"The \"\"Reds\"\"\""},
+                      TQuoteCase{"QuotesFirst", "\"\"Ajax", "\"\"\"\"\"Ajax\""},
                       TQuoteCase{"LineBreak", "Up\r\nDown", "\"Up\r\nDown\""},
                       TQuoteCase{"Comma", "Athletic, Bilbao", "Athletic, Bilbao"},
                       TQuoteCase{"Empty", "", ""}),

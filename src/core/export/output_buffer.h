@@ -1,0 +1,66 @@
+// TOutputBuffer: the one path by which the list writers hand their bytes to
+// a TOutput. A list is millions of small pieces (cells, separators, line
+// ends); handing each to the output would cost a virtual call and a copy
+// into the output's own buffer per piece, so they are gathered here in one
+// block and passed on a block at a time. Numbers are formatted in place with
+// std::to_chars.
+//
+// The output sees the bytes when a block is full and at Flush, which the
+// writer calls once after its last byte: bytes not flushed when the writing
+// ends by an exception are simply dropped. Errors are the output's, thrown
+// from the call that passes the block on.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "output.h"
+
+namespace talvoran {
+
+class TOutputBuffer {
+public:
+  static constexpr std::size_t BlockSize = 64 * 1024;
+
+  explicit TOutputBuffer(TOutput &output);
+  TOutputBuffer(const TOutputBuffer &) = delete;
+  TOutputBuffer &operator=(const TOutputBuffer &) = delete;
+
+  void Write(std::string_view bytes) {
+    if (bytes.size() > BlockSize - Used)
+      return WriteLarge(bytes);
+    std::memcpy(Block.get() + Used, bytes.data(), bytes.size());
+    Used += bytes.size();
+  }
+  void Write(char byte) {
+    if (Used == BlockSize)
+      PassOn();
+    Block[Used++] = byte;
+  }
+  // The number in decimal, "-" before a negative one.
+  void WriteNumber(std::int64_t value) {
+    if (BlockSize - Used < MaxDigits)
+      PassOn();
+    Used = static_cast<std::size_t>(
+        std::to_chars(Block.get() + Used, Block.get() + BlockSize, value).ptr - Block.get());
+  }
+  void WriteSpaces(std::size_t count);
+  // Passes every byte written so far on to the output.
+  void Flush() { PassOn(); }
+
+private:
+  static constexpr std::size_t MaxDigits = 20; // "-9223372036854775808"
+
+  void WriteLarge(std::string_view bytes);
+  void PassOn();
+
+  TOutput &Output;
+  std::unique_ptr<char[]> Block;
+  std::size_t Used = 0;
+};
+
+} // namespace talvoran
