@@ -109,8 +109,6 @@ int main(int argc, char **argv) {
   try {
     const fs::path sample = SamplePath();
     const fs::path later = LaterSamplePath();
-    const double decoded = static_cast<double>(DecodedBytesOf(sample));
-    const double decodedLater = static_cast<double>(DecodedBytesOf(later));
     const fs::path out =
         fs::temp_directory_path() / ("talvoran-bench-process-" + std::to_string(::getpid()));
 
@@ -138,6 +136,10 @@ int main(int argc, char **argv) {
       }
     std::error_code ignored;
     fs::remove(out, ignored);
+    // Only now: a child's peak counts this process's own peak before the
+    // child started its program, and a load here would be larger than it.
+    const double decoded = static_cast<double>(DecodedBytesOf(sample));
+    const double decodedLater = static_cast<double>(DecodedBytesOf(later));
 
     const TFigureReporter none;
     TSummary summary(none);

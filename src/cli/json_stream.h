@@ -23,7 +23,7 @@ void WriteJsonString1252(TOutputBuffer &out, std::string_view text, std::string 
 // "name": as the key of an object's member.
 void WriteJsonKey(TOutputBuffer &out, std::string_view utf8);
 template <std::integral TInteger> void WriteJsonNumber(TOutputBuffer &out, TInteger value) {
-  out.WriteNumber(static_cast<std::int64_t>(value));
+  out.WriteNumber(value);
 }
 // As nlohmann writes a double: the shortest text that reads back as the
 // same number, "75.0" for a whole one, null for NaN and infinity.

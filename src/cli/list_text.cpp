@@ -4,6 +4,7 @@
 #include <string>
 
 #include "aligned_table.h"
+#include "export/list_cells.h"
 #include "export/output_buffer.h"
 #include "json_stream.h"
 #include "results/columns.h"
@@ -14,29 +15,6 @@ namespace talvoran::cli {
 namespace {
 
 constexpr std::string_view ColumnGap = "  ";
-
-// The cells of one row at a time, each column's text built in the same
-// string row after row.
-class TRowCells {
-public:
-  TRowCells(const TListContents &contents, const std::vector<int> &columns)
-      : Contents(contents), Columns(columns), Texts(columns.size()) {}
-
-  // The windows-1252 texts of row.
-  const std::vector<std::string> &Of(std::int32_t row) {
-    const TStaffRecord &person = *Contents.Items(row);
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-      Texts[i].clear();
-      Contents.AppendCellText(Columns[i], person, Texts[i]);
-    }
-    return Texts;
-  }
-
-private:
-  const TListContents &Contents;
-  const std::vector<int> &Columns;
-  std::vector<std::string> Texts;
-};
 
 } // namespace
 
@@ -52,26 +30,34 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
   }
   TAlignedTable table(std::move(layout));
   table.Measure(utf8);
-  TRowCells cells(contents, columns);
-  // Each windows-1252 byte is one character, so a cell is as wide as it has
-  // bytes and need not be converted to be measured.
-  for (const std::int32_t row : rows) {
-    const std::vector<std::string> &texts = cells.Of(row);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      table.Widen(i, texts[i].size());
-  }
+  TListCells cells(contents, columns);
+  // Each windows-1252 byte is one character, so a cell is measured without
+  // being converted.
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
+    cells.ForEachCell(
+        person,
+        [&table](std::size_t i, std::optional<std::int32_t> number) {
+          table.Widen(i, TListCells::TextLength(number));
+        },
+        [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
+  });
 
   TOutputBuffer out(output);
   out.Write(table.Line(utf8));
   out.Write(table.Rule());
-  for (const std::int32_t row : rows) {
-    const std::vector<std::string> &texts = cells.Of(row);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      utf8[i].clear();
-      AppendWindows1252AsUtf8(texts[i], utf8[i]);
-    }
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
+    cells.ForEachCell(
+        person,
+        [&utf8](std::size_t i, std::optional<std::int32_t> number) {
+          utf8[i].clear();
+          TListCells::AppendText(number, utf8[i]);
+        },
+        [&utf8](std::size_t i, std::string_view text) {
+          utf8[i].clear();
+          AppendWindows1252AsUtf8(text, utf8[i]);
+        });
     out.Write(table.Line(utf8));
-  }
+  });
   out.Flush();
 }
 
@@ -96,17 +82,26 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
 
   TOutputBuffer out(output);
   TJsonRows list(out);
-  TRowCells cells(contents, keyColumns);
+  TListCells cells(contents, keyColumns);
   std::string scratch;
-  for (const std::int32_t row : rows) {
-    const std::vector<std::string> &texts = cells.Of(row);
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
     list.NextRow();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      out.Write(members[i]);
-      WriteJsonString1252(out, texts[i], scratch);
-    }
-    out.Write(texts.empty() ? "{}" : "}");
-  }
+    cells.ForEachCell(
+        person,
+        [&](std::size_t i, std::optional<std::int32_t> number) {
+          out.Write(members[i]);
+          // Every cell is a text, numbers too.
+          out.Write('"');
+          if (number)
+            out.WriteNumber(*number);
+          out.Write('"');
+        },
+        [&](std::size_t i, std::string_view text) {
+          out.Write(members[i]);
+          WriteJsonString1252(out, text, scratch);
+        });
+    out.Write(keyColumns.empty() ? "{}" : "}");
+  });
   list.Close();
   out.Write('\n');
   out.Flush();

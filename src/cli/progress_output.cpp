@@ -6,6 +6,7 @@
 #include "aligned_table.h"
 #include "export/csv_writer.h"
 #include "export/output_buffer.h"
+#include "export/read_ahead.h"
 #include "json_stream.h"
 #include "progress/progress_columns.h"
 #include "progress/progress_text.h"
@@ -13,6 +14,7 @@
 #include "results/list_contents.h"
 #include "text/ansi.h"
 #include "text/value_text.h"
+#include "text_width.h"
 
 namespace talvoran::cli {
 
@@ -26,20 +28,23 @@ struct TBothLists {
   TBothLists(const TProgress &progress, const TNumberFormat &format)
       : Old(progress.Older(), format), New(progress.Newer(), format) {}
 
-  // The UTF-8 text of a column of the newer or older save's list, appended.
-  void AppendNew(int column, const TProgressRow &row, std::string &out) const {
-    AppendUtf8(New, column, *row.New, out);
+  // The text of a column of the newer or older save's list, appended, in
+  // UTF-8 unless utf8 is false.
+  void AppendNew(int column, const TProgressRow &row, std::string &out, bool utf8 = true) const {
+    Append(New, column, *row.New, out, utf8);
   }
-  void AppendOld(int column, const TProgressRow &row, std::string &out) const {
-    AppendUtf8(Old, column, *row.Old, out);
+  void AppendOld(int column, const TProgressRow &row, std::string &out, bool utf8 = true) const {
+    Append(Old, column, *row.Old, out, utf8);
   }
   std::int32_t Age(const TProgressRow &row) const {
     return GetAge(New.Database().CurrentDate(), row.New->DateOfBirth);
   }
 
 private:
-  void AppendUtf8(const TListContents &list, int column, const TStaffRecord &person,
-                  std::string &out) const {
+  void Append(const TListContents &list, int column, const TStaffRecord &person, std::string &out,
+              bool utf8) const {
+    if (!utf8)
+      return list.AppendCellText(column, person, out);
     Scratch.clear();
     list.AppendCellText(column, person, Scratch);
     AppendWindows1252AsUtf8(Scratch, out);
@@ -69,26 +74,42 @@ constexpr std::array<TTableColumn, 12> TableColumns{{
 
 using TCells = std::array<std::string, TableColumns.size()>;
 
-// The table's cells of one row, each built in the same string row after row.
-// The number texts are the core's, written as they are.
+// The cells that show a text of a save's list: windows-1252, one byte a
+// character, until they are written.
+constexpr std::array<bool, TableColumns.size()> ListTexts = {
+    true, false, true, true, false, false, false, false, true, false, false, false};
+
+// The table's cells of one row, each built in the same string row after row;
+// the list's texts in UTF-8 when utf8 is set, else as they are. The number
+// texts are the core's, written as they are.
 void FillCells(TCells &cells, const TBothLists &lists, const TProgressRow &row,
-               const TNumberFormat &format) {
+               const TNumberFormat &format, bool utf8) {
   for (std::string &cell : cells)
     cell.clear();
   const TPlayerRecord &player = *row.New->Player;
   const double rating = row.NewRating();
-  lists.AppendNew(NameColumn, row, cells[0]);
+  lists.AppendNew(NameColumn, row, cells[0], utf8);
   cells[1] += std::to_string(lists.Age(row));
-  lists.AppendNew(column::Club, row, cells[2]);
-  lists.AppendOld(column::Club, row, cells[3]);
+  lists.AppendNew(column::Club, row, cells[2], utf8);
+  lists.AppendOld(column::Club, row, cells[3], utf8);
   cells[4] += std::to_string(player.CurrentAbility);
   cells[5] += FormatGain(row.AbilityGain(), format);
   cells[6] += std::to_string(player.PotentialAbility);
   cells[7] += FormatGain(row.PotentialGain(), format);
-  lists.AppendNew(column::Value, row, cells[8]);
+  lists.AppendNew(column::Value, row, cells[8], utf8);
   cells[9] += ProgressCellText(&row, 2, format);
   cells[10] += FormatRating(rating, format);
   cells[11] += FormatRatingGain(rating - row.OldRating(), format);
+}
+
+// Walks rows reading ahead the records of both saves that they show.
+template <typename TVisit> void ForEachRow(const TProgressRows &rows, TVisit &&visit) {
+  WalkReadingAhead(
+      rows.size(),
+      [&rows](std::size_t i) {
+        return std::array{rows[i]->Old, rows[i]->New};
+      },
+      [&](std::size_t i) { visit(*rows[i]); });
 }
 
 TCells Captions() {
@@ -137,12 +158,15 @@ void WriteRowJson(TOutputBuffer &out, const TBothLists &lists, const TProgressRo
     out.Write(',');
     WriteJsonKey(out, key);
   };
-  const auto writeText =
-      [&](void (TBothLists::*append)(int, const TProgressRow &, std::string &) const, int column) {
-        text.clear();
-        (lists.*append)(column, row, text);
-        WriteJsonString(out, text);
-      };
+  // A text of the newer save's list, else the older's.
+  const auto writeText = [&](bool newer, int column) {
+    text.clear();
+    if (newer)
+      lists.AppendNew(column, row, text);
+    else
+      lists.AppendOld(column, row, text);
+    WriteJsonString(out, text);
+  };
   out.Write('{');
   WriteJsonKey(out, "id");
   WriteJsonNumber(out, now.ID);
@@ -151,13 +175,13 @@ void WriteRowJson(TOutputBuffer &out, const TBothLists &lists, const TProgressRo
   member("new_staff_index");
   WriteJsonNumber(out, row.NewIndex);
   member("name");
-  writeText(&TBothLists::AppendNew, NameColumn);
+  writeText(true, NameColumn);
   member("age");
   WriteJsonNumber(out, lists.Age(row));
   member("club");
-  writeText(&TBothLists::AppendNew, column::Club);
+  writeText(true, column::Club);
   member("old_club");
-  writeText(&TBothLists::AppendOld, column::Club);
+  writeText(false, column::Club);
   member("ability");
   WritePair(out, old.Player->CurrentAbility, now.Player->CurrentAbility);
   member("potential");
@@ -196,10 +220,12 @@ void WriteProgressTable(TOutput &output, const TProgress &progress, const TProgr
   const TCells captions = Captions();
   table.Measure(captions);
   TCells cells;
-  for (const TProgressRow *row : rows) {
-    FillCells(cells, lists, *row, format);
-    table.Measure(cells);
-  }
+  // A windows-1252 text is as wide as it has bytes: measured unconverted.
+  ForEachRow(rows, [&](const TProgressRow &row) {
+    FillCells(cells, lists, row, format, false);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      table.Widen(i, ListTexts[i] ? cells[i].size() : DisplayWidth(cells[i]));
+  });
 
   TOutputBuffer out(output);
   out.Write(GameDateToStr(progress.Older().CurrentDate()) + " to " +
@@ -210,10 +236,10 @@ void WriteProgressTable(TOutput &output, const TProgress &progress, const TProgr
             FormatGrouped(static_cast<std::int64_t>(rows.size()), format) + " listed\n\n");
   out.Write(table.Line(captions));
   out.Write(table.Rule());
-  for (const TProgressRow *row : rows) {
-    FillCells(cells, lists, *row, format);
+  ForEachRow(rows, [&](const TProgressRow &row) {
+    FillCells(cells, lists, row, format, true);
     out.Write(table.Line(cells));
-  }
+  });
   out.Flush();
 }
 
@@ -236,13 +262,13 @@ void WriteProgressCsv(TOutput &output, const TProgress &progress, const TProgres
   TCells cells;
   std::string id;
   std::string changes;
-  for (const TProgressRow *row : rows) {
-    FillCells(cells, lists, *row, format);
-    id = std::to_string(row->New->ID);
+  ForEachRow(rows, [&](const TProgressRow &row) {
+    FillCells(cells, lists, row, format, true);
+    id = std::to_string(row.New->ID);
     changes.clear();
-    AppendChanges(*row, changes);
+    AppendChanges(row, changes);
     writeLine(id, cells, changes);
-  }
+  });
   out.Flush();
 }
 
@@ -267,10 +293,10 @@ void WriteProgressJson(TOutput &output, const TProgress &progress, const TProgre
   WriteJsonKey(out, "rows");
   TJsonRows list(out);
   std::string text;
-  for (const TProgressRow *row : rows) {
+  ForEachRow(rows, [&](const TProgressRow &row) {
     list.NextRow();
-    WriteRowJson(out, lists, *row, text);
-  }
+    WriteRowJson(out, lists, row, text);
+  });
   list.Close();
   out.Write("}\n");
   out.Flush();

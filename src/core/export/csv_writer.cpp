@@ -36,24 +36,30 @@ void WriteCsvField(TOutputBuffer &out, std::string_view text) {
 }
 
 void TCSVWriter::WriteHeader(std::span<const int> columns) {
-  std::vector<std::string_view> captions;
-  for (const int column : columns)
-    captions.push_back(Column(column).Caption);
-  WriteLine(captions);
-}
-
-void TCSVWriter::WriteRow(std::span<const std::string> cells) {
-  WriteLine(cells);
-}
-
-template <typename TFields> void TCSVWriter::WriteLine(const TFields &fields) {
-  bool first = true;
-  for (const std::string_view field : fields) {
-    if (!first)
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0)
       Out().Write(';');
-    first = false;
-    WriteCsvField(Out(), field);
+    WriteCsvField(Out(), Column(columns[i]).Caption);
   }
+  EndLine();
+}
+
+void TCSVWriter::WriteRow(const TStaffRecord &person) {
+  TOutputBuffer &out = Out();
+  Cells().ForEachCell(
+      person,
+      [&out](std::size_t i, std::optional<std::int32_t> number) {
+        if (i > 0)
+          out.Write(';');
+        // A number needs no quotes.
+        if (number)
+          out.WriteNumber(*number);
+      },
+      [&out](std::size_t i, std::string_view text) {
+        if (i > 0)
+          out.Write(';');
+        WriteCsvField(out, text);
+      });
   EndLine();
 }
 

@@ -18,10 +18,7 @@ public:
 
 protected:
   void WriteHeader(std::span<const int> columns) override;
-  void WriteRow(std::span<const std::string> cells) override;
-
-private:
-  template <typename TFields> void WriteLine(const TFields &fields);
+  void WriteRow(const TStaffRecord &person) override;
 };
 
 } // namespace talvoran

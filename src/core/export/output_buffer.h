@@ -12,6 +12,7 @@
 #pragma once
 
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -41,12 +42,16 @@ public:
       PassOn();
     Block[Used++] = byte;
   }
-  // The number in decimal, "-" before a negative one.
-  void WriteNumber(std::int64_t value) {
+  // The number in decimal, "-" before a negative one; returns the number of
+  // characters written.
+  template <std::integral TInteger> std::size_t WriteNumber(TInteger value) {
     if (BlockSize - Used < MaxDigits)
       PassOn();
-    Used = static_cast<std::size_t>(
-        std::to_chars(Block.get() + Used, Block.get() + BlockSize, value).ptr - Block.get());
+    char *start = Block.get() + Used;
+    const std::size_t length =
+        static_cast<std::size_t>(std::to_chars(start, start + MaxDigits, value).ptr - start);
+    Used += length;
+    return length;
   }
   void WriteSpaces(std::size_t count);
   // Passes every byte written so far on to the output.

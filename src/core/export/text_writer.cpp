@@ -20,25 +20,20 @@ TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns
 
 void TTextWriter::WriteList(TOutput &output) {
   TOutputBuffer buffer(output);
-  // The buffer is only valid during this call, however it ends.
+  TListCells cells(*Model, Columns);
+  // Both are only valid during this call, however it ends.
   struct TWalkScope {
     TTextWriter &Writer;
-    ~TWalkScope() { Writer.Buffer = nullptr; }
+    ~TWalkScope() {
+      Writer.Buffer = nullptr;
+      Writer.RowCells = nullptr;
+    }
   } scope{*this};
   Buffer = &buffer;
+  RowCells = &cells;
 
   WriteHeader(Columns);
-  // Cleared, not replaced, for every row: each keeps the room its longest
-  // text needed.
-  std::vector<std::string> cells(Columns.size());
-  for (const std::int32_t row : Rows) {
-    const TStaffRecord &person = *Model->List()[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-      cells[i].clear();
-      Model->AppendCellText(Columns[i], person, cells[i]);
-    }
-    WriteRow(cells);
-  }
+  cells.ForEachRow(Rows, [this](const TStaffRecord &person) { WriteRow(person); });
   buffer.Flush();
 }
 

@@ -6,9 +6,8 @@
 // decide how the header and a row look.
 //
 // Texts are single-byte and written unconverted; lines end with CR LF. The
-// bytes reach the output through one TOutputBuffer, and each column's cell
-// text is built in the same string row after row, so a cell costs no
-// allocation of its own.
+// cells come from TListCells (numbers as numbers, texts in reused strings)
+// and the bytes reach the output through one TOutputBuffer.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list_cells.h"
 #include "output.h"
 #include "output_buffer.h"
 #include "results/list_contents.h"
@@ -38,11 +38,12 @@ public:
 protected:
   // The lines before the rows, for these columns.
   virtual void WriteHeader(std::span<const int> columns) = 0;
-  // One row: the cell texts of the columns, in their order.
-  virtual void WriteRow(std::span<const std::string> cells) = 0;
+  // One row: person's cells (Cells().ForEachCell) in the columns' order.
+  virtual void WriteRow(const TStaffRecord &person) = 0;
 
   // For the two operations, while WriteList runs.
   TOutputBuffer &Out() { return *Buffer; }
+  TListCells &Cells() { return *RowCells; }
   void EndLine() { Buffer->Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }
 
@@ -51,6 +52,7 @@ private:
   std::vector<int> Columns;
   std::vector<std::int32_t> Rows;
   TOutputBuffer *Buffer = nullptr;
+  TListCells *RowCells = nullptr;
 };
 
 } // namespace talvoran

@@ -19,46 +19,70 @@ void TTXTWriter::WriteHeader(std::span<const int> columns) {
   EndLine();
   EndLine();
   Widths = ColumnWidths(columns);
-  std::vector<std::string_view> captions;
-  for (const int column : columns)
-    captions.push_back(Column(column).Caption);
-  WriteLine(captions);
-  if (!Widths.empty())
-    WriteLine(std::vector<std::string_view>(Widths.size()));
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    WriteCell(i, Column(columns[i]).Caption);
+  EndRow();
+  if (!Widths.empty()) {
+    for (std::size_t i = 0; i < Widths.size(); ++i)
+      WriteCell(i, {});
+    EndRow();
+  }
 }
 
-void TTXTWriter::WriteRow(std::span<const std::string> cells) {
-  WriteLine(cells);
+void TTXTWriter::WriteRow(const TStaffRecord &person) {
+  Cells().ForEachCell(
+      person,
+      [this](std::size_t i, std::optional<std::int32_t> number) {
+        if (i > 0)
+          Out().Write(ColumnGap);
+        Pad(i, number ? Out().WriteNumber(*number) : 0);
+      },
+      [this](std::size_t i, std::string_view text) { WriteCell(i, text); });
+  EndRow();
 }
 
 // Measured over the whole list model, so the table's layout does not depend
-// on which rows are written. One pass over the persons for all columns: each
-// person's records are read once while they are at hand.
+// on which rows are written. A number column's longest text is that of its
+// smallest or its largest number, so its numbers are only compared here.
 std::vector<std::size_t> TTXTWriter::ColumnWidths(std::span<const int> columns) const {
   std::vector<std::size_t> widths;
   for (const int column : columns)
     widths.push_back(Column(column).Caption.size());
-  std::string text;
-  for (const TStaffRecord *person : Contents().List())
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      text.clear();
-      Contents().AppendCellText(columns[i], *person, text);
-      widths[i] = std::max(widths[i], text.size());
-    }
-  for (std::size_t &width : widths)
-    ++width;
+  std::vector<std::optional<std::int32_t>> smallest(columns.size()), largest(columns.size());
+  TListCells cells(Contents(), columns);
+  cells.ForEachListed([&](const TStaffRecord &person) {
+    cells.ForEachCell(
+        person,
+        [&](std::size_t i, std::optional<std::int32_t> number) {
+          if (!number)
+            return;
+          smallest[i] = smallest[i] ? std::min(*smallest[i], *number) : *number;
+          largest[i] = largest[i] ? std::max(*largest[i], *number) : *number;
+        },
+        [&widths](std::size_t i, std::string_view text) {
+          widths[i] = std::max(widths[i], text.size());
+        });
+  });
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    widths[i] = std::max({widths[i], TListCells::TextLength(smallest[i]),
+                          TListCells::TextLength(largest[i])}) +
+                1;
   return widths;
 }
 
-template <typename TTexts> void TTXTWriter::WriteLine(const TTexts &texts) {
-  std::size_t column = 0;
-  for (const std::string_view text : texts) {
-    if (column > 0)
-      Out().Write(ColumnGap);
-    Out().Write(text);
-    const std::size_t width = Widths[column++];
-    Out().WriteSpaces(width > text.size() ? width - text.size() : 0);
-  }
+void TTXTWriter::WriteCell(std::size_t column, std::string_view text) {
+  if (column > 0)
+    Out().Write(ColumnGap);
+  Out().Write(text);
+  Pad(column, text.size());
+}
+
+void TTXTWriter::Pad(std::size_t column, std::size_t length) {
+  const std::size_t width = Widths[column];
+  Out().WriteSpaces(width > length ? width - length : 0);
+}
+
+void TTXTWriter::EndRow() {
   Out().Write(LineEnd);
   EndLine();
 }

@@ -120,7 +120,7 @@ void TListContents::AppendCellText(int column, const TStaffRecord &person, std::
   if (column < 0 || column >= ColumnCount)
     Column(column); // rejects the index
   // The other 66 columns are numbers: most cells of a list.
-  if (const auto number = cells::NumberCell(column, person, Db->CurrentDate())) {
+  if (const auto number = CellNumber(column, person)) {
     char digits[12]; // "-2147483648"
     out.append(digits, std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
   }
@@ -128,6 +128,22 @@ void TListContents::AppendCellText(int column, const TStaffRecord &person, std::
 
 double TListContents::ScoutRating(const TStaffRecord &person) const {
   return Ratings ? Ratings->GetScoutRating(person) : GetScoutRating(person);
+}
+
+bool TListContents::IsNumberColumn(int column) {
+  return cells::NumberAccessor(column) != nullptr;
+}
+
+std::optional<std::int32_t> TListContents::CellNumber(int column,
+                                                      const TStaffRecord &person) const {
+  return cells::NumberCell(column, person, Db->CurrentDate());
+}
+
+TListContents::TNumberReader TListContents::NumberReader(int column) const {
+  TNumberReader reader;
+  reader.Read = cells::NumberAccessor(column);
+  reader.Today = &Db->CurrentDate();
+  return reader;
 }
 
 std::int32_t TListContents::CellValue(int column, const TStaffRecord &person) const {
