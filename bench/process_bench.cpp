@@ -3,7 +3,9 @@
 // each command next to the load of the same file (talvoran-cli info), in
 // rounds that run every command once in turn, so that a busy machine slows
 // them alike. Figures are medians over the rounds: the wall time, and the
-// peak resident memory the system reports for the child.
+// peak resident memory the system reports for the child. The lists go to a
+// new file with --out, which includes flushing it to the disk, as a save
+// does; the search of a few rows prints to standard output.
 //
 //   talvoran-bench-process CLI [ROUNDS]   (samples: TALVORAN_SAMPLE and
 //                                          TALVORAN_LATER_SAMPLE; 9 rounds)
@@ -130,6 +132,10 @@ int main(int argc, char **argv) {
     };
     for (int round = 0; round < rounds; ++round)
       for (TCase &c : cases) {
+        // Every run writes a new file: replacing the last run's would add the
+        // removal of its blocks.
+        std::error_code ignored;
+        fs::remove(out, ignored);
         const TRun run = Spawn(c.Command);
         c.Seconds.push_back(run.Seconds);
         c.Peaks.push_back(run.PeakBytes);

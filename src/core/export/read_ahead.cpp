@@ -4,9 +4,9 @@ namespace talvoran {
 
 namespace {
 
-// Plain loads rather than prefetch hints, which were measured to be dropped
-// often. A record need not start a cache line: its last byte may lie on the
-// next one.
+// Plain loads rather than prefetch hints, which gained less when measured.
+// A record need not start a cache line: its last byte may lie on the next
+// one.
 template <typename TRecord> void Read(const TRecord *record) {
   if (!record)
     return;
