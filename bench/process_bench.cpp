@@ -80,8 +80,8 @@ double Median(std::vector<double> values) {
 struct TCase {
   std::string Label;
   std::vector<std::string> Command;
-  std::vector<double> Seconds;
-  std::vector<double> Peaks;
+  std::vector<double> Seconds{};
+  std::vector<double> Peaks{};
 
   double Wall() const { return Median(Seconds); }
   double Peak() const { return Median(Peaks); }
