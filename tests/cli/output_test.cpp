@@ -70,7 +70,7 @@ TEST_F(ListOutput, JsonMapsEachChosenCaptionToItsCell) {
 // row's object as nlohmann/json writes it, escapes included.
 TEST_F(ListOutput, JsonWritesEachRowOnALineOfItsOwn) {
   sample::TWorld world = HandWorld();
-  world.Staffs[1].CommonName = world.AddCommonName("Big \"Q\" \\ \t\x01\x7F\x80\xE9");
+  world.Staffs[1].CommonName = world.AddCommonName("Big \"Q\" \\ \t\x01\x1F\x7F\x80\xE9");
   const std::string save = WriteWorld(Dir, "odd.sav", world);
 
   const TProcessResult result =
@@ -81,7 +81,7 @@ TEST_F(ListOutput, JsonWritesEachRowOnALineOfItsOwn) {
   };
   EXPECT_EQ(result.Out, "[\n" + row("Kick, Free", "33") + ",\n" + row(Jorg, "24") + ",\n" +
                             row("One, Rover", "20") + ",\n" +
-                            row("Big \"Q\" \\ \t\x01\x7F\u20AC\u00E9", "19") + ",\n" +
+                            row("Big \"Q\" \\ \t\x01\x1F\x7F\u20AC\u00E9", "19") + ",\n" +
                             row(Lars, "14") + "\n]\n");
 }
 
