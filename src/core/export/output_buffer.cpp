@@ -7,7 +7,7 @@ namespace talvoran {
 TOutputBuffer::TOutputBuffer(TOutput &output)
     : Output(output), Block(std::make_unique_for_overwrite<char[]>(BlockSize)) {}
 
-void TOutputBuffer::WriteSpaces(std::size_t count) {
+void TOutputBuffer::WriteManySpaces(std::size_t count) {
   while (count > 0) {
     if (Used == BlockSize)
       PassOn();

@@ -53,14 +53,26 @@ public:
     Used += length;
     return length;
   }
-  void WriteSpaces(std::size_t count);
+  // count spaces: a text table pads every cell.
+  void WriteSpaces(std::size_t count) {
+    // A whole run of spaces is copied, then the buffer moves on by count:
+    // one copy of a fixed size, whatever count is.
+    if (count <= SpaceRun && BlockSize - Used >= SpaceRun) {
+      std::memset(Block.get() + Used, ' ', SpaceRun);
+      Used += count;
+      return;
+    }
+    WriteManySpaces(count);
+  }
   // Passes every byte written so far on to the output.
   void Flush() { PassOn(); }
 
 private:
   static constexpr std::size_t MaxDigits = 20; // "-9223372036854775808"
+  static constexpr std::size_t SpaceRun = 32;
 
   void WriteLarge(std::string_view bytes);
+  void WriteManySpaces(std::size_t count);
   void PassOn();
 
   TOutput &Output;

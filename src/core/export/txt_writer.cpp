@@ -1,6 +1,7 @@
 #include "txt_writer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "results/columns.h"
 
@@ -48,25 +49,29 @@ std::vector<std::size_t> TTXTWriter::ColumnWidths(std::span<const int> columns) 
   std::vector<std::size_t> widths;
   for (const int column : columns)
     widths.push_back(Column(column).Caption.size());
-  std::vector<std::optional<std::int32_t>> smallest(columns.size()), largest(columns.size());
+  // Empty columns keep smallest above largest.
+  std::vector<std::int32_t> smallest(columns.size(), std::numeric_limits<std::int32_t>::max());
+  std::vector<std::int32_t> largest(columns.size(), std::numeric_limits<std::int32_t>::min());
   TListCells cells(Contents(), columns);
   cells.ForEachListed([&](const TStaffRecord &person) {
     cells.ForEachCell(
         person,
         [&](std::size_t i, std::optional<std::int32_t> number) {
-          if (!number)
-            return;
-          smallest[i] = smallest[i] ? std::min(*smallest[i], *number) : *number;
-          largest[i] = largest[i] ? std::max(*largest[i], *number) : *number;
+          if (number) {
+            smallest[i] = std::min(smallest[i], *number);
+            largest[i] = std::max(largest[i], *number);
+          }
         },
         [&widths](std::size_t i, std::string_view text) {
           widths[i] = std::max(widths[i], text.size());
         });
   });
-  for (std::size_t i = 0; i < widths.size(); ++i)
-    widths[i] = std::max({widths[i], TListCells::TextLength(smallest[i]),
-                          TListCells::TextLength(largest[i])}) +
-                1;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    if (smallest[i] <= largest[i])
+      widths[i] = std::max(
+          {widths[i], TListCells::TextLength(smallest[i]), TListCells::TextLength(largest[i])});
+    ++widths[i];
+  }
   return widths;
 }
 
