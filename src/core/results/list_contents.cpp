@@ -130,10 +130,6 @@ double TListContents::ScoutRating(const TStaffRecord &person) const {
   return Ratings ? Ratings->GetScoutRating(person) : GetScoutRating(person);
 }
 
-bool TListContents::IsNumberColumn(int column) {
-  return cells::NumberAccessor(column) != nullptr;
-}
-
 std::optional<std::int32_t> TListContents::CellNumber(int column,
                                                       const TStaffRecord &person) const {
   return cells::NumberCell(column, person, Db->CurrentDate());

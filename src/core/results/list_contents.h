@@ -71,11 +71,10 @@ public:
   // number (nullopt for an empty cell and for any other column); the cell's
   // text is its decimal digits. For writers that format it straight into
   // their output.
-  static bool IsNumberColumn(int column);
   std::optional<std::int32_t> CellNumber(int column, const TStaffRecord &person) const;
   // CellNumber of one column without the checks of a call, for a writer
-  // that reads the column's cell of thousands of rows. Null for a column
-  // that is not a number column; valid while the list's database is.
+  // that reads the column's cell of thousands of rows. Null (false) for a
+  // column that is not a number column; valid while the list's database is.
   class TNumberReader {
   public:
     explicit operator bool() const { return Read != nullptr; }

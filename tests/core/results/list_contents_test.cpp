@@ -252,8 +252,10 @@ TEST_F(ListContentsTest, NumberColumnsShowTheirOwnField) {
   const auto check = [&](const char *caption, std::int32_t expected) {
     EXPECT_EQ(Cell(caption, person), std::to_string(expected)) << caption;
     EXPECT_EQ(Value(caption, person), expected) << caption;
-    EXPECT_TRUE(TListContents::IsNumberColumn(ColumnOf(caption))) << caption;
     EXPECT_EQ(Number(caption, person), expected) << caption;
+    const TListContents::TNumberReader read = List.NumberReader(ColumnOf(caption));
+    ASSERT_TRUE(read) << caption;
+    EXPECT_EQ(read(person), expected) << caption;
     ++covered;
   };
   for (const auto &c : PlayerByteColumns)
@@ -283,10 +285,10 @@ TEST_F(ListContentsTest, TextAndDateColumnsHaveNoNumberValue) {
   for (const auto &column : Columns()) {
     if (column.SortKind != TSortKind::Number) {
       EXPECT_EQ(List.CellValue(column.Index, person), 0) << column.Caption;
-      EXPECT_FALSE(TListContents::IsNumberColumn(column.Index)) << column.Caption;
+      EXPECT_FALSE(List.NumberReader(column.Index)) << column.Caption;
       EXPECT_EQ(List.CellNumber(column.Index, person), std::nullopt) << column.Caption;
     } else {
-      numberColumns += TListContents::IsNumberColumn(column.Index) ? 1 : 0;
+      numberColumns += List.NumberReader(column.Index) ? 1 : 0;
     }
   }
   EXPECT_EQ(numberColumns, 66);
@@ -300,6 +302,7 @@ TEST_F(ListContentsTest, PersonWithoutPlayingDataShowsEmptyPlayerCells) {
     EXPECT_EQ(Cell(c.Caption, person), "") << c.Caption;
     EXPECT_EQ(Value(c.Caption, person), 0) << c.Caption;
     EXPECT_EQ(Number(c.Caption, person), std::nullopt) << c.Caption;
+    EXPECT_EQ(List.NumberReader(ColumnOf(c.Caption))(person), std::nullopt) << c.Caption;
   }
   for (const auto &c : PlayerWordColumns)
     EXPECT_EQ(Cell(c.Caption, person), "") << c.Caption;
