@@ -17,6 +17,10 @@ namespace {
 // Small writes (cells, record fields) are gathered so that a large list does
 // not cost one system call per field.
 constexpr std::size_t BufferSize = 64 * 1024;
+// The disk is asked to take each stretch of this many bytes while the rest is
+// written: the final flush of a large file then waits for the last stretch
+// only, not for all of it.
+constexpr std::uintmax_t SyncStretch = 8 * 1024 * 1024;
 constexpr int TempNameAttempts = 100;
 
 [[noreturn]] void FailCreate(const fs::path &target, std::error_code error) {
@@ -139,6 +143,10 @@ void TSafeFile::WriteToDevice(std::string_view bytes) {
   DeviceBytes += written;
   if (error)
     FailWrite(error);
+  if (DeviceBytes - SyncingFrom >= SyncStretch) {
+    platform::StartSyncing(Descriptor, SyncingFrom, DeviceBytes - SyncingFrom);
+    SyncingFrom = DeviceBytes;
+  }
   if (injectedFailure)
     FailWrite(std::make_error_code(std::errc::no_space_on_device));
 }

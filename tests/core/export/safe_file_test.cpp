@@ -39,11 +39,12 @@ TEST(SafeFile, CreatesANewFileAndLeavesNothingElse) {
 }
 
 // A writer hands on blocks of its own; they go past the file's buffer and
-// must still land in order between the small pieces.
+// must still land in order between the small pieces. Past 8 MiB the disk is
+// asked to take the bytes while more are written.
 TEST(SafeFile, KeepsTheOrderOfSmallAndLargePieces) {
   TScratchDir dir;
   const fs::path target = dir.File("list.csv");
-  const std::string content = Content(400000);
+  const std::string content = Content(9 * 1024 * 1024 + 5);
   const std::vector<std::size_t> pieces = {10, 200000, 7, 65536, 1000, 70000};
 
   ReplaceFile(target, [&](TOutput &out) {
