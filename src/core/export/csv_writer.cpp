@@ -3,6 +3,7 @@
 #include <string>
 
 #include "results/columns.h"
+#include "text/ansi.h"
 
 namespace talvoran {
 
@@ -35,11 +36,25 @@ void WriteCsvField(TOutputBuffer &out, std::string_view text) {
     out.Write(text);
 }
 
+TCSVWriter::TCSVWriter(const TListContents &contents, std::vector<int> columns,
+                       std::vector<std::int32_t> rows, TCsvEncoding encoding)
+    : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding) {}
+
+void TCSVWriter::WriteText(std::string_view text) {
+  if (Encoding == TCsvEncoding::Windows1252)
+    return WriteCsvField(Out(), text);
+  Converted.clear();
+  AppendWindows1252AsUtf8(text, Converted);
+  WriteCsvField(Out(), Converted);
+}
+
 void TCSVWriter::WriteHeader(std::span<const int> columns) {
+  if (Encoding == TCsvEncoding::Utf8)
+    Out().Write("\xEF\xBB\xBF");
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0)
       Out().Write(';');
-    WriteCsvField(Out(), Column(columns[i]).Caption);
+    WriteText(Column(columns[i]).Caption);
   }
   EndLine();
 }
@@ -55,10 +70,10 @@ void TCSVWriter::WriteRow(const TStaffRecord &person) {
         if (number)
           out.WriteNumber(*number);
       },
-      [&out](std::size_t i, std::string_view text) {
+      [this, &out](std::size_t i, std::string_view text) {
         if (i > 0)
           out.Write(';');
-        WriteCsvField(out, text);
+        WriteText(text);
       });
   EndLine();
 }

@@ -3,6 +3,11 @@
 // contains ";", a double quote, CR or LF is written in double quotes with its
 // quotes doubled, so such a text stays one field; every other field is
 // written exactly as it is.
+//
+// The texts are windows-1252 bytes as the saved game holds them; with
+// TCsvEncoding::Utf8 the file starts with a UTF-8 byte-order mark (which
+// spreadsheets take as the encoding) and every text is converted to UTF-8.
+// The dialect is the same either way.
 #pragma once
 
 #include "text_writer.h"
@@ -12,13 +17,22 @@ namespace talvoran {
 // One field as the writer writes it: quoted when it must be, else unchanged.
 void WriteCsvField(TOutputBuffer &out, std::string_view text);
 
+enum class TCsvEncoding { Windows1252, Utf8 };
+
 class TCSVWriter final : public TTextWriter {
 public:
-  using TTextWriter::TTextWriter;
+  TCSVWriter(const TListContents &contents, std::vector<int> columns,
+             std::vector<std::int32_t> rows, TCsvEncoding encoding = TCsvEncoding::Windows1252);
 
 protected:
   void WriteHeader(std::span<const int> columns) override;
   void WriteRow(const TStaffRecord &person) override;
+
+private:
+  void WriteText(std::string_view text);
+
+  TCsvEncoding Encoding;
+  std::string Converted; // a text's UTF-8 form, reused cell after cell
 };
 
 } // namespace talvoran

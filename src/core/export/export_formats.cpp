@@ -5,24 +5,42 @@
 #include "csv_writer.h"
 #include "scout_list.h"
 #include "txt_writer.h"
+#ifdef TALVORAN_HAVE_XLSX
+#include "xlsx/xlsx_writer.h"
+#endif
 
 namespace talvoran {
 
 namespace {
 
-template <typename TWriter> void WriteTable(TOutput &output, const TExportRequest &request) {
-  TWriter(request.Contents, request.Columns, request.Rows).WriteList(output);
+void WriteCsv(TOutput &output, const TExportRequest &request) {
+  TCSVWriter(request.Contents, request.Columns, request.Rows, request.CsvEncoding)
+      .WriteList(output);
+}
+
+void WriteTxt(TOutput &output, const TExportRequest &request) {
+  TTXTWriter(request.Contents, request.Columns, request.Rows).WriteList(output);
 }
 
 void WriteScoutList(TOutput &output, const TExportRequest &request) {
   TScoutList(request.Contents).Write(output, request.Interested);
 }
 
-constexpr std::array<TExportFormat, 3> Formats = {{
+#ifdef TALVORAN_HAVE_XLSX
+void WriteXlsx(TOutput &output, const TExportRequest &request) {
+  TXlsxWriter(request.Contents, request.Columns, request.Rows)
+      .WriteWorkbook(output, request.Title, request.Widths);
+}
+#endif
+
+constexpr auto Formats = std::to_array<TExportFormat>({
     {"pls", ".pls", "Scout Lists (*.pls)", WriteScoutList},
-    {"csv", ".csv", "CSV (Comma Delimited) (*.csv)", WriteTable<TCSVWriter>},
-    {"txt", ".txt", "Text File (*.txt)", WriteTable<TTXTWriter>},
-}};
+    {"csv", ".csv", "CSV (Comma Delimited) (*.csv)", WriteCsv},
+    {"txt", ".txt", "Text File (*.txt)", WriteTxt},
+#ifdef TALVORAN_HAVE_XLSX
+    {"xlsx", ".xlsx", "Excel Workbook (*.xlsx)", WriteXlsx},
+#endif
+});
 
 } // namespace
 

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "csv_writer.h"
 #include "output.h"
 #include "results/list_contents.h"
 
@@ -18,24 +20,31 @@ namespace talvoran {
 
 // What a writer writes: the list, and for the text tables the columns (column
 // indexes 0..75) and rows (list indices) in display order; the scout list
-// follows the list's own order and may carry the "interested" variant.
+// follows the list's own order and may carry the "interested" variant. The
+// workbook also takes the list's title (windows-1252: "Player Search", a
+// club's name) for its sheet and the columns' widths in pixels (one per
+// column; empty: each column's default width).
 struct TExportRequest {
   const TListContents &Contents;
   std::vector<int> Columns;
   std::vector<std::int32_t> Rows;
   bool Interested = false;
+  TCsvEncoding CsvEncoding = TCsvEncoding::Windows1252;
+  std::string Title{};
+  std::vector<int> Widths{};
 };
 
 struct TExportFormat {
   std::string_view Name;      // "pls"
   std::string_view Extension; // ".pls"
   std::string_view Filter;    // "Scout Lists (*.pls)"
-  // Throws what the output throws, and std::out_of_range for a column or row
-  // that does not exist.
+  // Throws what the output throws (TExportError for the workbook's own
+  // failures), and std::out_of_range for a column or row that does not exist.
   void (*Write)(TOutput &output, const TExportRequest &request);
 };
 
-// The scout list, CSV and the text table, in the save dialog's order.
+// The scout list, CSV, the text table and, when this build has the
+// spreadsheet library, the workbook, in the save dialog's order.
 std::span<const TExportFormat> ExportFormats();
 // The format called name; null for any other name.
 const TExportFormat *ExportFormatNamed(std::string_view name);

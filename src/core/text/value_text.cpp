@@ -53,11 +53,11 @@ std::string PositionWords(const TPlayerRecord &player, std::string_view TPositio
 
 } // namespace
 
-std::string GameDateToStr(const TGameDate &date) {
+TCalendarDay GameDateToCalendar(const TGameDate &date) {
   const bool leap = date.LeapYear == 1;
   const int yearLength = leap ? 366 : 365;
   // Past the year's end the count runs on through the same calendar again;
-  // the stored Year is printed regardless.
+  // the stored Year is kept regardless.
   int day = date.Day % yearLength;
   int month = 0;
   for (;; ++month) {
@@ -66,10 +66,15 @@ std::string GameDateToStr(const TGameDate &date) {
       break;
     day -= length;
   }
+  return {int{date.Year}, month + 1, day + 1};
+}
+
+std::string GameDateToStr(const TGameDate &date) {
+  const TCalendarDay calendar = GameDateToCalendar(date);
   // Without a string per number: a list shows two dates per row.
   char text[16]; // "31.12.65535" at the longest
   char *end = text;
-  for (const int number : {day + 1, month + 1, int{date.Year}}) {
+  for (const int number : {calendar.Day, calendar.Month, calendar.Year}) {
     if (end != text)
       *end++ = '.';
     end = std::to_chars(end, std::end(text), number).ptr;

@@ -1,4 +1,5 @@
-// The colour scale of the 1-20 attribute values in the player details window.
+// The colour scale of the 1-20 attribute values in the player details window
+// (attribute_scale.h in the core holds the colours), as Qt colours.
 // It must read without colour vision: the background darkens steadily from 1
 // to 20 while its hue turns from pale blue through neutral to orange (a pair
 // the common colour-vision deficiencies keep apart), the text is black or
