@@ -42,8 +42,10 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
   std::function<void(TOutput &)> fill;
   switch (options.Format) {
   case TListFormat::File:
-    fill = [&, request = TExportRequest{contents, options.Columns, rows, options.Interested}](
-               TOutput &output) { options.FileFormat->Write(output, request); };
+    fill = [&, request = TExportRequest{contents, options.Columns, rows, options.Interested,
+                                        options.CsvEncoding, options.Title}](TOutput &output) {
+      options.FileFormat->Write(output, request);
+    };
     break;
   case TListFormat::Json:
     fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows); };

@@ -18,6 +18,14 @@ int ColumnByCaption(std::string_view caption) {
   return *column;
 }
 
+// "table|csv|txt|pls|json", with the workbook when this build has it.
+std::string FormatChoices() {
+  std::string choices = "table";
+  for (const TExportFormat &format : ExportFormats())
+    choices += "|" + std::string(format.Name);
+  return choices + "|json";
+}
+
 } // namespace
 
 std::vector<int> ParseColumns(std::string_view list) {
@@ -58,10 +66,21 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
     } else if (const TExportFormat *format = ExportFormatNamed(value)) {
       options.Format = TListFormat::File;
       options.FileFormat = format;
+    } else if (value == "xlsx") {
+      throw TUsageError("--format xlsx is not available in this build");
     } else {
-      throw TUsageError("--format: '" + std::string(value) +
-                        "' is not one of table|csv|txt|pls|json");
+      throw TUsageError("--format: '" + std::string(value) + "' is not one of " + FormatChoices());
     }
+  });
+  line.AddValue("encoding", [&options](std::string_view value) {
+    if (value == "utf-8")
+      options.CsvEncoding = TCsvEncoding::Utf8;
+    else if (value == "windows-1252")
+      options.CsvEncoding = TCsvEncoding::Windows1252;
+    else
+      throw TUsageError("--encoding: '" + std::string(value) +
+                        "' is not one of windows-1252|utf-8");
+    options.EncodingGiven = true;
   });
   line.AddValue("out", [&options](std::string_view value) {
     if (value.empty())
@@ -71,6 +90,14 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
   line.AddFlag("interested", [&options] { options.Interested = true; });
   line.AddValue("filter",
                 [&options](std::string_view value) { options.Filter = Utf8ToWindows1252(value); });
+}
+
+void CheckOutputOptions(const TOutputOptions &options) {
+  const std::string_view format = options.FileFormat ? options.FileFormat->Name : "";
+  if (options.EncodingGiven && format != "csv")
+    throw TUsageError("--encoding goes with --format csv only");
+  if (format == "xlsx" && !options.Out)
+    throw TUsageError("--format xlsx writes a file: give --out PATH");
 }
 
 } // namespace talvoran::cli

@@ -26,15 +26,25 @@ struct TOutputOptions {
   const TExportFormat *FileFormat = nullptr; // set when Format is File
   std::optional<std::filesystem::path> Out;
   bool Interested = false;
+  // --encoding, for --format csv only.
+  TCsvEncoding CsvEncoding = TCsvEncoding::Windows1252;
+  bool EncodingGiven = false;
+  // The list's name (windows-1252) for a workbook's sheet: "Player Search",
+  // a club's name. Set by the command, not by a flag.
+  std::string Title = "Player Search";
   // --filter: only the persons whose "Name", "Club", "Nation" or "Position"
   // contains this text (windows-1252), as the desktop program's quick filter.
   std::optional<std::string> Filter;
 };
 
-// Registers --columns, --sort, --format, --out, --interested and --filter. Column
-// captions are matched exactly (after conversion to windows-1252); an
-// unknown caption or format is a TUsageError at parse time.
+// Registers --columns, --sort, --format, --out, --encoding, --interested and
+// --filter. Column captions are matched exactly (after conversion to
+// windows-1252); an unknown caption, format or encoding is a TUsageError at
+// parse time.
 void AddOutputFlags(TCommandLine &line, TOutputOptions &options);
+// The rules between the flags, once all are parsed: a workbook needs --out,
+// --encoding goes with --format csv only. Throws TUsageError.
+void CheckOutputOptions(const TOutputOptions &options);
 
 // "Name,Age" -> {column::Name, column::Age}; "all" -> every column index 0..75.
 std::vector<int> ParseColumns(std::string_view list);

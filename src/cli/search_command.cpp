@@ -32,6 +32,7 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   std::optional<std::filesystem::path> savePreset;
   line.AddValue("save-preset", [&](std::string_view value) { savePreset = std::string(value); });
   const std::string path = SavePath(line.Parse(args));
+  CheckOutputOptions(output);
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);

@@ -49,6 +49,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const std::string path = SavePath(line.Parse(args));
   if (shortName.has_value() == index.has_value())
     throw TUsageError("give either --club or --club-index");
+  CheckOutputOptions(output);
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);
@@ -58,6 +59,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   TListContents contents(database, context.Format);
   contents.SetRatings(ratings.get());
   contents.AddSquad(club);
+  output.Title = club.ShortName.View();
 
   WriteList(contents, output, context.Out);
   return ExitSuccess;

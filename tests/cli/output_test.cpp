@@ -2,16 +2,19 @@
 // and the byte-for-byte match with the desktop program's writers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "cli_test_support.h"
 #include "export/csv_writer.h"
+#include "export/export_formats.h"
 #include "export/output.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "in_process.h"
 #include "results/columns.h"
 #include "results/sorting.h"
+#include "text/ansi.h"
 
 namespace talvoran::clitest {
 namespace {
@@ -156,6 +159,58 @@ TEST_F(ListOutput, ScoutListKeepsListOrderWhateverTheSort) {
     EXPECT_EQ(result.Out, expected.Text()) << "interested " << interested;
     EXPECT_EQ(result.Out.size(), 557u + 45u * 5u);
   }
+}
+
+// The same list, the same dialect: only the byte-order mark and the texts'
+// encoding differ from the classic file.
+TEST_F(ListOutput, Utf8CsvIsTheClassicCsvInUtf8) {
+  const std::vector<std::string> args = {"search", Save, "--format", "csv", "--columns", "all"};
+  const TProcessResult classic = RunCli(args);
+  ASSERT_EQ(classic.Status, 0);
+  std::vector<std::string> utf8 = args;
+  utf8.insert(utf8.end(), {"--encoding", "utf-8"});
+  const TProcessResult converted = RunCli(utf8);
+  EXPECT_EQ(converted.Status, 0) << converted.Err;
+  EXPECT_EQ(converted.Out, "\xEF\xBB\xBF" + Windows1252ToUtf8(classic.Out));
+  EXPECT_NE(converted.Out.find("\xC3\x85"
+                               "berg, J\xC3\xB6rg"),
+            std::string::npos);
+
+  std::vector<std::string> explicitClassic = args;
+  explicitClassic.insert(explicitClassic.end(), {"--encoding", "windows-1252"});
+  EXPECT_EQ(RunCli(explicitClassic).Out, classic.Out);
+}
+
+// The workbook goes to --out, its sheet named after the list: "Player
+// Search", or the club of a team listing. (Its cells are checked in the
+// export tests.)
+TEST_F(ListOutput, WorkbookIsNamedAfterTheList) {
+  if (ExportFormatNamed("xlsx") == nullptr)
+    GTEST_SKIP() << "this build has no workbook export";
+  const std::filesystem::path path = Dir / "list.xlsx";
+  const auto sheet = [&](std::vector<std::string> args) {
+    args.insert(args.end(),
+                {"--format", "xlsx", "--out", path.string(), "--columns", "Name,Scout Rating"});
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "");
+    const std::filesystem::path printed = Dir / "reader.out";
+    const std::string command = std::string("\"") + TALVORAN_PYTHON3 + "\" \"" +
+                                TALVORAN_WORKBOOK_READER + "\" \"" + path.string() + "\" > \"" +
+                                printed.string() + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadBytes(printed);
+  };
+
+  const std::string search = sheet({"search", Save});
+  EXPECT_NE(search.find("\nsheet Player Search\n"), std::string::npos) << search;
+  EXPECT_NE(search.find("\nC1 s 'Scout Rating Class' bold\n"), std::string::npos) << search;
+  EXPECT_NE(search.find(" s '\xC3\x85"
+                        "berg, J\xC3\xB6rg'\n"),
+            std::string::npos)
+      << search;
+  const std::string team = sheet({"team", Save, "--club-index", "1"});
+  EXPECT_NE(team.find("\nsheet K\xC3\xB8lby\n"), std::string::npos) << team;
 }
 
 class OutFile : public ListOutput, public ::testing::WithParamInterface<const char *> {};
