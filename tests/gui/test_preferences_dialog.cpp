@@ -2,6 +2,7 @@
 // list and its lock) and through the main window's Preferences command (OK
 // applies at once, Cancel changes nothing, "Use Default Columns").
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -130,6 +131,7 @@ private slots:
     given.GameDir = "/games";
     given.SaveDir = "/lists/";
     given.Interested = true;
+    given.CsvUtf8 = true;
     for (int column = 0; column < ColumnCount; ++column)
       given.Visible[column] = column % 4 == 1;
     given.DefaultColumns = true; // never carried into the dialog
@@ -146,12 +148,18 @@ private slots:
       QCOMPARE(changeable, column != NameColumn);
     }
     QVERIFY(!Find<QCheckBox>(dialog, "FcbDefaultColumns")->isChecked());
+    auto *encoding = Find<QComboBox>(dialog, "FcmbCsvEncoding");
+    QCOMPARE(encoding->currentText(), QString("UTF-8 (for spreadsheets)"));
 
     const TPreferences values = dialog.Values();
     QCOMPARE(values.GameDir, given.GameDir);
     QCOMPARE(values.SaveDir, given.SaveDir);
     QVERIFY(values.Interested);
+    QVERIFY(values.CsvUtf8);
     QVERIFY(values.Visible == given.Visible);
+    encoding->setCurrentIndex(0);
+    QCOMPARE(encoding->currentText(), QString("Windows-1252 (classic)"));
+    QVERIFY(!dialog.Values().CsvUtf8);
     QVERIFY(!values.DefaultColumns);
   }
 

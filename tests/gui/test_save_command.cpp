@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/open_command.h"
 #include "export/csv_writer.h"
 #include "export/export_error.h"
+#include "export/export_formats.h"
 #include "export/output.h"
 #include "export/safe_file.h"
 #include "export/save_command.h"
@@ -140,9 +142,51 @@ private slots:
     QCOMPARE(asked[0].Caption, QString("Save a Scout List"));
     QCOMPARE(asked[0].Directory, QString("/start/"));
     QCOMPARE(asked[0].Filter,
-             QString("Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)"));
+             QString("Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)") +
+                 (ExportFormatNamed("xlsx") ? ";;Excel Workbook (*.xlsx)" : ""));
     QCOMPARE(Main().UserSettings().SaveDir(),
              QDir::toNativeSeparators(QFileInfo(path).absolutePath() + "/"));
+  }
+
+  void csvInUtf8WhenChosen() {
+    const QString path = Out->filePath("list.csv");
+    Main().UserSettings().SetCsvUtf8(true);
+    Main().DialogService().QueuePath(path);
+    Main().Commands().Save->SaveList();
+    TStringOutput expected;
+    TCSVWriter(Main().Session().Results(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1},
+               TCsvEncoding::Utf8)
+        .WriteList(expected);
+    QCOMPARE(FileBytes(path), Bytes(expected));
+    QVERIFY(FileBytes(path).startsWith("\xEF\xBB\xBF"));
+  }
+
+  // The workbook takes the list as shown, its columns as wide as the list's
+  // (a sheet keeps pixels / 7), and the list's name.
+  void savesAWorkbook() {
+    if (!ExportFormatNamed("xlsx"))
+      QSKIP("this build has no workbook export");
+    QHeaderView &header = *Main().ListView()->header();
+    header.resizeSection(10, 77); // "Caps", shown first
+    const QString path = Out->filePath("list.xlsx");
+    Main().DialogService().QueuePath(path);
+    Main().Commands().Save->SaveList();
+    QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1)); // no message
+
+    const QString printed = Out->filePath("reader.out");
+    const std::string command = std::string("\"") + TALVORAN_PYTHON3 + "\" \"" +
+                                TALVORAN_WORKBOOK_READER + "\" \"" + path.toStdString() +
+                                "\" > \"" + printed.toStdString() + "\"";
+    QCOMPARE(std::system(command.c_str()), 0);
+    const QString read = QString::fromUtf8(FileBytes(printed));
+    QVERIFY2(read.contains("\nsheet Player Search\n"), qPrintable(read));
+    QVERIFY2(read.contains("\nwidth A 11.0\n"), qPrintable(read));
+    QVERIFY2(read.contains("\nA1 s 'Caps' bold\nB1 s 'Name' bold\n"), qPrintable(read));
+    QVERIFY2(read.contains("\nJ1 s 'Scout Rating Class' bold\n"), qPrintable(read));
+    // Rows as shown: Dane first (Z to A); he has no playing data, so his
+    // rating cells are empty.
+    QVERIFY2(read.contains("\nB2 s 'Dane, "), qPrintable(read));
+    QVERIFY2(!read.contains("\nI2 "), qPrintable(read));
   }
 
   void theScoutListKeepsTheListOrder() {
@@ -199,6 +243,7 @@ private slots:
     QVERIFY(asked[1].Text.contains(QFileInfo(path).fileName()));
     for (const char *extension : {".pls", ".csv", ".txt"})
       QVERIFY2(asked[1].Text.contains(extension), extension);
+    QCOMPARE(asked[1].Text.contains(".xlsx"), ExportFormatNamed("xlsx") != nullptr);
   }
 
   void cancellingDoesNothing() {

@@ -116,6 +116,28 @@ private slots:
     QCOMPARE(main.UserSettings().SaveDir(), Documents());
   }
 
+  // The CSV encoding is kept only when UTF-8 is chosen: the default writes
+  // nothing new into the settings.
+  void theCsvEncodingIsKeptOnlyWhenChosen() {
+    Start();
+    QVERIFY(!Main().UserSettings().CsvUtf8());
+    Main().close();
+    Windows.reset();
+    QVERIFY(!QSettings(ProgramPath(), QSettings::IniFormat).contains("CsvUtf8"));
+
+    Start();
+    Main().UserSettings().SetCsvUtf8(true);
+    Main().close();
+    Windows.reset();
+    QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("CsvUtf8").toInt(), 1);
+    Start();
+    QVERIFY(Main().UserSettings().CsvUtf8());
+    Main().UserSettings().SetCsvUtf8(false);
+    Main().close();
+    Windows.reset();
+    QVERIFY(!QSettings(ProgramPath(), QSettings::IniFormat).contains("CsvUtf8"));
+  }
+
   // At first start the nine default columns fit in the list side by side,
   // whatever the font.
   void defaultColumnsFitAtFirstStart_data() {

@@ -55,6 +55,8 @@ private slots:
     TStatusBar &bar = *Main().StatusBar();
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Spring"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("Varnholm, Reputation: 7500"));
+    // The list is named after the club (a workbook's sheet).
+    QCOMPARE(Main().Session().Results().Title(), std::string("Varnholm"));
     QVERIFY(Main().Commands().Save->Action()->isEnabled());
     // Shown by the current sort ("Name", ascending).
     QCOMPARE(Main().PlayerModel().index(0, NameColumn).data().toString(),

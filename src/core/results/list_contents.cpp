@@ -66,6 +66,7 @@ std::int32_t TListContents::Count() const {
 
 void TListContents::Clear() {
   Entries.clear();
+  Name.clear();
 }
 
 std::string TListContents::CellText(int column, const TStaffRecord &person) const {

@@ -37,7 +37,12 @@ public:
   void Delete(std::int32_t index);
   const TStaffRecord *Items(std::int32_t index) const;
   std::int32_t Count() const;
+  // Empties the list and forgets its title.
   void Clear();
+  // The list's name where one is shown or saved (a workbook's sheet):
+  // windows-1252, empty for a player search, a club's name for its squad.
+  const std::string &Title() const { return Name; }
+  void SetTitle(std::string title) { Name = std::move(title); }
   const std::vector<const TStaffRecord *> &List() const { return Entries; }
   // Keeps the entries for which keep(person) is true, in their order, and
   // deletes the rest in place: one pass, keep called once per entry from the
@@ -103,6 +108,7 @@ private:
   TNumberFormat Format;
   const TRatingStore *Ratings = nullptr;
   std::vector<const TStaffRecord *> Entries;
+  std::string Name;
 };
 
 } // namespace talvoran

@@ -68,6 +68,7 @@ void TMainWindow::RestoreSettings() {
   setWindowState(StateFromStored(stored.WindowState));
 
   User.SetInterested(stored.Interested.value_or(false));
+  User.SetCsvUtf8(stored.CsvUtf8.value_or(false));
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
                                                Settings.Installation.get(), DocumentsFolder());
   User.SetGameDir(folders.GameDir);
@@ -89,6 +90,7 @@ void TMainWindow::StoreSettings() {
   snapshot.NormalBounds =
       snapshot.WindowState == 0 && !isFullScreen() ? geometry() : normalGeometry();
   snapshot.Interested = User.Interested();
+  snapshot.CsvUtf8 = User.CsvUtf8();
   snapshot.GameDir = User.GameDir();
   snapshot.SaveDir = User.SaveDir();
   snapshot.Columns = Parts.ListView->ColumnLayout();

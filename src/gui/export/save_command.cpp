@@ -33,6 +33,25 @@ QString SaveFilter() {
   return entries.join(";;");
 }
 
+// "as a scout list (.pls), as CSV (.csv) or as a text file (.txt)", with
+// every format this build has.
+QString FormatNames() {
+  const auto words = [](std::string_view name) -> QString {
+    if (name == "pls")
+      return "a scout list";
+    if (name == "txt")
+      return "a text file";
+    if (name == "xlsx")
+      return "an Excel workbook";
+    return "CSV";
+  };
+  QStringList names;
+  for (const TExportFormat &format : ExportFormats())
+    names << "as " + words(format.Name) + " (" + AsciiText(format.Extension) + ")";
+  const QString last = names.takeLast();
+  return names.join(", ") + " or " + last;
+}
+
 } // namespace
 
 std::vector<int> VisibleColumnsInDisplayOrder(const QHeaderView &header) {
@@ -83,9 +102,9 @@ void TSaveCommand::SaveList() {
     Dialogs.ShowMessage(
         &Window, QMessageBox::Warning, "Nothing Saved",
         QString("Nothing was saved: \"%1\" does not end in one of the extensions that can be "
-                "saved.\n\nA list is saved as a scout list (.pls), as CSV (.csv) or as a text "
-                "file (.txt); the extension is compared exactly, in lower case.")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())));
+                "saved.\n\nA list is saved %2; the extension is compared exactly, in lower "
+                "case.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).fileName()), FormatNames()));
     return;
   }
 
@@ -95,8 +114,12 @@ void TSaveCommand::SaveList() {
   // leaves of it.
   const TPlayerListModel &model = *List.PlayerModel();
   const TShownRows shown = ShownRows(model.Contents(), RowsInDisplayOrder(model));
-  const TExportRequest request{shown.Contents, VisibleColumnsInDisplayOrder(*List.header()),
-                               shown.Rows, Settings.Interested()};
+  TExportRequest request{shown.Contents, VisibleColumnsInDisplayOrder(*List.header()), shown.Rows,
+                         Settings.Interested()};
+  request.CsvEncoding = Settings.CsvUtf8() ? TCsvEncoding::Utf8 : TCsvEncoding::Windows1252;
+  request.Title = model.Contents().Title();
+  for (const int column : request.Columns)
+    request.Widths.push_back(List.header()->sectionSize(column));
   try {
     ReplaceFile(target, [&](TOutput &output) { format->Write(output, request); });
   } catch (const std::exception &error) {

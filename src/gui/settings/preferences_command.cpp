@@ -42,6 +42,7 @@ void TPreferencesCommand::ShowPreferences() {
   current.GameDir = Settings.GameDir();
   current.SaveDir = Settings.SaveDir();
   current.Interested = Settings.Interested();
+  current.CsvUtf8 = Settings.CsvUtf8();
   for (int column = 0; column < ColumnCount && column < Header.count(); ++column)
     current.Visible[static_cast<std::size_t>(column)] = !Header.isSectionHidden(column);
   Dialog.SetDialogService(&Dialogs);
@@ -53,6 +54,7 @@ void TPreferencesCommand::ShowPreferences() {
   Settings.SetGameDir(chosen.GameDir);
   Settings.SetSaveDir(chosen.SaveDir);
   Settings.SetInterested(chosen.Interested);
+  Settings.SetCsvUtf8(chosen.CsvUtf8);
   if (Header.count() < ColumnCount)
     return;
   if (chosen.DefaultColumns) {

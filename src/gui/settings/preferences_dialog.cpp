@@ -1,6 +1,7 @@
 #include "settings/preferences_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,6 +88,15 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
   InterestedBox = new QCheckBox("Save Scout Lists With &Interested Filter", page);
   InterestedBox->setObjectName("FcbInterested");
 
+  // Windows-1252 stays the default: the classic files are read by others.
+  auto *encodingLabel = new QLabel("CSV &Encoding:", page);
+  encodingLabel->setObjectName("FlblCsvEncoding");
+  CsvEncodingBox = new QComboBox(page);
+  CsvEncodingBox->setObjectName("FcmbCsvEncoding");
+  CsvEncodingBox->addItem("Windows-1252 (classic)");
+  CsvEncodingBox->addItem("UTF-8 (for spreadsheets)");
+  encodingLabel->setBuddy(CsvEncodingBox);
+
   auto *layout = new QGridLayout(page);
   layout->addWidget(gameLabel, 0, 0, 1, 2);
   layout->addWidget(GameDirEdit, 1, 0);
@@ -96,7 +106,11 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
   layout->addWidget(SaveDirButton, 3, 1);
   layout->setRowMinimumHeight(4, fontMetrics().height() / 2);
   layout->addWidget(InterestedBox, 5, 0, 1, 2);
-  layout->setRowStretch(6, 1);
+  auto *encodingRow = new QHBoxLayout;
+  encodingRow->addWidget(encodingLabel);
+  encodingRow->addWidget(CsvEncodingBox, 1);
+  layout->addLayout(encodingRow, 6, 0, 1, 2);
+  layout->setRowStretch(7, 1);
   return page;
 }
 
@@ -132,6 +146,7 @@ void TPreferencesDialog::Fill(const TPreferences &preferences) {
   GameDirEdit->setText(preferences.GameDir);
   SaveDirEdit->setText(preferences.SaveDir);
   InterestedBox->setChecked(preferences.Interested);
+  CsvEncodingBox->setCurrentIndex(preferences.CsvUtf8 ? 1 : 0);
   DefaultColumnsBox->setChecked(false);
   LockColumnList();
 
@@ -153,6 +168,7 @@ TPreferences TPreferencesDialog::Values() const {
   values.GameDir = GameDirEdit->text();
   values.SaveDir = SaveDirEdit->text();
   values.Interested = InterestedBox->isChecked();
+  values.CsvUtf8 = CsvEncodingBox->currentIndex() == 1;
   values.DefaultColumns = DefaultColumnsBox->isChecked();
   for (int column = 0; column < ColumnCount && column < ColumnList->count(); ++column)
     values.Visible[static_cast<std::size_t>(column)] =

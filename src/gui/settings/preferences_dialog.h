@@ -22,6 +22,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QComboBox;
 class QTabWidget;
 class QToolButton;
 
@@ -31,6 +32,7 @@ struct TPreferences {
   QString GameDir;
   QString SaveDir;
   bool Interested = false;
+  bool CsvUtf8 = false; // CSV files in UTF-8 instead of windows-1252
   // By column index: the list's own columns, which the dialog lists.
   std::vector<bool> Visible = std::vector<bool>(ColumnCount);
   bool DefaultColumns = false; // "Use Default Columns" ticked
@@ -70,6 +72,7 @@ private:
   QLineEdit *SaveDirEdit = nullptr;
   QToolButton *SaveDirButton = nullptr;
   QCheckBox *InterestedBox = nullptr;
+  QComboBox *CsvEncodingBox = nullptr;
   QListWidget *ColumnList = nullptr;
   QCheckBox *DefaultColumnsBox = nullptr;
   QPushButton *OkButton = nullptr;

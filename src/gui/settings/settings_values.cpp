@@ -58,6 +58,7 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   stored.WindowTop = ReadInt(settings, "WindowTop");
   stored.WindowState = ReadInt(settings, "WindowState");
   stored.Interested = ReadFlag(settings, "Interested");
+  stored.CsvUtf8 = ReadFlag(settings, "CsvUtf8");
   stored.GameDir = ReadText(settings, "GameDir");
   stored.SaveDir = ReadText(settings, "SaveDir");
 
@@ -94,6 +95,10 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
   settings.setValue("WindowTop", snapshot.NormalBounds.top());
   settings.setValue("WindowLeft", snapshot.NormalBounds.left());
   settings.setValue("Interested", snapshot.Interested ? 1 : 0);
+  if (snapshot.CsvUtf8)
+    settings.setValue("CsvUtf8", 1);
+  else
+    settings.remove("CsvUtf8");
   settings.setValue("GameDir", snapshot.GameDir);
   settings.setValue("SaveDir", snapshot.SaveDir);
 

@@ -42,6 +42,7 @@ struct TStoredSettings {
   std::optional<int> WindowTop;
   std::optional<int> WindowState; // 0 normal, 1 minimised, 2 maximised
   std::optional<bool> Interested;
+  std::optional<bool> CsvUtf8;
   QString GameDir; // empty when absent
   QString SaveDir;
   TColumnLayout Columns;        // an entry for every column number
@@ -55,6 +56,7 @@ struct TSettingsSnapshot {
   int WindowState = 0;
   QRect NormalBounds; // the window's bounds when neither maximised nor minimised
   bool Interested = false;
+  bool CsvUtf8 = false; // stored only when set, so the default leaves no trace
   QString GameDir;
   QString SaveDir;
   TColumnLayout Columns;        // the entries that are complete are written

@@ -2,9 +2,10 @@
 // and the program keeps from run to run: the folder the open dialogs start in
 // (the folder of the last saved game chosen), the folder the save dialog
 // starts in (that of the last list saved) and whether scout lists are
-// written with the interested filter. Read with the other settings when the
+// written with the interested filter, and whether CSV files are written in
+// UTF-8 instead of windows-1252. Read with the other settings when the
 // program starts and written when it closes; the preferences dialog edits
-// all three.
+// all four.
 #pragma once
 
 #include <QString>
@@ -21,11 +22,14 @@ public:
   void SetSaveDir(QString folder) { SaveFolder = std::move(folder); }
   bool Interested() const { return InterestedFilter; }
   void SetInterested(bool interested) { InterestedFilter = interested; }
+  bool CsvUtf8() const { return Utf8Csv; }
+  void SetCsvUtf8(bool utf8) { Utf8Csv = utf8; }
 
 private:
   QString GameFolder;
   QString SaveFolder;
   bool InterestedFilter = false;
+  bool Utf8Csv = false;
 };
 
 } // namespace talvoran

@@ -51,6 +51,7 @@ void TTeamSearchCommand::SearchTeam() {
     // A squad member without playing data is listed too, with empty player
     // cells.
     contents.AddSquad(*club);
+    contents.SetTitle(std::string(club->ShortName.View()));
   });
   Status.RepaintNow();
   List.SetEmptyHint("No one in this club's squad: choose another club (Ctrl+T)");
