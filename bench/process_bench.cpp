@@ -5,7 +5,8 @@
 // them alike. Figures are medians over the rounds: the wall time, and the
 // peak resident memory the system reports for the child. The lists go to a
 // new file with --out, which includes flushing it to the disk, as a save
-// does; the search of a few rows prints to standard output.
+// does; the search of a few rows prints to standard output. The workbook
+// (xlsx) is measured when this build has it.
 //
 //   talvoran-bench-process CLI [ROUNDS]   (samples: TALVORAN_SAMPLE and
 //                                          TALVORAN_LATER_SAMPLE; 9 rounds)
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_formats.h"
 #include "figure_reporter.h"
 #include "sample_file.h"
 
@@ -129,7 +131,14 @@ int main(int argc, char **argv) {
           "--sort", "Scout Rating", "--format", "json"}},
         {"progress SAMPLE LATER, table", {cli, "progress", s, l, "--out", o}},
         {"progress SAMPLE LATER, json", {cli, "progress", s, l, "--format", "json", "--out", o}},
+        // Last, so the cases above keep their places.
+        {"xlsx, all columns",
+         {cli, "search", s, "--columns", "all", "--format", "xlsx", "--out", o}},
     };
+    // A build without the workbook library has no xlsx to measure.
+    const bool xlsx = talvoran::ExportFormatNamed("xlsx") != nullptr;
+    if (!xlsx)
+      cases.pop_back();
     for (int round = 0; round < rounds; ++round)
       for (TCase &c : cases) {
         // Every run writes a new file: replacing the last run's would add the
@@ -178,6 +187,10 @@ int main(int argc, char **argv) {
       ratio(cases[i].Label + " / both infos", cases[i].Wall() / bothLoads, 2.5);
       peak(cases[i].Label + ", peak", cases[i].Peak(), decoded + decodedLater);
     }
+    // The workbook's rows go to the library's temporary file as they are
+    // written: its peak stays that of the other lists.
+    if (xlsx)
+      peak(cases[8].Label + ", peak (1.3x decoded + 16 MiB)", cases[8].Peak(), decoded);
     return summary.Finish() ? 0 : 1;
   } catch (const std::exception &error) {
     std::fprintf(stderr, "talvoran-bench-process: %s\n", error.what());

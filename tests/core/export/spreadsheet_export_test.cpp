@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/export_error.h"
 #include "export/export_formats.h"
@@ -49,6 +50,9 @@ protected:
     World.Add(ze);
   }
 
+  // Whether the readers can run: not in a cross build's tests.
+  static bool HaveReader() { return std::string_view(TALVORAN_PYTHON3).size() > 0; }
+
   // What reader (a script beside this file) prints for file.
   std::string Read(const char *reader, const fs::path &file) {
     const fs::path printed = Dir.File("reader.out");
@@ -72,6 +76,8 @@ protected:
     Format = ExportFormatNamed("xlsx");
     if (Format == nullptr)
       GTEST_SKIP() << "this build has no workbook export (libxlsxwriter not found)";
+    if (!HaveReader())
+      GTEST_SKIP() << "no python3 to read the workbook with";
   }
 
   fs::path Save(TExportRequest request, TSafeFileOptions options = {}) {
@@ -164,6 +170,7 @@ TEST_F(Workbook, TheSheetIsNamedAfterTheList) {
   }
 }
 
+#ifndef _WIN32 // TMPDIR is how POSIX names the temporary folder
 TEST_F(Workbook, AFailedWriteKeepsTheOldFileAndLeavesNoScratchBehind) {
   const fs::path scratch = Dir.File("tmp");
   fs::create_directory(scratch);
@@ -193,6 +200,7 @@ TEST_F(Workbook, AFailedWriteKeepsTheOldFileAndLeavesNoScratchBehind) {
   else
     ::unsetenv("TMPDIR");
 }
+#endif
 
 // The UTF-8 CSV: the classic dialect (";", quotes only where needed), a
 // byte-order mark, and every text converted, so a reader gets the names.
@@ -207,6 +215,8 @@ TEST_F(SpreadsheetWorld, Utf8CsvGivesEveryNameExactly) {
                                "Pe\xC3\xB1"
                                "alver, Jos\xC3\xA9;\xC5\x92ster;1650000\r\n"
                                "\"Z\xC3\xA9 \"\"T\xC3\xB3\"\"; Filho\";;-5\r\n");
+  if (!HaveReader())
+    return;
   EXPECT_EQ(Read(CsvReader.c_str(), target), "[\"Name\", \"Club\", \"Value\"]\n"
                                              "[\"Peñalver, José\", \"Œster\", \"1650000\"]\n"
                                              "[\"Zé \\\"Tó\\\"; Filho\", \"\", \"-5\"]\n");
