@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "rating/rating_store.h"
 
 namespace talvoran::bench {
 
@@ -23,8 +24,9 @@ std::filesystem::path SamplePath();
 // the loader's record-sized reads; returns the number of decoded bytes.
 std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &blocks);
 
-// Forgets every cached scout rating, as a freshly loaded file has none.
-void ResetScoutRatings(const TXelDatabase &database);
+// Forgets every scout rating store has worked out, as a freshly loaded file
+// has none.
+void ResetScoutRatings(TRatingStore &store);
 
 class TBenchSample {
 public:
@@ -36,6 +38,9 @@ public:
   std::filesystem::path Path;
   std::vector<std::byte> Bytes;
   TXelDatabase Database;
+  // The ratings every list of the benchmarks rates with (the built-in
+  // profile); the fresh-rating figures forget them between runs.
+  mutable TRatingStore Ratings{Database};
   std::size_t DecodedBytes = 0; // what the loader decodes from the file
 };
 

@@ -48,11 +48,16 @@ std::string ComparisonTable(const TPlayerComparison &comparison) {
   return text;
 }
 
-std::string ComparisonJson(const TPlayerComparison &comparison) {
+std::string ComparisonJson(const TPlayerComparison &comparison, const TRatingScheme &ratings,
+                           bool withRatings) {
   TJson json = TJson::object();
   TJson &players = json["players"] = TJson::array();
-  for (const TPlayerDetails &details : comparison.Details)
-    players.push_back(PlayerJsonObject(details));
+  for (const TPlayerDetails &details : comparison.Details) {
+    TJson player = PlayerJsonObject(details);
+    if (withRatings)
+      player["ratings"] = RatingsJson(details, ratings);
+    players.push_back(std::move(player));
+  }
   TJson &best = json["best"] = TJson::object();
   for (const TComparisonRow &row : comparison.Rows)
     if (row.Best != TBestValue::None)

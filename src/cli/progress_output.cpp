@@ -11,7 +11,6 @@
 #include "results/columns.h"
 #include "results/list_contents.h"
 #include "text/ansi.h"
-#include "text/scout_rating.h"
 #include "text/value_text.h"
 #include "text_width.h"
 
@@ -25,7 +24,7 @@ struct TBothLists {
   TListContents New;
 
   TBothLists(const TProgress &progress, const TNumberFormat &format)
-      : Old(progress.Older(), format), New(progress.Newer(), format) {}
+      : Old(progress.OlderStore(), format), New(progress.NewerStore(), format) {}
 
   std::string Name(const TProgressRow &row) const {
     return Windows1252ToUtf8(New.CellText(NameColumn, *row.New));

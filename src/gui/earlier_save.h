@@ -1,37 +1,43 @@
-// TEarlierSave: the baseline of File > Compare With Earlier Save: a second
-// saved game of the same career, loaded beside the open one, and the
-// comparison of the two (TProgress). The comparison refers into both games,
-// so it is dropped (Detach) before the open game is reloaded and built anew
-// (Compare) afterwards.
+// TEarlierSave: the earlier save of File > Compare With Earlier Save: a
+// second saved game of the same career, loaded beside the open one, its own
+// rating store (rating with the profile the open game's store rates with) and
+// the players' development between the two (TProgress). The development
+// refers into both games, so it is dropped (Detach) before the open game is
+// reloaded and worked out anew (Compare) afterwards.
 #pragma once
 
 #include <memory>
 
 #include "data/database.h"
 #include "progress/progress.h"
+#include "rating/rating_store.h"
 
 namespace talvoran {
 
 class TEarlierSave {
 public:
   bool Loaded() const { return Database != nullptr; }
-  // Takes over a loaded game as the baseline and compares it with current,
-  // rating players with rating whenever a rating is asked for.
-  void Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current,
-            const TRatingFunction &rating);
-  // Compares the baseline with current (again); nothing without a baseline.
-  void Compare(const TXelDatabase &current, const TRatingFunction &rating);
+  // Takes over a loaded game as the earlier save and compares it with the
+  // game current rates, with current's profile.
+  void Take(std::unique_ptr<TXelDatabase> earlier, const TRatingStore &current);
+  // Compares the earlier save with current (again); nothing without one.
+  void Compare(const TRatingStore &current);
+  // The earlier save rates with profile from now on (the open game's store
+  // changes with it).
+  void SetProfile(const TRatingProfile &profile);
   void Detach() { Comparison.reset(); }
   void Forget();
 
-  // Null while detached or without a baseline.
+  // Null while detached or without an earlier save.
   const TProgress *Progress() const { return Comparison.get(); }
   // Needs Loaded().
   const TXelDatabase &Game() const { return *Database; }
 
 private:
+  // Each refers into the one before: declared in that order, gone in reverse.
   std::unique_ptr<TXelDatabase> Database;
-  std::unique_ptr<TProgress> Comparison; // refers into Database: declared after it, gone first
+  std::unique_ptr<TRatingStore> Ratings;
+  std::unique_ptr<TProgress> Comparison;
 };
 
 } // namespace talvoran

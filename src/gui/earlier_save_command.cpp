@@ -1,6 +1,6 @@
-// Compare With Earlier Save and Forget Earlier Save: loading the baseline,
+// Compare With Earlier Save and Forget Earlier Save: loading the earlier save,
 // keeping it across the loads of the open game while it stays earlier, and
-// the four progress columns that come and go with it.
+// the four development columns that come and go with it.
 #include <QHeaderView>
 
 #include <algorithm>
@@ -12,20 +12,11 @@
 #include "player_list_view.h"
 #include "player_search_dialog.h"
 #include "progress/progress_columns.h"
-#include "rating/rating_scheme.h"
+#include "rating/rating_store.h"
 #include "status_bar.h"
 #include "text/value_text.h"
 
 namespace talvoran {
-
-TRatingFunction TMainWindow::ProgressRating() const {
-  // Asked at every use, so that a profile chosen later counts at once; the
-  // built-in profile rates through the built-in ratings, as the list does.
-  return [this](const TStaffRecord &person) {
-    return RatingProfileFile().isEmpty() ? GetScoutRating(person)
-                                         : RatingScheme().ScoutRating(person).Rating;
-  };
-}
 
 namespace {
 
@@ -52,9 +43,8 @@ void TMainWindow::CompareWithFile(const QString &path) {
   Parts.StatusBar->ShowGauge(0);
   repaint();
   auto earlier = std::make_unique<TXelDatabase>();
-  const TLoadObserver observer{
-      [this](const void *, std::string_view status) { ShowLoadStatus(status); },
-      [this](const void *, int position) { ShowLoadProgress(position); }};
+  const TLoadObserver observer{[this](std::string_view status) { ShowLoadStatus(status); },
+                               [this](int position) { ShowLoadProgress(position); }};
   const bool loaded = earlier->Load(std::filesystem::path(path.toStdU16String()), observer);
   Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);
   Parts.StatusBar->ShowPanelText();
@@ -66,7 +56,7 @@ void TMainWindow::CompareWithFile(const QString &path) {
     return;
   }
   DetachProgress();
-  Parts.Baseline.Take(std::move(earlier), Parts.Database, ProgressRating());
+  Parts.Baseline.Take(std::move(earlier), *Ratings);
   AttachProgress(true);
 }
 
@@ -80,7 +70,7 @@ void TMainWindow::CompareAfterOpen(bool opened) {
   Parts.CompareEarlierAction->setEnabled(opened);
   if (opened && Parts.Baseline.Loaded() &&
       RefusalOf(Parts.Baseline.Game(), Parts.Database).empty()) {
-    Parts.Baseline.Compare(Parts.Database, ProgressRating());
+    Parts.Baseline.Compare(*Ratings);
     AttachProgress(false);
   } else {
     ForgetEarlierSave();

@@ -33,8 +33,6 @@ namespace talvoran {
 
 namespace {
 
-constexpr auto Title = "Talvoran 2.00";
-
 // A saved game dropped on the window: the first local ".sav" file.
 QString DroppedSavedGame(const QMimeData *mime) {
   if (!mime || !mime->hasUrls())
@@ -70,14 +68,14 @@ int SelectedRowCount(const QItemSelectionModel &selection) {
 TMainWindow::TMainWindow(QWidget *parent, TSettingsStores settings)
     : QMainWindow(parent), Settings(std::move(settings)) {
   setObjectName("FfrmMain");
-  setWindowTitle(Title);
+  setWindowTitle(AboutCaption());
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
   Profiles = std::make_unique<TRatingProfileLibrary>();
   Ratings = std::make_unique<TRatingStore>(Parts.Database);
   Parts.PlayerModel =
-      new TPlayerListModel(Parts.Database, NumberFormatFromLocale(QLocale::system()), this);
+      new TPlayerListModel(*Ratings, NumberFormatFromLocale(QLocale::system()), this);
   Parts.ListView = new TPlayerListView(this);
   Parts.ListView->SetPlayerModel(Parts.PlayerModel);
   Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");

@@ -196,9 +196,6 @@ private:
   void CaptureProgressLayout();
   void ReadProgressLayout(QSettings &settings);
   void WriteProgressLayout(QSettings &settings);
-  // The scout rating the comparison with the earlier save uses: the chosen
-  // profile's.
-  TRatingFunction ProgressRating() const;
   // After the open game changed: keeps the baseline when it is earlier.
   void CompareAfterOpen(bool opened);
   std::optional<TProgressLayout> ProgressLayout;

@@ -7,7 +7,6 @@
 #include "folder_paths.h"
 #include "main_window.h"
 #include "player_list_model.h"
-#include "rating/rating_store.h"
 #include "player_list_view.h"
 #include "recent_saved_games_menu.h"
 #include "status_bar.h"
@@ -50,12 +49,9 @@ void TMainWindow::OpenFile(const QString &path) {
   Parts.PlayerModel->Clear();
   DetachProgress();
 
-  const TLoadObserver observer{
-      [this](const void *, std::string_view status) { ShowLoadStatus(status); },
-      [this](const void *, int position) { ShowLoadProgress(position); }};
+  const TLoadObserver observer{[this](std::string_view status) { ShowLoadStatus(status); },
+                               [this](int position) { ShowLoadProgress(position); }};
   const bool loaded = Parts.Database.Load(std::filesystem::path(path.toStdU16String()), observer);
-  // The ratings kept belong to the records just released.
-  Ratings->Forget();
   if (loaded) {
     GameName = NameOfSavedGame(path);
     Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, GameName);

@@ -7,9 +7,9 @@
 
 namespace talvoran {
 
-TPlayerListModel::TPlayerListModel(const TXelDatabase &database, TNumberFormat format,
+TPlayerListModel::TPlayerListModel(const TRatingStore &ratings, TNumberFormat format,
                                    QObject *parent)
-    : QAbstractTableModel(parent), List(database, std::move(format)), SortCol(NameColumn) {}
+    : QAbstractTableModel(parent), List(ratings, std::move(format)), SortCol(NameColumn) {}
 
 void TPlayerListModel::Clear() {
   beginResetModel();

@@ -37,7 +37,8 @@ class TProgress;
 class TPlayerListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  TPlayerListModel(const TXelDatabase &database, TNumberFormat format, QObject *parent = nullptr);
+  // ratings: the database the list shows and its ratings (list_contents.h).
+  TPlayerListModel(const TRatingStore &ratings, TNumberFormat format, QObject *parent = nullptr);
 
   TListContents &Contents() { return List; }
   const TListContents &Contents() const { return List; }
@@ -61,8 +62,8 @@ public:
   // column, ascending.
   void SortByClickedColumn(int column);
 
-  // The list's ratings changed (another rating profile): every "Scout
-  // Rating" cell is read again and the rows re-sorted.
+  // The list's ratings changed (its store rates with another profile): every
+  // "Scout Rating" cell is read again and the rows re-sorted.
   void RatingsChanged();
   // Shows only the rows whose persons match text; empty shows every row.
   // Persistent indexes (the selection, the current row) follow their persons

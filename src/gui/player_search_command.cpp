@@ -20,8 +20,8 @@ void TMainWindow::SearchPlayers() {
   const TProgressFilter gain{Parts.Dialogs.PlayerSearch->MinAbilityGain()};
   Parts.StatusBar->ShowGauge();
   TPlayerSearch search(Parts.Database, Contents());
-  search.OnStatus = [this](const void *, std::string_view status) { ShowSearchStatus(status); };
-  search.OnProgress = [this](const void *, int position) { ShowSearchProgress(position); };
+  search.OnStatus = [this](std::string_view status) { ShowSearchStatus(status); };
+  search.OnProgress = [this](int position) { ShowSearchProgress(position); };
   ShowResults([&](TListContents &list) {
     search.Execute(criteria);
     if (const TProgress *progress = Parts.Baseline.Progress(); progress && gain.MinAbilityGain)

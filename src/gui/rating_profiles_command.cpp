@@ -36,10 +36,10 @@ void TMainWindow::UseRatingProfile(int index) {
     return;
   const TRatingProfileLibrary::TEntry &entry = Profiles->Entry(index);
   ChosenProfileFile = entry.File;
+  // The list rates through the store; the earlier save's own store rates
+  // with the same profile.
   Ratings->SetProfile(entry.Profile);
-  // The built-in profile rates through the built-in ratings, as the program
-  // always has; any other through the store.
-  Contents().SetRatings(entry.BuiltIn() ? nullptr : Ratings.get());
+  Parts.Baseline.SetProfile(entry.Profile);
   Parts.PlayerModel->RatingsChanged();
 }
 

@@ -14,7 +14,6 @@
 #include "player_list_model.h"
 #include "player_list_view.h"
 #include "results/columns.h"
-#include "text/scout_rating.h"
 
 using namespace talvoran;
 
@@ -75,7 +74,8 @@ private slots:
       person.Player = &world.AddPlayer(player);
       world.AddStaff(person);
     }
-    Model = std::make_unique<TPlayerListModel>(*Database, TNumberFormat{});
+    Ratings = std::make_unique<TRatingStore>(*Database);
+    Model = std::make_unique<TPlayerListModel>(*Ratings, TNumberFormat{});
     Tester = std::make_unique<QAbstractItemModelTester>(
         Model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     View = std::make_unique<TPlayerListView>();
@@ -86,6 +86,7 @@ private slots:
     View.reset();
     Tester.reset();
     Model.reset();
+    Ratings.reset();
     Database.reset();
   }
 
@@ -392,6 +393,7 @@ private:
   }
 
   std::unique_ptr<TXelDatabase> Database;
+  std::unique_ptr<TRatingStore> Ratings;
   std::unique_ptr<TPlayerListModel> Model;
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TPlayerListView> View;

@@ -30,6 +30,7 @@ bool TXelDatabase::LoadBytes(std::span<const std::byte> bytes, const TLoadObserv
 }
 
 bool TXelDatabase::Run(TByteSource &&source, const TLoadObserver &observer) {
+  ++RecordsGeneration;
   IsLoaded = true;
   if (TDatabaseLoader(*this, std::move(source), observer).Run())
     return true;
@@ -40,6 +41,7 @@ bool TXelDatabase::Run(TByteSource &&source, const TLoadObserver &observer) {
 void TXelDatabase::Release() {
   if (!IsLoaded)
     return;
+  ++RecordsGeneration;
   Data.Blocks = {};
   Data.Nations = {};
   Data.Divisions = {};

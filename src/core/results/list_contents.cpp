@@ -7,7 +7,6 @@
 #include "columns.h"
 #include "text/ansi.h"
 #include "text/person_names.h"
-#include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran {
@@ -31,8 +30,8 @@ template <typename Sign> int Order(Sign a, Sign b) {
 
 } // namespace
 
-TListContents::TListContents(const TXelDatabase &database, TNumberFormat format)
-    : Db(&database), Format(std::move(format)) {}
+TListContents::TListContents(const TRatingStore &ratings, TNumberFormat format)
+    : Ratings(&ratings), Format(std::move(format)) {}
 
 std::int32_t TListContents::Add(const TStaffRecord *person) {
   if (!person)
@@ -87,7 +86,7 @@ std::string TListContents::CellText(int column, const TStaffRecord &person) cons
   case column::ScoutRating:
     if (!person.Player)
       return {};
-    return Ratings ? Ratings->ScoutRatingToStr(person, Format) : ScoutRatingToStr(person, Format);
+    return Ratings->ScoutRatingToStr(person, Format);
   case column::SquadStatus:
     return contract ? std::string(SquadStatusToShortStr(contract->SquadStatus)) : std::string();
   case column::TransferStatus:
@@ -96,16 +95,16 @@ std::string TListContents::CellText(int column, const TStaffRecord &person) cons
     break;
   }
   Column(column); // rejects an index outside the table
-  const auto number = cells::NumberCell(column, person, Db->CurrentDate());
+  const auto number = cells::NumberCell(column, person, Database().CurrentDate());
   return number ? std::to_string(*number) : std::string();
 }
 
 double TListContents::ScoutRating(const TStaffRecord &person) const {
-  return Ratings ? Ratings->GetScoutRating(person) : GetScoutRating(person);
+  return Ratings->GetScoutRating(person);
 }
 
 std::int32_t TListContents::CellValue(int column, const TStaffRecord &person) const {
-  return cells::NumberCell(column, person, Db->CurrentDate()).value_or(0);
+  return cells::NumberCell(column, person, Database().CurrentDate()).value_or(0);
 }
 
 int TListContents::Compare(int column, const TStaffRecord &a, const TStaffRecord &b) const {
@@ -119,7 +118,7 @@ int TListContents::Compare(int column, const TStaffRecord &a, const TStaffRecord
   case TSortKind::Date:
     return Order(cells::DateKey(column, a), cells::DateKey(column, b));
   case TSortKind::ScoutRating:
-    return Order(cells::RatingKey(b, Ratings), cells::RatingKey(a, Ratings));
+    return Order(cells::RatingKey(b, *Ratings), cells::RatingKey(a, *Ratings));
   }
   return 0;
 }

@@ -64,7 +64,7 @@ protected:
   }
 
   ResultsWorld World;
-  TListContents List{World.Db};
+  TListContents List{World.Ratings};
 };
 
 TEST_F(QuickFilterTest, MatchesTheFourCellsOnly) {
