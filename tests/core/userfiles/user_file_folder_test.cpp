@@ -38,37 +38,37 @@ protected:
   const fs::path Data = testing::MakeTempFolder("talvoran-userfiles-");
 };
 
-TEST_F(UserFileFolder, EveryKindHasAFolderByOneRule) {
+TEST_F(UserFileFolder, EveryKindHasAFolderByOneRuleAndSearchesKeepTheirOldOne) {
   EXPECT_EQ(UserFileFolderName(TUserFileKind::RatingProfiles), "profiles");
   EXPECT_EQ(UserFileFolderName(TUserFileKind::SearchPresets), "presets");
   EXPECT_EQ(UserFileFolderName(TUserFileKind::Shortlists), "shortlists");
-  EXPECT_EQ(TUserFileFolder(Data, TUserFileKind::SearchPresets).Folder(), Data / "presets");
+  const TUserFileFolder presets(Data, TUserFileKind::SearchPresets);
+  EXPECT_EQ(presets.Folder(), Data / "presets");
+  EXPECT_TRUE(presets.Files().empty()); // no folder yet
+  // The searches an earlier version saved stay listed where they are (on a
+  // system that ignores letter case the two folders are one).
+  Put(Data / "Presets", "old keepers.json");
+  EXPECT_EQ(Names(presets), std::vector<std::string>{"old keepers.json"});
+  EXPECT_TRUE(TUserFileFolder(Data, TUserFileKind::RatingProfiles).Files().empty());
 }
 
-TEST_F(UserFileFolder, ListsTheJsonFilesByNameAndThoseOfTheOlderFolderTheFolderLacks) {
-  const TUserFileFolder presets(Data, TUserFileKind::SearchPresets);
-  EXPECT_TRUE(presets.Files().empty()); // neither folder exists yet
+TEST_F(UserFileFolder, ListsTheJsonFilesByNameAndThoseOfTheOlderFolderItLacks) {
+  const TUserFileFolder folder(Data / "mine", {Data / "older"});
+  Put(Data / "mine", "young.json");
+  Put(Data / "mine", "Backs.JSON");
+  Put(Data / "mine", "notes.txt");
+  fs::create_directories(Data / "mine" / "folder.json");
+  // A file of the same name in the folder itself wins.
+  Put(Data / "older", "old keepers.json", R"({"goalkeeper": true})");
+  Put(Data / "older", "young.json", R"({"max-age": 19})");
 
-  Put(Data / "presets", "young.json");
-  Put(Data / "presets", "Backs.JSON");
-  Put(Data / "presets", "notes.txt");
-  fs::create_directories(Data / "presets" / "folder.json");
-  // An earlier version's folder: its files stay listed where they are, unless
-  // the folder has one of the same name.
-  Put(Data / "Presets", "old keepers.json", R"({"goalkeeper": true})");
-  Put(Data / "Presets", "young.json", R"({"max-age": 19})");
-
-  const std::vector<TUserFileFolder::TFile> files = presets.Files();
-  ASSERT_EQ(Names(presets),
+  const std::vector<TUserFileFolder::TFile> files = folder.Files();
+  ASSERT_EQ(Names(folder),
             (std::vector<std::string>{"Backs.JSON", "old keepers.json", "young.json"}));
-  EXPECT_EQ(files[1].Path, Data / "Presets" / "old keepers.json");
-  EXPECT_EQ(files[2].Path, Data / "presets" / "young.json");
-  EXPECT_EQ(presets.Find("old keepers.json").Path, files[1].Path);
-  EXPECT_TRUE(presets.Find("missing.json").Name.empty());
-
-  // Profiles had no other folder.
-  Put(Data / "Profiles", "a.json");
-  EXPECT_TRUE(TUserFileFolder(Data, TUserFileKind::RatingProfiles).Files().empty());
+  EXPECT_EQ(files[1].Path, Data / "older" / "old keepers.json");
+  EXPECT_EQ(files[2].Path, Data / "mine" / "young.json");
+  EXPECT_EQ(folder.Find("old keepers.json").Path, files[1].Path);
+  EXPECT_TRUE(folder.Find("missing.json").Name.empty());
 }
 
 TEST_F(UserFileFolder, NamesANewFileAfterItsTitle) {
