@@ -1,11 +1,15 @@
-# Cross-builds the Qt-free part (core, talvoran-cli, make-sample-save and
-# their tests) for 64-bit Windows with Debian's MinGW-w64:
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64:
 #   cmake -B build-windows -G Ninja \
-#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTALVORAN_GUI=OFF \
-#     -DTALVORAN_GTEST_SOURCE_DIR=/usr/src/googletest
+#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#     -DTALVORAN_GTEST_SOURCE_DIR=/usr/src/googletest \
+#     [-DCMAKE_PREFIX_PATH=QT -DQT_HOST_PATH=/usr \
+#      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake]
+# QT is a Qt built for the target (packaging/windows/qt-mingw); without it
+# the desktop program is left out. Qt's own build uses this file too.
 # The "posix" compiler variant gives libstdc++ its full thread support, which
-# GoogleTest uses. Everything is linked statically, so the programs need no
-# MinGW DLLs next to them on Windows or under Wine.
+# GoogleTest uses. The programs link the C++ runtime statically, so the
+# Qt-free ones need no MinGW DLLs next to them on Windows or under Wine (Qt's
+# DLLs do).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,7 +18,9 @@ set(CMAKE_C_COMPILER ${TALVORAN_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALVORAN_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALVORAN_MINGW_TRIPLE}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${TALVORAN_MINGW_TRIPLE})
+# Packages are looked up only below the roots, so a Qt named in
+# CMAKE_PREFIX_PATH is a root as well.
+set(CMAKE_FIND_ROOT_PATH /usr/${TALVORAN_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -22,18 +22,22 @@
 #include <set>
 #include <vector>
 
-#include "ansi_codec.h"
-#include "app_windows.h"
-#include "compare_window.h"
-#include "comparison_chart.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "common/ansi_codec.h"
+#include "compare/compare_command.h"
+#include "compare/compare_window.h"
+#include "compare/comparison_chart.h"
 #include "database_test_access.h"
-#include "details_labels.h"
+#include "details/details_labels.h"
+#include "details/player_details_command.h"
+#include "details/player_window.h"
+#include "game_session_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "original_scout_rating.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_window.h"
 
 using namespace talvoran;
 
@@ -106,10 +110,11 @@ private slots:
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
     Players.clear();
-    AddPeople(Main().Database(), Players, Coach);
-    for (const TStaffRecord *player : Players)
-      Main().Contents().Add(player);
-    Main().PlayerModel().UpdateRowCount();
+    AddPeople(TGameSessionTestAccess::Database(Main().Session()), Players, Coach);
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord *player : Players)
+        list.Add(player);
+    });
     Main().ListView()->clearSelection();
   }
   void cleanup() { Windows.reset(); }
@@ -130,14 +135,14 @@ private slots:
     for (int row = 0; row < rows; ++row)
       Select((row * 2) % PlayerCount);
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), rows);
-    QAction *compare = Main().CompareAction();
+    QAction *compare = Main().Commands().Compare->Action();
     QCOMPARE(compare->isEnabled(), enabled);
     QCOMPARE(compare->shortcut(), QKeySequence("Ctrl+M"));
     // The same action in the Search menu, the tool bar and the rows' menu.
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
     QVERIFY(Main().findChild<QWidget *>("FtbtnCompare"));
     std::unique_ptr<QMenu> menu(Main().ListView()->CreateRowMenu(nullptr));
-    QCOMPARE(menu->actions(), (QList<QAction *>{Main().DetailsAction(), compare}));
+    QCOMPARE(menu->actions(), (QList<QAction *>{Main().Commands().Details->Action(), compare}));
     QVERIFY(!compare->icon().isNull());
   }
 
@@ -250,16 +255,19 @@ private slots:
   }
 
   void comparingStaffWithoutPlayingDataIsRefused() {
-    Main().Contents().Add(Coach);
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord *player : Players)
+        list.Add(player);
+      list.Add(Coach);
+    });
     Select(0);
     for (int row = 0; row <= PlayerCount; ++row)
       if (Main().PlayerModel().Person(row) == Coach)
         Select(row);
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), 2);
     Main().DialogService().QueueMessageAnswer(QMessageBox::Ok);
-    Main().CompareSelectedPlayers();
-    QVERIFY(!Main().CompareWindow());
+    Main().Commands().Compare->CompareSelectedPlayers();
+    QVERIFY(!Main().Commands().Compare->Window());
     QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
     QCOMPARE(Main().DialogService().Requests().front().Text,
              QString("Only players can be compared."));
@@ -291,9 +299,9 @@ private:
   // window keeps what it showed.
   TCompareWindow &RunCompare() {
     testing::OnNextModal([](QDialog &dialog) { dialog.close(); });
-    Main().CompareAction()->trigger();
-    [&] { QVERIFY(Main().CompareWindow()); }();
-    return *Main().CompareWindow();
+    Main().Commands().Compare->Action()->trigger();
+    [&] { QVERIFY(Main().Commands().Compare->Window()); }();
+    return *Main().Commands().Compare->Window();
   }
 
   std::unique_ptr<TAppWindows> Windows;

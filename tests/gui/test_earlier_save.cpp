@@ -18,16 +18,21 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "details/player_window.h"
+#include "development/development_section.h"
+#include "development/earlier_save_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_window.h"
-#include "progress_section.h"
-#include "rating_profile_library.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "profiles/rating_profile_library.h"
+#include "profiles/rating_profiles_command.h"
 #include "results/columns.h"
-#include "settings_store.h"
+#include "search/player_search_command.h"
+#include "settings/settings_store.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -92,25 +97,25 @@ private slots:
   }
 
   void noBaselineNoColumns() {
-    QVERIFY(!Main().CompareEarlierAction()->isEnabled());
-    QVERIFY(!Main().ForgetAction()->isEnabled());
-    Main().OpenFile(Later);
+    QVERIFY(!Main().Commands().EarlierSave->LoadAction()->isEnabled());
+    QVERIFY(!Main().Commands().EarlierSave->ForgetAction()->isEnabled());
+    Main().Commands().Open->OpenFile(Later);
     FillList();
-    QVERIFY(Main().CompareEarlierAction()->isEnabled());
-    QVERIFY(!Main().ForgetAction()->isEnabled());
+    QVERIFY(Main().Commands().EarlierSave->LoadAction()->isEnabled());
+    QVERIFY(!Main().Commands().EarlierSave->ForgetAction()->isEnabled());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
     QCOMPARE(Main().ListView()->header()->count(), ColumnCount);
   }
 
   void progressColumnsAndTheirSort() {
-    Main().OpenFile(Later);
+    Main().Commands().Open->OpenFile(Later);
     FillList();
     Main().DialogService().QueuePath(Earlier);
-    Main().CompareEarlierAction()->trigger();
+    Main().Commands().EarlierSave->LoadAction()->trigger();
     QCOMPARE(Main().DialogService().Requests().back().Caption,
              QString("Compare With an Earlier Save"));
-    QVERIFY(Main().EarlierSave().Progress());
-    QVERIFY(Main().ForgetAction()->isEnabled());
+    QVERIFY(Main().Session().EarlierSave().Development());
+    QVERIFY(Main().Commands().EarlierSave->ForgetAction()->isEnabled());
 
     TPlayerListModel &model = Main().PlayerModel();
     QCOMPARE(model.columnCount(), ColumnCount + 4);
@@ -141,13 +146,13 @@ private slots:
   }
 
   void forgetRemovesTheColumns() {
-    Main().OpenFile(Later);
+    Main().Commands().Open->OpenFile(Later);
     FillList();
-    Main().CompareWithFile(Earlier);
+    Main().Commands().EarlierSave->LoadFile(Earlier);
     Main().PlayerModel().SortByClickedColumn(AbilityGain);
-    Main().ForgetAction()->trigger();
-    QVERIFY(!Main().EarlierSave().Loaded());
-    QVERIFY(!Main().ForgetAction()->isEnabled());
+    Main().Commands().EarlierSave->ForgetAction()->trigger();
+    QVERIFY(!Main().Session().EarlierSave().Loaded());
+    QVERIFY(!Main().Commands().EarlierSave->ForgetAction()->isEnabled());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
     QCOMPARE(Main().ListView()->header()->count(), ColumnCount);
     QCOMPARE(Main().PlayerModel().SortColumn(), NameColumn);
@@ -155,7 +160,7 @@ private slots:
   }
 
   void aBaselineThatFailsOrIsNotEarlierChangesNothing() {
-    Main().OpenFile(Later);
+    Main().Commands().Open->OpenFile(Later);
     FillList();
     const QString garbage = Folder.filePath("garbage.sav");
     QFile file(garbage);
@@ -165,32 +170,32 @@ private slots:
     const QString newer = WriteSave(Folder, "2003.sav", CareerWorldLater(2003));
     for (const QString &path : {garbage, newer, Later}) {
       Main().DialogService().ClearRequests();
-      Main().CompareWithFile(path);
+      Main().Commands().EarlierSave->LoadFile(path);
       const auto &asked = Main().DialogService().Requests();
       QCOMPARE(asked.size(), std::size_t(1));
       QCOMPARE(asked[0].Caption, QString("Open Error"));
       QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!"));
-      QVERIFY(!Main().EarlierSave().Loaded());
+      QVERIFY(!Main().Session().EarlierSave().Loaded());
       QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
       QCOMPARE(Main().PlayerModel().rowCount(), 6);
-      QVERIFY(Main().Database().Loaded());
+      QVERIFY(Main().Session().Database().Loaded());
     }
     // With a baseline loaded, a failing one leaves it in place.
-    Main().CompareWithFile(Earlier);
-    Main().CompareWithFile(garbage);
-    QVERIFY(Main().EarlierSave().Progress());
+    Main().Commands().EarlierSave->LoadFile(Earlier);
+    Main().Commands().EarlierSave->LoadFile(garbage);
+    QVERIFY(Main().Session().EarlierSave().Development());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
   }
 
   void openingKeepsTheBaselineOnlyWhileItIsEarlier() {
-    Main().OpenFile(Later);
-    Main().CompareWithFile(Earlier);
+    Main().Commands().Open->OpenFile(Later);
+    Main().Commands().EarlierSave->LoadFile(Earlier);
     QHeaderView &header = *Main().ListView()->header();
     header.moveSection(header.visualIndex(AbilityGain), 1);
     header.resizeSection(ValueGain, 123);
 
-    Main().OpenFile(WriteSave(Folder, "2003.sav", CareerWorldLater(2003)));
-    QVERIFY(Main().EarlierSave().Progress());
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "2003.sav", CareerWorldLater(2003)));
+    QVERIFY(Main().Session().EarlierSave().Development());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount + 4);
     // Where the user put them.
     QCOMPARE(header.visualIndex(AbilityGain), 1);
@@ -198,24 +203,24 @@ private slots:
     FillList();
     QCOMPARE(Column(Main().PlayerModel(), AbilityGain).count("+20"), 1);
 
-    Main().OpenFile(Earlier); // the same date: not earlier
-    QVERIFY(!Main().EarlierSave().Loaded());
+    Main().Commands().Open->OpenFile(Earlier); // the same date: not earlier
+    QVERIFY(!Main().Session().EarlierSave().Loaded());
     QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
-    QVERIFY(!Main().ForgetAction()->isEnabled());
+    QVERIFY(!Main().Commands().EarlierSave->ForgetAction()->isEnabled());
   }
 
   void searchOffersAMinimumAbilityGainWhileComparing() {
-    Main().OpenFile(Later);
+    Main().Commands().Open->OpenFile(Later);
     bool offered = true;
     OnNextModal([&offered](QDialog &dialog) {
       offered = dialog.findChild<QCheckBox *>("FcbMinAbilityGain")->isVisible();
       QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
     });
-    Main().PlayerSearchAction()->trigger();
+    Main().Commands().PlayerSearch->Action()->trigger();
     QVERIFY(!offered);
     QCOMPARE(Main().PlayerModel().rowCount(), 4); // Gast has retired
 
-    Main().CompareWithFile(Earlier);
+    Main().Commands().EarlierSave->LoadFile(Earlier);
     OnNextModal([](QDialog &dialog) {
       auto *box = dialog.findChild<QCheckBox *>("FcbMinAbilityGain");
       QVERIFY(box->isVisible());
@@ -223,23 +228,23 @@ private slots:
       dialog.findChild<QSpinBox *>("FspeMinAbilityGain")->setValue(5);
       QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
     });
-    Main().PlayerSearchAction()->trigger();
+    Main().Commands().PlayerSearch->Action()->trigger();
     QCOMPARE(Column(Main().PlayerModel(), NameColumn),
              QStringList({"Adler, J\u00f6rg", "Berg, Anton"}));
   }
 
   void detailsShowWhatChangedSince() {
-    Main().OpenFile(Later);
+    Main().Commands().Open->OpenFile(Later);
     FillList();
     TPlayerWindow &window = *Windows->Dialogs().Player;
-    const auto &staff = Main().Database().Staffs();
+    const auto &staff = Main().Session().Database().Staffs();
     window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking);
-    QVERIFY(window.ProgressSection()->isHidden());
+    QVERIFY(window.DevelopmentSection()->isHidden());
     window.close();
 
-    Main().CompareWithFile(Earlier);
+    Main().Commands().EarlierSave->LoadFile(Earlier);
     window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking); // Adler, +20
-    const QStringList adler = window.ProgressSection()->Texts();
+    const QStringList adler = window.DevelopmentSection()->Texts();
     QCOMPARE(adler.first(), QString("Since 30.6.2001:"));
     QVERIFY(adler.size() > 1);
     for (const QString &change : adler.mid(1))
@@ -247,15 +252,15 @@ private slots:
                qPrintable(change));
     window.close();
     window.ShowPlayer(staff.Items(2), TPlayerWindow::TShowMode::NonBlocking); // Corr
-    QCOMPARE(window.ProgressSection()->Texts(),
+    QCOMPARE(window.DevelopmentSection()->Texts(),
              QStringList({"Since 30.6.2001:", "Acceleration 15 \u2192 12 \u25BC"}));
     window.close();
     window.ShowPlayer(staff.Items(4), TPlayerWindow::TShowMode::NonBlocking); // Falk
-    QCOMPARE(window.ProgressSection()->Texts(),
+    QCOMPARE(window.DevelopmentSection()->Texts(),
              QStringList{"Since 30.6.2001: no attribute changed."});
     window.close();
     window.ShowPlayer(staff.Items(3), TPlayerWindow::TShowMode::NonBlocking); // Dane
-    QCOMPARE(window.ProgressSection()->Texts(),
+    QCOMPARE(window.DevelopmentSection()->Texts(),
              QStringList{"Since 30.6.2001: not in the earlier save."});
     window.close();
   }
@@ -269,8 +274,8 @@ private slots:
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(AbilityProfile);
     file.close();
-    Main().SetRatingProfileFolder(profiles);
-    Main().OpenFile(Later);
+    Main().Commands().RatingProfiles->SetFolder(profiles);
+    Main().Commands().Open->OpenFile(Later);
     FillList();
     const auto gains = [this] {
       const TPlayerListModel &model = Main().PlayerModel();
@@ -285,11 +290,12 @@ private slots:
                                           {"Corr, Emil", "-1.00"},        {"Dane, Ivo", ""},
                                           {"Falk, Otto", "0.00"},         {"Gast, Paul", ""}};
 
-    Main().CompareWithFile(Earlier);
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    Main().Commands().EarlierSave->LoadFile(Earlier);
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     QCOMPARE(gains(), expected);
-    Main().ForgetEarlierSave();
-    Main().CompareWithFile(Earlier);
+    Main().Commands().EarlierSave->ForgetEarlierSave();
+    Main().Commands().EarlierSave->LoadFile(Earlier);
     QCOMPARE(gains(), expected);
   }
 
@@ -305,15 +311,15 @@ private slots:
     };
     // Never shown: nothing of theirs is written.
     auto windows = start();
-    windows->Main().OpenFile(Later);
+    windows->Main().Commands().Open->OpenFile(Later);
     QVERIFY(windows->Main().close());
     windows.reset();
     QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("Columns/Players/Position76"));
     QVERIFY(QSettings(ini, QSettings::IniFormat).contains("Columns/Players/Position75"));
 
     windows = start();
-    windows->Main().OpenFile(Later);
-    windows->Main().CompareWithFile(Earlier);
+    windows->Main().Commands().Open->OpenFile(Later);
+    windows->Main().Commands().EarlierSave->LoadFile(Earlier);
     QHeaderView *header = windows->Main().ListView()->header();
     header->moveSection(header->visualIndex(ValueGain), 0);
     header->resizeSection(AbilityGain, 111);
@@ -322,11 +328,11 @@ private slots:
     windows.reset();
 
     windows = start();
-    windows->Main().OpenFile(Later);
+    windows->Main().Commands().Open->OpenFile(Later);
     header = windows->Main().ListView()->header();
     QCOMPARE(header->count(), ColumnCount);
     QCOMPARE(header->logicalIndex(0), NameColumn); // the 76 as they were
-    windows->Main().CompareWithFile(Earlier);
+    windows->Main().Commands().EarlierSave->LoadFile(Earlier);
     QCOMPARE(header->visualIndex(ValueGain), 0);
     QCOMPARE(header->sectionSize(AbilityGain), 111);
     QVERIFY(!header->isSectionHidden(ColumnCount + 1)); // a new baseline shows all four
@@ -335,9 +341,10 @@ private slots:
 private:
   TMainWindow &Main() { return Windows->Main(); }
   void FillList() {
-    for (const TStaffRecord &person : Main().Database().Staffs())
-      Main().Contents().Add(&person);
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord &person : Main().Session().Database().Staffs())
+        list.Add(&person);
+    });
   }
   static QStringList Column(const TPlayerListModel &model, int column) {
     QStringList texts;

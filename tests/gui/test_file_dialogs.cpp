@@ -24,7 +24,7 @@
 #include <mutex>
 #include <thread>
 
-#include "dialog_service.h"
+#include "dialogs/dialog_service.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
 
@@ -130,6 +130,11 @@ private slots:
   }
   void procDoesNotHangTheDialogs() {
     QFETCH(TDialogKind, kind);
+#ifdef Q_OS_WIN
+    // Wine shows the host's /proc as Z:\proc, where its own file calls block
+    // on kmsg before the dialog gets a say; Windows has no such folder.
+    QSKIP("a Linux folder");
+#endif
     if (!QFileInfo("/proc/self").isDir())
       QSKIP("no /proc here");
     const QString ownEntry = QString::number(QCoreApplication::applicationPid());
@@ -198,8 +203,10 @@ private slots:
     QFile plain(temp + "/plain");
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+#ifdef Q_OS_UNIX
     QVERIFY(QDir(temp).mkdir("locked"));
     QVERIFY(QFile::setPermissions(temp + "/locked", QFileDevice::Permissions()));
+#endif
 
     QString started;
     OnNextModal([&](QDialog &dialog) {

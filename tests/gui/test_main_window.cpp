@@ -10,12 +10,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/status_bar.h"
+#include "details/player_window.h"
+#include "export/save_command.h"
 #include "gui_test_main.h"
-#include "player_window.h"
-#include "preferences_dialog.h"
-#include "status_bar.h"
+#include "settings/preferences_dialog.h"
+#include "team/club_dialog.h"
 
 using namespace talvoran;
 
@@ -117,7 +118,7 @@ private slots:
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Kind, TDialogService::TKind::OpenFile);
 
-    main.SaveAction()->setEnabled(true);
+    main.Commands().Save->Action()->setEnabled(true);
     QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::SaveFile);

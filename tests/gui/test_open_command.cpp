@@ -1,8 +1,10 @@
 // Open through the same path as the file dialog: a generated saved game that
 // loads (status texts and progress painted as they come, panels, date,
-// commands), one that fails (the message, released data, disabled commands),
-// and a cancelled dialog.
+// commands), one that fails (the message; the game open before stays, with its
+// list and commands), and a cancelled dialog.
+#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -10,14 +12,23 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "app/recent_saved_games_menu.h"
+#include "app/status_bar.h"
+#include "export/save_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "status_bar.h"
+#include "list/player_list_model.h"
+#include "results/columns.h"
+#include "search/player_search_command.h"
+#include "settings/user_settings.h"
+#include "team/club_dialog.h"
+#include "team/team_search_command.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -65,14 +76,20 @@ private slots:
     QVERIFY(Folder.isValid());
     Windows = StartShownProgram();
     QVERIFY(Windows);
+    // The list stays a sound model while games come, fail and go.
+    Tester = std::make_unique<QAbstractItemModelTester>(
+        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
-  void cleanup() { Windows.reset(); }
+  void cleanup() {
+    Tester.reset();
+    Windows.reset();
+  }
 
   void opensASavedGame() {
     const QString path = WriteSave(Folder, "Season One.sav", ClubWorld());
-    Main().GameDir = "/start/here/";
+    Main().UserSettings().SetGameDir("/start/here/");
     Main().DialogService().QueuePath(path);
-    Main().OpenAction()->trigger();
+    Main().Commands().Open->Action()->trigger();
 
     const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1));
@@ -81,19 +98,19 @@ private slots:
     QCOMPARE(asked[0].Directory, QString("/start/here/"));
     QCOMPARE(asked[0].Filter, QString("Xel Saved Game (*.sav)"));
 
-    QVERIFY(Main().Database().Loaded());
-    QCOMPARE(Main().GameName, QString("Season One"));
-    QCOMPARE(Main().GameDir, Folder.path() + "/");
+    QVERIFY(Main().Session().Database().Loaded());
+    QCOMPARE(Main().Session().GameName(), QString("Season One"));
+    QCOMPARE(Main().UserSettings().GameDir(), QDir::toNativeSeparators(Folder.path() + "/"));
     TStatusBar &bar = *Main().StatusBar();
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Season One"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());
     QVERIFY(!bar.GaugeShown());
     QVERIFY(bar.findChild<QLabel *>("FstbStatusPanel1")->alignment() & Qt::AlignLeft);
     QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString("30.6.2001")); // day 180 of 2001
-    QVERIFY(Main().OpenAction()->isEnabled());
-    QVERIFY(Main().PlayerSearchAction()->isEnabled());
-    QVERIFY(Main().TeamSearchAction()->isEnabled());
-    QVERIFY(!Main().SaveAction()->isEnabled());
+    QVERIFY(Main().Commands().Open->Action()->isEnabled());
+    QVERIFY(Main().Commands().PlayerSearch->Action()->isEnabled());
+    QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
+    QVERIFY(!Main().Commands().Save->Action()->isEnabled());
     // The club chooser now lists the game's clubs in their stored order.
     const QComboBox *clubs = Windows->Dialogs().Club->ClubList();
     QCOMPARE(clubs->count(), 3);
@@ -107,8 +124,8 @@ private slots:
   void showsEachStageAndItsProgressAsItLoads() {
     const QString path = WriteSave(Folder, "big.sav", LargeWorld(3000));
     TPaintRecorder recorder(*Main().StatusBar());
-    Main().OpenFile(path);
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(path);
+    QVERIFY(Main().Session().Database().Loaded());
 
     const QStringList stages{"Clearing List",        "Loading Blocks",       "Loading Nations",
                              "Loading Divisions",    "Loading Clubs",        "Loading First Names",
@@ -126,26 +143,35 @@ private slots:
   }
 
   void openingClearsTheList() {
-    Main().OpenFile(WriteSave(Folder, "first.sav", ClubWorld()));
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "first.sav", ClubWorld()));
     FillList();
     QVERIFY(Main().PlayerModel().rowCount() > 0);
-    Main().SaveAction()->setEnabled(true);
-    Main().OpenFile(WriteSave(Folder, "second.sav", ClubWorld()));
+    Main().Commands().Save->Action()->setEnabled(true);
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "second.sav", ClubWorld()));
     QCOMPARE(Main().PlayerModel().rowCount(), 0);
-    QCOMPARE(Main().Contents().Count(), 0);
-    QVERIFY(!Main().SaveAction()->isEnabled());
+    QCOMPARE(Main().Session().Results().Count(), 0);
+    QVERIFY(!Main().Commands().Save->Action()->isEnabled());
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), QString("second"));
   }
 
-  void aFileThatFailsToLoad() {
-    Main().OpenFile(WriteSave(Folder, "good.sav", ClubWorld()));
-    FillList();
+  // A file that fails to load says why and leaves the game that was open as
+  // it was: its list, its panels, its commands and its choice lists.
+  void aFileThatFailsToLoadKeepsTheOpenGame() {
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "good.sav", ClubWorld()));
+    OnNextModal([](QDialog &dialog) {
+      QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
+    });
+    Main().Commands().PlayerSearch->Action()->trigger();
+    // Everyone with playing data: Dane has none.
+    const QStringList found{"Adler, J\u00f6rg", "Berg, Anton", "Corr, Emil", "Falk, Otto",
+                            "Gast, Paul"};
+    QCOMPARE(Names(), found);
     sample::TSaveOptions options;
     options.OmitBlocks = {"club.dat"};
     const QString broken = WriteSave(Folder, "broken.sav", ClubWorld(), options);
     Main().DialogService().ClearRequests();
     Main().DialogService().QueueMessageAnswer(QMessageBox::Ok);
-    Main().OpenFile(broken);
+    Main().Commands().Open->OpenFile(broken);
 
     const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(1));
@@ -155,21 +181,22 @@ private slots:
     QCOMPARE(asked[0].Icon, QMessageBox::Critical);
     QVERIFY2(asked[0].DetailedText.contains("club.dat"), qPrintable(asked[0].DetailedText));
 
-    QVERIFY(!Main().Database().Loaded());
-    QCOMPARE(Main().Database().Nations().Count(), 0);
-    QCOMPARE(Main().PlayerModel().rowCount(), 0);
+    QVERIFY(Main().Session().Database().Loaded());
+    QCOMPARE(Main().Session().Database().Clubs().Count(), 3);
+    QCOMPARE(Names(), found);
     TStatusBar &bar = *Main().StatusBar();
-    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString());
-    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString());
-    QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString());
+    QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("good"));
+    QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("5 Players Found."));
+    QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString("30.6.2001"));
     QVERIFY(!bar.GaugeShown());
-    QVERIFY(!Main().PlayerSearchAction()->isEnabled());
-    QVERIFY(!Main().TeamSearchAction()->isEnabled());
-    QVERIFY(!Main().SaveAction()->isEnabled());
-    QVERIFY(Main().OpenAction()->isEnabled());
-    // No choice list keeps records of the released game.
-    QCOMPARE(Windows->Dialogs().Club->ClubList()->count(), 0);
-    QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 0);
+    QVERIFY(Main().Commands().PlayerSearch->Action()->isEnabled());
+    QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
+    QVERIFY(Main().Commands().Open->Action()->isEnabled());
+    QCOMPARE(Windows->Dialogs().Club->ClubList()->count(), 3);
+    QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 2);
+    // Not remembered as a game opened.
+    QCOMPARE(Main().RecentMenu()->Paths().size(), 1);
   }
 
   void aFileThatIsNotASavedGame() {
@@ -177,26 +204,26 @@ private slots:
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("this is not a saved game at all");
     junk.close();
-    Main().OpenFile(junk.fileName());
+    Main().Commands().Open->OpenFile(junk.fileName());
     QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
     QCOMPARE(Main().DialogService().Requests()[0].Caption, QString("Open Error"));
-    QVERIFY(!Main().Database().Loaded());
-    QVERIFY(!Main().TeamSearchAction()->isEnabled());
+    QVERIFY(!Main().Session().Database().Loaded());
+    QVERIFY(!Main().Commands().TeamSearch->Action()->isEnabled());
   }
 
   void cancellingChangesNothing() {
-    Main().OpenFile(WriteSave(Folder, "kept.sav", ClubWorld()));
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "kept.sav", ClubWorld()));
     FillList();
     const int rows = Main().PlayerModel().rowCount();
-    Main().SaveAction()->setEnabled(true);
+    Main().Commands().Save->Action()->setEnabled(true);
     Main().DialogService().QueuePath({});
-    Main().OpenSavedGame();
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenSavedGame();
+    QVERIFY(Main().Session().Database().Loaded());
     QCOMPARE(Main().PlayerModel().rowCount(), rows);
-    QCOMPARE(Main().GameName, QString("kept"));
+    QCOMPARE(Main().Session().GameName(), QString("kept"));
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), QString("kept"));
-    QVERIFY(Main().SaveAction()->isEnabled());
-    QVERIFY(Main().TeamSearchAction()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
+    QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
   }
 
   void aDroppedSavedGameOpens() {
@@ -209,8 +236,8 @@ private slots:
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(&Main(), &drop);
-    QVERIFY(Main().Database().Loaded());
-    QCOMPARE(Main().GameName, QString("Dropped"));
+    QVERIFY(Main().Session().Database().Loaded());
+    QCOMPARE(Main().Session().GameName(), QString("Dropped"));
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(QDir(Folder.path()).filePath("notes.txt"))});
@@ -233,23 +260,31 @@ private slots:
   void gameNameDropsTheLastFourCharacters() {
     QFETCH(QString, fileName);
     QFETCH(QString, gameName);
-    Main().OpenFile(WriteSave(Folder, fileName, ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
-    QCOMPARE(Main().GameName, gameName);
+    Main().Commands().Open->OpenFile(WriteSave(Folder, fileName, ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
+    QCOMPARE(Main().Session().GameName(), gameName);
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), gameName);
   }
 
 private:
   TMainWindow &Main() { return Windows->Main(); }
+  QStringList Names() {
+    QStringList names;
+    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
+      names << Main().PlayerModel().index(row, NameColumn).data().toString();
+    return names;
+  }
   // Rows as a search leaves them.
   void FillList() {
-    for (const TStaffRecord &person : Main().Database().Staffs())
-      Main().Contents().Add(&person);
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord &person : Main().Session().Database().Staffs())
+        list.Add(&person);
+    });
   }
 
   QTemporaryDir Folder;
   std::unique_ptr<TAppWindows> Windows;
+  std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
 TALVORAN_GUI_TEST(TestOpenCommand)

@@ -8,11 +8,18 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/design_metrics.h"
 #include "database_test_access.h"
-#include "design_metrics.h"
 #include "gui_test_main.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
+#include "list/list_columns.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
 
 using namespace talvoran;
@@ -40,6 +47,33 @@ const TPersonSpec People[] = {
     {"Anton", "Berg", 120, 1975, 10, 20, 12}, {"J\xF6rg", "adler", 90, 1980, 200, 20, 18},
     {"Emil", "Corr", 150, 1978, 50, 20, 6},   {"Ivo", "Dane", 60, 1980, 20, 20, 15},
     {"Otto", "Falk", 110, 1969, 300, 20, 9},
+};
+
+// Two columns a feature might add beyond every number in use today: the
+// year of birth (sorted from the earliest) and the length of the surname.
+class TExtraColumns final : public TListColumns {
+public:
+  static constexpr int First = ListColumnNumbers;
+
+  explicit TExtraColumns(const TListContents &list) : List(list) {}
+  int FirstNumber() const override { return First; }
+  int Count() const override { return 2; }
+  TColumnHeading Heading(int column) const override {
+    return {.Caption = column == 0 ? "Born" : "Letters", .WidestText = "0000"};
+  }
+  std::string Text(int column, const TStaffRecord &person) const override {
+    return std::to_string(column == 0 ? person.DateOfBirth.Year
+                                      : person.SecondName->Name.View().size());
+  }
+  void Sort(std::span<std::int32_t> rows, int column, TSortDirection direction) const override {
+    std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) {
+      const auto key = [&](std::int32_t row) { return std::stoi(Text(column, *List.Items(row))); };
+      return direction == TSortDirection::Ascending ? key(a) < key(b) : key(a) > key(b);
+    });
+  }
+
+private:
+  const TListContents &List;
 };
 
 } // namespace
@@ -75,7 +109,8 @@ private slots:
       world.AddStaff(person);
     }
     Ratings = std::make_unique<TRatingStore>(*Database);
-    Model = std::make_unique<TPlayerListModel>(*Ratings, TNumberFormat{});
+    List = std::make_unique<TListContents>(*Ratings, TNumberFormat{});
+    Model = std::make_unique<TPlayerListModel>(*List);
     Tester = std::make_unique<QAbstractItemModelTester>(
         Model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     View = std::make_unique<TPlayerListView>();
@@ -86,6 +121,7 @@ private slots:
     View.reset();
     Tester.reset();
     Model.reset();
+    List.reset();
     Ratings.reset();
     Database.reset();
   }
@@ -96,7 +132,8 @@ private slots:
     Model->UpdateRowCount();
     QCOMPARE(Model->rowCount(), 5);
     QCOMPARE(Model->columnCount(), 76);
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     QCOMPARE(Model->rowCount(), 0);
     QCOMPARE(Model->Contents().Count(), 0);
   }
@@ -214,10 +251,65 @@ private slots:
     FillAll();
     Model->UpdateRowCount();
     ClickHeader(AbilityColumn);
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     FillAll();
     Model->UpdateRowCount();
     QCOMPARE(Surnames(), QStringList({"Corr", "Berg", "Falk", "adler", "Dane"}));
+  }
+
+  // A group of columns a feature adds follows the list's own 76, sorts, and
+  // takes its layout along when it goes, to get it back when it comes again;
+  // the own columns keep their places among themselves meanwhile.
+  void extraColumnsComeAndGoWithTheirLayout() {
+    FillAll();
+    Model->UpdateRowCount();
+    TExtraColumns extra(*List);
+    QHeaderView &header = *View->header();
+    Model->AddColumns(extra);
+    QCOMPARE(Model->columnCount(), 78);
+    QCOMPARE(header.count(), 78);
+    QCOMPARE(Model->headerData(76, Qt::Horizontal).toString(), QString("Born"));
+    QCOMPARE(Model->ColumnNumber(77), TExtraColumns::First + 1);
+    // New: shown at the right end, in their order.
+    QCOMPARE(header.visualIndex(76), 76);
+    QCOMPARE(header.visualIndex(77), 77);
+    QVERIFY(!header.isSectionHidden(76) && !header.isSectionHidden(77));
+    Model->SortByClickedColumn(76);
+    QCOMPARE(Surnames(), QStringList({"Falk", "Berg", "Corr", "adler", "Dane"}));
+    QCOMPARE(Model->index(0, 76).data().toString(), QString("1969"));
+
+    header.moveSection(header.visualIndex(76), 0);
+    header.resizeSection(76, 123);
+    header.setSectionHidden(77, true);
+    header.moveSection(header.visualIndex(AgeColumn), 5);
+    std::vector<int> own;
+    for (int position = 0; position < header.count(); ++position)
+      if (header.logicalIndex(position) < 76)
+        own.push_back(header.logicalIndex(position));
+
+    Model->RemoveColumns(extra);
+    QCOMPARE(Model->columnCount(), 76);
+    QCOMPARE(header.count(), 76);
+    QCOMPARE(Model->SortColumn(), NameColumn);
+    QCOMPARE(Surnames(), QStringList({"adler", "Berg", "Corr", "Dane", "Falk"}));
+    for (int position = 0; position < 76; ++position)
+      QCOMPARE(header.logicalIndex(position), own[static_cast<std::size_t>(position)]);
+
+    Model->AddColumns(extra);
+    QCOMPARE(header.visualIndex(76), 0);
+    QCOMPARE(header.sectionSize(76), 123);
+    QVERIFY(header.isSectionHidden(77));
+    QCOMPARE(header.visualIndex(AgeColumn), 5);
+    // The layout holds them under their numbers.
+    const TColumnLayout layout = View->ColumnLayout();
+    QCOMPARE(layout.size(), std::size_t(TExtraColumns::First + 2));
+    const TColumnState &born = layout[TExtraColumns::First];
+    QCOMPARE(born.Position, std::optional<int>(0));
+    QCOMPARE(born.Width, std::optional<int>(123));
+    QCOMPARE(born.Visible, std::optional<bool>(true));
+    QCOMPARE(layout[TExtraColumns::First + 1].Visible, std::optional<bool>(false));
+    QCOMPARE(layout[AgeColumn].Position, std::optional<int>(5));
   }
 
   // A new list (each search, team search or open clears the list, fills it
@@ -243,9 +335,10 @@ private slots:
     QVERIFY(View->verticalScrollBar()->value() > 0);
     QCOMPARE(View->selectionModel()->selectedRows().size(), 1);
 
-    Model->Clear();
+    Model->HideRows();
+    List->Clear();
     for (int row = 0; row < rows; ++row)
-      Model->Contents().Add(&Database->Staffs().Items(row));
+      List->Add(&Database->Staffs().Items(row));
     Model->UpdateRowCount();
     QCOMPARE(View->indexAt(QPoint(1, 1)).row(), 0);
     QCOMPARE(View->verticalScrollBar()->value(), 0);
@@ -358,7 +451,7 @@ private slots:
 private:
   void FillAll() {
     for (const TStaffRecord &person : Database->Staffs())
-      Model->Contents().Add(&person);
+      List->Add(&person);
   }
   // A left click on the column's header, brought to the front first.
   void ClickHeader(int column) {
@@ -394,6 +487,7 @@ private:
 
   std::unique_ptr<TXelDatabase> Database;
   std::unique_ptr<TRatingStore> Ratings;
+  std::unique_ptr<TListContents> List;
   std::unique_ptr<TPlayerListModel> Model;
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TPlayerListView> View;

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "app/status_bar.h"
+#include "export/save_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
+#include "list/player_list_model.h"
 #include "results/columns.h"
-#include "status_bar.h"
+#include "search/player_search_command.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -50,8 +54,8 @@ private slots:
     QVERIFY(Folder.isValid());
     Windows = StartShownProgram();
     QVERIFY(Windows);
-    Main().OpenFile(WriteSave(Folder, "Winter.sav", ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Winter.sav", ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
   }
   void cleanup() { Windows.reset(); }
 
@@ -65,7 +69,7 @@ private slots:
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Winter"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("5 Players Found."));
     QVERIFY(!bar.GaugeShown());
-    QVERIFY(Main().SaveAction()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
     // Painted while the search blocks the event loop.
     const qsizetype clearing = recorder.Texts.indexOf("Clearing List");
     QVERIFY(clearing >= 0);
@@ -77,7 +81,7 @@ private slots:
     Search("Nobody", "FbtnOK");
     QCOMPARE(Main().PlayerModel().rowCount(), 0);
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel), QString("0 Players Found."));
-    QVERIFY(!Main().SaveAction()->isEnabled());
+    QVERIFY(!Main().Commands().Save->Action()->isEnabled());
   }
 
   void searchByName() {
@@ -89,7 +93,7 @@ private slots:
   void repeatedSearchesDoNotAddUp() {
     Search({}, "FbtnOK");
     Search({}, "FbtnOK");
-    QCOMPARE(Main().Contents().Count(), 5);
+    QCOMPARE(Main().Session().Results().Count(), 5);
     QCOMPARE(Main().PlayerModel().rowCount(), 5);
   }
 
@@ -98,7 +102,7 @@ private slots:
     Search({}, "FbtnCancel");
     QCOMPARE(ShownSurnames(), QStringList({"Corr"}));
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel), QString("1 Players Found."));
-    QVERIFY(Main().SaveAction()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
   }
 
   void rowsFollowTheCurrentSort() {
@@ -116,7 +120,7 @@ private:
       dialog.findChild<QLineEdit *>("FedName")->setText(name);
       QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     });
-    Main().PlayerSearchAction()->trigger();
+    Main().Commands().PlayerSearch->Action()->trigger();
   }
   QStringList ShownSurnames() {
     QStringList names;

@@ -25,8 +25,8 @@
 
 #include "database_test_access.h"
 #include "gui_test_main.h"
-#include "player_search_dialog.h"
 #include "screenshot_main.h"
+#include "search/player_search_dialog.h"
 
 using namespace talvoran;
 

@@ -24,20 +24,23 @@
 #include <memory>
 #include <vector>
 
-#include "ansi_codec.h"
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "common/ansi_codec.h"
 #include "database_test_access.h"
 #include "details/details_grid.h"
+#include "details/details_labels.h"
+#include "details/player_attribute_scale.h"
 #include "details/player_details.h"
-#include "details_labels.h"
+#include "details/player_details_command.h"
+#include "details/player_rating_chart.h"
+#include "details/player_window.h"
+#include "game_session_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "original_scout_rating.h"
-#include "player_attribute_scale.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_rating_chart.h"
-#include "player_window.h"
 
 using namespace talvoran;
 
@@ -267,7 +270,7 @@ private slots:
   void init() {
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
-    People = std::make_unique<TPersonsWorld>(Main().Database());
+    People = std::make_unique<TPersonsWorld>(TGameSessionTestAccess::Database(Main().Session()));
   }
   void cleanup() {
     if (Window().isVisible())
@@ -293,9 +296,9 @@ private slots:
     Window().ShowPlayer(shown, TPlayerWindow::TShowMode::NonBlocking);
     QVERIFY(Window().isVisible());
 
-    const TPlayerDetails expected =
-        BuildPlayerDetails(shown, Main().Database().CurrentDate(),
-                           NumberFormatFromLocale(QLocale::system()), Main().RatingScheme());
+    const TPlayerDetails expected = BuildPlayerDetails(
+        shown, Main().Session().Database().CurrentDate(), NumberFormatFromLocale(QLocale::system()),
+        Main().Session().Ratings().Scheme());
     QCOMPARE(Window().windowTitle(), Shown(expected.Title));
     // FpnlCaption, FpnlBorn, FpnlPosition, 63 value labels, 4 page labels.
     QCOMPARE(expected.Texts.size(), std::size_t(70));
@@ -435,13 +438,13 @@ private slots:
       List()->selectionModel()->select(Main().PlayerModel().index(row, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     TShowingWatcher watcher(Window());
-    Main().ShowPlayerDetails();
+    Main().Commands().Details->ShowPlayerDetails();
     QCOMPARE(watcher.Showings.size(), std::size_t(opens ? 1 : 0));
     if (opens) {
       const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
       QCOMPARE(watcher.Showings.front().Title,
-               Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {},
-                                        Main().RatingScheme())
+               Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                        Main().Session().Ratings().Scheme())
                          .Title));
       QVERIFY(watcher.Showings.front().Modal);
     }
@@ -459,8 +462,8 @@ private slots:
     QCOMPARE(watcher.Showings.size(), std::size_t(1));
     const TStaffRecord *person = Main().PlayerModel().Person(row);
     QCOMPARE(watcher.Showings.front().Title,
-             Shown(BuildPlayerDetails(*person, Main().Database().CurrentDate(), {},
-                                      Main().RatingScheme())
+             Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                      Main().Session().Ratings().Scheme())
                        .Title));
   }
 
@@ -553,9 +556,9 @@ private slots:
     TShowingWatcher watcher(Window(), [](TPlayerWindow &window) {
       window.Pages()->setCurrentIndex(window.Pages()->count() - 1);
     });
-    Main().ShowPlayerDetails();
+    Main().Commands().Details->ShowPlayerDetails();
     Main().move(Main().x() + 37, Main().y() + 11);
-    Main().ShowPlayerDetails();
+    Main().Commands().Details->ShowPlayerDetails();
     QCOMPARE(watcher.Showings.size(), std::size_t(2));
     for (const auto &showing : watcher.Showings)
       QCOMPARE(showing.Page, 0);
@@ -659,16 +662,17 @@ private:
   // The details window's caption for the person in row.
   QString CaptionFor(int row) {
     const TStaffRecord *person = Main().PlayerModel().Person(row);
-    return Shown(
-        BuildPlayerDetails(*person, Main().Database().CurrentDate(), {}, Main().RatingScheme())
-            .Title);
+    return Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                    Main().Session().Ratings().Scheme())
+                     .Title);
   }
   // The four persons as rows of the result list.
   void ListPeople() {
-    for (const TPerson person :
-         {TPerson::Loaned, TPerson::NoContract, TPerson::NoPlayingData, TPerson::MissingLinks})
-      Main().Contents().Add(&People->Person(person));
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TPerson person :
+           {TPerson::Loaned, TPerson::NoContract, TPerson::NoPlayingData, TPerson::MissingLinks})
+        list.Add(&People->Person(person));
+    });
     List()->clearSelection();
   }
 

@@ -2,6 +2,7 @@
 // list and its lock) and through the main window's Preferences command (OK
 // applies at once, Cancel changes nothing, "Use Default Columns").
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_view.h"
-#include "preferences_dialog.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
+#include "settings/preferences_command.h"
+#include "settings/preferences_dialog.h"
+#include "settings/user_settings.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -214,7 +217,9 @@ private slots:
     service.QueuePath(answer);
     Find<QToolButton>(dialog, button.toLatin1().constData())->click();
 
-    QCOMPARE(Find<QLineEdit>(dialog, edit.toLatin1().constData())->text(), expected);
+    // The rows are written with "/"; on Windows the folder is shown with "\".
+    QCOMPARE(Find<QLineEdit>(dialog, edit.toLatin1().constData())->text(),
+             QDir::toNativeSeparators(expected));
     QCOMPARE(service.Requests().size(), std::size_t(1));
     const TDialogService::TRequest &asked = service.Requests()[0];
     QCOMPARE(asked.Kind, TDialogService::TKind::Directory);
@@ -227,8 +232,8 @@ private slots:
 
   void okAppliesAtOnce() {
     Start();
-    Main().GameDir = "/games/";
-    Main().SaveDir = "/lists/";
+    Main().UserSettings().SetGameDir("/games/");
+    Main().UserSettings().SetSaveDir("/lists/");
     THeaderState before = StateOf(Header());
     bool filledFromTheWindow = false;
     OnNextModal([&](QDialog &dialog) {
@@ -246,12 +251,12 @@ private slots:
       ClickEntry(*list->item(10)); // "Caps" on
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().ShowPreferences();
+    Main().Commands().Preferences->ShowPreferences();
 
     QVERIFY(filledFromTheWindow);
-    QCOMPARE(Main().GameDir, QString("/new/game")); // as typed: no separator added
-    QCOMPARE(Main().SaveDir, QString("/new/save"));
-    QVERIFY(Main().Interested);
+    QCOMPARE(Main().UserSettings().GameDir(), QString("/new/game")); // as typed: no separator added
+    QCOMPARE(Main().UserSettings().SaveDir(), QString("/new/save"));
+    QVERIFY(Main().UserSettings().Interested());
     THeaderState expected = before;
     expected.Shown[43] = false;
     expected.Shown[10] = true;
@@ -260,9 +265,9 @@ private slots:
 
   void cancelChangesNothing() {
     Start();
-    Main().GameDir = "/games/";
-    Main().SaveDir = "/lists/";
-    Main().Interested = true;
+    Main().UserSettings().SetGameDir("/games/");
+    Main().UserSettings().SetSaveDir("/lists/");
+    Main().UserSettings().SetInterested(true);
     const THeaderState before = StateOf(Header());
     OnNextModal([](QDialog &dialog) {
       Find<QLineEdit>(dialog, "FedGameDirectory")->setText("/elsewhere/");
@@ -274,10 +279,10 @@ private slots:
         ClickEntry(*list->item(column));
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnCancel"), Qt::LeftButton);
     });
-    Main().ShowPreferences();
-    QCOMPARE(Main().GameDir, QString("/games/"));
-    QCOMPARE(Main().SaveDir, QString("/lists/"));
-    QVERIFY(Main().Interested);
+    Main().Commands().Preferences->ShowPreferences();
+    QCOMPARE(Main().UserSettings().GameDir(), QString("/games/"));
+    QCOMPARE(Main().UserSettings().SaveDir(), QString("/lists/"));
+    QVERIFY(Main().UserSettings().Interested());
     QVERIFY(StateOf(Header()) == before);
   }
 
@@ -290,7 +295,7 @@ private slots:
           ClickEntry(*list->item(column));
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().ShowPreferences();
+    Main().Commands().Preferences->ShowPreferences();
     QCOMPARE(Shown(StateOf(Header())), std::vector<int>{NameColumn});
   }
 
@@ -315,7 +320,7 @@ private slots:
       listLocked = !Find<QListWidget>(dialog, "FclColumns")->isEnabled();
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().ShowPreferences();
+    Main().Commands().Preferences->ShowPreferences();
     QVERIFY(listLocked);
 
     const THeaderState after = StateOf(header);
@@ -337,13 +342,13 @@ private slots:
       Find<QTabWidget>(dialog, "FpcOptions")->setCurrentIndex(1);
       QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
     });
-    Main().ShowPreferences();
+    Main().Commands().Preferences->ShowPreferences();
     int page = -1;
     OnNextModal([&page](QDialog &dialog) {
       page = Find<QTabWidget>(dialog, "FpcOptions")->currentIndex();
       dialog.reject();
     });
-    Main().ShowPreferences();
+    Main().Commands().Preferences->ShowPreferences();
     QCOMPARE(page, 1);
   }
 

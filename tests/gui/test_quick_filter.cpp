@@ -21,17 +21,23 @@
 #include <algorithm>
 #include <memory>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/main_window.h"
+#include "app/open_command.h"
+#include "app/recent_saved_games_menu.h"
+#include "app/status_bar.h"
+#include "export/save_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "main_window.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "quick_filter_bar.h"
-#include "recent_saved_games_menu.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "list/quick_filter_bar.h"
+#include "list/quick_filter_command.h"
 #include "results/columns.h"
 #include "screenshot_main.h"
-#include "status_bar.h"
+#include "search/player_search_command.h"
+#include "team/team_search_command.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -87,7 +93,7 @@ private slots:
     QFETCH(QStringList, shown);
     OpenClubWorld();
     SearchPlayers("");
-    Main().QuickFilterAction()->trigger();
+    Main().Commands().QuickFilter->Action()->trigger();
     QVERIFY(Main().QuickFilterBar()->isVisible());
     QTRY_VERIFY(Edit()->hasFocus());
     // Key by key, accented letters too (keyClicks knows ASCII only).
@@ -99,7 +105,7 @@ private slots:
              QString("%1 of 5 Players").arg(shown.size()));
     if (shown.isEmpty())
       QVERIFY(Main().ListView()->ShownHint().contains("filter"));
-    QCOMPARE(Main().SaveAction()->isEnabled(), !shown.isEmpty());
+    QCOMPARE(Main().Commands().Save->Action()->isEnabled(), !shown.isEmpty());
   }
 
   void positionAndNationCellsMatchToo() {
@@ -110,7 +116,7 @@ private slots:
     QVERIFY(!position.isEmpty() && !nation.isEmpty());
     const QString first = Names().first();
     for (const QString &text : {position, nation}) {
-      Main().FilterList(text);
+      Main().Commands().QuickFilter->FilterList(text);
       QVERIFY2(Names().contains(first), qPrintable(text));
       TPlayerListModel &model = Main().PlayerModel();
       for (int row = 0; row < model.rowCount(); ++row) {
@@ -128,7 +134,7 @@ private slots:
     SearchPlayers("");
     const QString found = Main().StatusBar()->PanelText(TStatusBar::ResultPanel);
     QCOMPARE(found, QString("5 Players Found."));
-    Main().QuickFilterAction()->trigger();
+    Main().Commands().QuickFilter->Action()->trigger();
     QTest::keyClicks(Edit(), "berg");
     QCOMPARE(Main().PlayerModel().rowCount(), 1);
     QTest::keyClick(Edit(), Qt::Key_Escape);
@@ -141,7 +147,7 @@ private slots:
   void sortingKeepsTheFilterAndANewSearchDropsIt() {
     OpenClubWorld();
     SearchPlayers("");
-    Main().FilterList("varnholm");
+    Main().Commands().QuickFilter->FilterList("varnholm");
     const QStringList ascending = Names();
     QCOMPARE(ascending, (QStringList{"Adler, Jörg", "Berg, Anton", "Corr, Emil"}));
     Main().PlayerModel().SortByClickedColumn(NameColumn); // now descending
@@ -158,11 +164,11 @@ private slots:
   void saveWritesTheRowsShown() {
     OpenClubWorld();
     SearchPlayers("");
-    Main().FilterList("varnholm");
+    Main().Commands().QuickFilter->FilterList("varnholm");
     QCOMPARE(Main().PlayerModel().rowCount(), 3);
     const QString path = Folder.filePath("shown.csv");
     Main().DialogService().QueuePath(path);
-    Main().SaveAction()->trigger();
+    Main().Commands().Save->Action()->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -180,8 +186,8 @@ private slots:
     for (int i = 0; i < 10; ++i)
       paths << WriteSave(Folder, QString("Game%1.sav").arg(i), ClubWorld());
     for (const QString &path : paths)
-      Main().OpenFile(path);
-    Main().OpenFile(paths[5]); // opened again: to the top, not twice
+      Main().Commands().Open->OpenFile(path);
+    Main().Commands().Open->OpenFile(paths[5]); // opened again: to the top, not twice
     QCOMPARE(menu.Paths().size(), TRecentSavedGamesMenu::Capacity);
     QCOMPARE(FileNames(menu.Paths()),
              (QStringList{"Game5.sav", "Game9.sav", "Game8.sav", "Game7.sav", "Game6.sav",
@@ -191,7 +197,7 @@ private slots:
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not a saved game");
     bad.close();
-    Main().OpenFile(bad.fileName());
+    Main().Commands().Open->OpenFile(bad.fileName());
     QCOMPARE(FileNames(menu.Paths()).first(), QString("Game5.sav"));
 
     QVERIFY(QFile::remove(paths[9]));
@@ -216,14 +222,14 @@ private slots:
   void openingFromTheMenuIsOpenAndClearMenuEmptiesIt() {
     const QString spring = WriteSave(Folder, "Spring.sav", ClubWorld());
     const QString autumn = WriteSave(Folder, "Autumn.sav", ClubWorld());
-    Main().OpenFile(spring);
-    Main().OpenFile(autumn);
+    Main().Commands().Open->OpenFile(spring);
+    Main().Commands().Open->OpenFile(autumn);
     TRecentSavedGamesMenu &menu = *Main().RecentMenu();
     menu.UpdateEntries();
     menu.actions()[1]->trigger(); // Spring
-    QVERIFY(Main().Database().Loaded());
+    QVERIFY(Main().Session().Database().Loaded());
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::GamePanel), QString("Spring"));
-    QVERIFY(Main().PlayerSearchAction()->isEnabled());
+    QVERIFY(Main().Commands().PlayerSearch->Action()->isEnabled());
     QCOMPARE(FileNames(menu.Paths()), (QStringList{"Spring.sav", "Autumn.sav"}));
 
     QAction *clear = menu.actions().last();
@@ -238,15 +244,15 @@ private:
   QLineEdit *Edit() { return Main().QuickFilterBar()->findChild<QLineEdit *>("FedQuickFilter"); }
 
   void OpenClubWorld() {
-    Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
   }
   void SearchPlayers(const QString &name) {
     OnNextModal([name](QDialog &dialog) {
       dialog.findChild<QLineEdit *>("FedName")->setText(name);
       dialog.accept();
     });
-    Main().PlayerSearchAction()->trigger();
+    Main().Commands().PlayerSearch->Action()->trigger();
     // The window is active again once the dialog is gone, as for a user.
     Main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Main()));
@@ -256,7 +262,7 @@ private:
       dialog.findChild<QComboBox *>("FcmbClub")->setCurrentIndex(club);
       dialog.accept();
     });
-    Main().TeamSearchAction()->trigger();
+    Main().Commands().TeamSearch->Action()->trigger();
   }
   QStringList Names() {
     QStringList names;
@@ -288,12 +294,12 @@ int SaveFilterScreenshots(const QString &folder) {
   if (!QTest::qWaitForWindowExposed(&main))
     return 1;
   for (const char *name : {"Autumn 2001.sav", "A season with a rather long name.sav", "Spring.sav"})
-    main.OpenFile(WriteSave(games, name, ClubWorld()));
+    main.Commands().Open->OpenFile(WriteSave(games, name, ClubWorld()));
   main.RecentMenu()->Add(games.filePath("Gone.sav")); // shown disabled
-  main.OpenFile(games.filePath("Spring.sav"));
+  main.Commands().Open->OpenFile(games.filePath("Spring.sav"));
   OnNextModal([](QDialog &dialog) { dialog.accept(); });
-  main.PlayerSearchAction()->trigger();
-  main.QuickFilterAction()->trigger();
+  main.Commands().PlayerSearch->Action()->trigger();
+  main.Commands().QuickFilter->Action()->trigger();
   QTest::keyClicks(main.QuickFilterBar()->findChild<QLineEdit *>("FedQuickFilter"), "norl");
   QApplication::processEvents();
   const auto save = [&folder](QWidget &widget, const QString &name) {

@@ -24,22 +24,27 @@
 
 #include <algorithm>
 
-#include "app_windows.h"
-#include "compare_window.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "compare/compare_command.h"
+#include "compare/compare_window.h"
+#include "details/player_rating_chart.h"
+#include "details/player_window.h"
+#include "details/rating_explanation_view.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "original_scout_rating.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
-#include "player_rating_chart.h"
-#include "player_search_dialog.h"
-#include "player_window.h"
+#include "profiles/rating_profile_library.h"
+#include "profiles/rating_profiles_command.h"
+#include "profiles/rating_profiles_dialog.h"
 #include "rating/profile_file.h"
 #include "rating/rating_store.h"
-#include "rating_explanation_view.h"
-#include "rating_profile_library.h"
-#include "rating_profiles_dialog.h"
 #include "results/columns.h"
+#include "search/player_search_command.h"
+#include "search/player_search_dialog.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -71,9 +76,9 @@ private slots:
     WriteFile(Profiles + "/Ability.json", AbilityProfile);
     Windows = StartShownProgram();
     QVERIFY(Windows);
-    Main().SetRatingProfileFolder(Profiles);
-    Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().RatingProfiles->SetFolder(Profiles);
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
     Tester = std::make_unique<QAbstractItemModelTester>(
         &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
@@ -84,17 +89,19 @@ private slots:
   }
 
   void theMenuAndTheBuiltInProfile() {
-    QAction *action = Main().RatingProfilesAction();
+    QAction *action = Main().Commands().RatingProfiles->Action();
     QCOMPARE(action->objectName(), QString("FmnuiRatingProfiles"));
     QCOMPARE(action->text(), QString("&Rating Profiles..."));
     QVERIFY(Main().menuBar()->findChild<QMenu *>("FmnuiOptions")->actions().contains(action));
-    QCOMPARE(Main().RatingProfileFile(), QString());
-    // The built-in profile rates as the original scout rating did.
+    QCOMPARE(Main().Session().RatingProfileFile(), QString());
+    // The list rates with the session's ratings, the built-in profile's, as
+    // the original scout rating did.
+    QVERIFY(&Main().Session().Results().RatingStore() == &Main().Session().Ratings());
     ListSquad();
     for (int row = 0; row < 3; ++row) {
       const TStaffRecord &person = *Main().PlayerModel().Person(row);
       QCOMPARE(ScoutRatingText(row), QString::fromStdString(original::ScoutRatingToStr(
-                                         person, Main().Contents().NumberFormat())));
+                                         person, Main().Session().Results().NumberFormat())));
     }
   }
 
@@ -102,15 +109,16 @@ private slots:
   // them: another saved game opened while a profile of the user's is in use
   // shows its own players' ratings (Adler 110 there: 55.00, not 45.00).
   void openingAnotherGameRatesItsPlayers() {
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     ListSquad();
     QCOMPARE(Surnames(), QStringList({"Adler", "Berg", "Corr", "Dane"}));
     QCOMPARE(ScoutRatingText(0), QString("45.00 % (CA)"));
     sample::TWorld autumn = ClubWorld();
     for (sample::TWorldPlayer &player : autumn.Players)
       player.CurrentAbility = static_cast<std::uint16_t>(player.CurrentAbility + 20);
-    Main().OpenFile(WriteSave(Folder, "Autumn.sav", autumn));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Autumn.sav", autumn));
+    QVERIFY(Main().Session().Database().Loaded());
     ListSquad();
     QCOMPARE(Surnames(), QStringList({"Adler", "Berg", "Corr", "Dane"}));
     QCOMPARE(QStringList({ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)}),
@@ -121,31 +129,34 @@ private slots:
     ListSquad();
     Main().PlayerModel().SetSort(column::ScoutRating, TSortDirection::Ascending);
     const QStringList builtIn = {ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)};
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
-    QCOMPARE(Main().RatingProfileFile(), QString("Ability.json"));
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
+    QCOMPARE(Main().Session().RatingProfileFile(), QString("Ability.json"));
     QCOMPARE(Surnames(), QStringList({"Corr", "Berg", "Adler", "Dane"}));
     QCOMPARE(ScoutRatingText(0), QString("75.00 % (CA)"));
     QCOMPARE(ScoutRatingText(2), QString("45.00 % (CA)"));
     QCOMPARE(ScoutRatingText(3), QString());
     // Back to the built-in profile: the same cells as before.
-    Main().UseRatingProfile(0);
+    Main().Commands().RatingProfiles->UseRatingProfile(0);
     QCOMPARE(QStringList({ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)}), builtIn);
   }
 
   void thePlayerSearchBoundsFollowTheProfile() {
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     OnNextModal([](QDialog &dialog) {
       dialog.findChild<QSpinBox *>("FspeScoutRatingMin")->setValue(55);
       dialog.findChild<QPushButton *>("FbtnOK")->click();
     });
-    Main().SearchPlayers();
+    Main().Commands().PlayerSearch->SearchPlayers();
     QStringList found = Surnames();
     found.sort();
     QCOMPARE(found, QStringList({"Berg", "Corr", "Falk"}));
   }
 
   void theDetailsWindowTakesTheRatingApart() {
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     ListSquad();
     TPlayerWindow &window = *Windows->Dialogs().Player;
     window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
@@ -171,7 +182,7 @@ private slots:
 
     // The built-in profile: its seven classes, each one's points adding up
     // to its rating, the largest first.
-    Main().UseRatingProfile(0);
+    Main().Commands().RatingProfiles->UseRatingProfile(0);
     window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(view.ClassList()->count(), 7);
     QCOMPARE(window.findChild<QLabel *>("FlblScoutRatingsLabel")->text(),
@@ -192,16 +203,17 @@ private slots:
   }
 
   void theComparisonRatesWithTheChosenProfile() {
-    Main().UseRatingProfile(Main().RatingProfiles().FindFile("Ability.json"));
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     ListSquad();
     for (const int row : {0, 1})
       Main().ListView()->selectionModel()->select(Main().PlayerModel().index(row, 0),
                                                   QItemSelectionModel::Select |
                                                       QItemSelectionModel::Rows);
     OnNextModal([](QDialog &dialog) { dialog.close(); });
-    Main().CompareAction()->trigger();
-    QVERIFY(Main().CompareWindow());
-    const TPlayerComparison &compared = Main().CompareWindow()->Comparison();
+    Main().Commands().Compare->Action()->trigger();
+    QVERIFY(Main().Commands().Compare->Window());
+    const TPlayerComparison &compared = Main().Commands().Compare->Window()->Comparison();
     QCOMPARE(compared.ClassCodes, std::vector<std::string>{"CA"});
     const auto ratings =
         std::find_if(compared.Rows.begin(), compared.Rows.end(), [](const TComparisonRow &row) {
@@ -247,14 +259,14 @@ private slots:
       saved = profiles.Selected();
       dialog.findChild<QPushButton *>("FbtnUse")->click();
     });
-    Main().ShowRatingProfiles();
+    Main().Commands().RatingProfiles->ShowRatingProfiles();
     QVERIFY(saved > 0);
-    QCOMPARE(Main().RatingProfileFile(), QString("Default copy.json"));
+    QCOMPARE(Main().Session().RatingProfileFile(), QString("Default copy.json"));
     const TProfileReadResult read =
         ReadProfileFile((Profiles + "/Default copy.json").toStdString());
     QVERIFY(read.Ok());
     QCOMPARE(read.Value().Classes[0].Weight(TRatingInput::Corners), 7);
-    QCOMPARE(Main().RatingScheme().Profile(), read.Value());
+    QCOMPARE(Main().Session().Ratings().Scheme().Profile(), read.Value());
   }
 
   void resetImportAndDelete() {
@@ -290,7 +302,7 @@ private slots:
       QCOMPARE(list->count(), 2);
       dialog.findChild<QPushButton *>("FbtnClose")->click();
     });
-    Main().ShowRatingProfiles();
+    Main().Commands().RatingProfiles->ShowRatingProfiles();
     QCOMPARE(QDir(Profiles).entryList({"*.json"}, QDir::Files), QStringList({"Ability.json"}));
   }
 
@@ -320,7 +332,7 @@ private slots:
         QCoreApplication::processEvents();
       };
       const auto selected = [&] { return list->row(list->selectedItems().value(0)); };
-      const int ability = Main().RatingProfiles().FindFile("Ability.json");
+      const int ability = Main().Commands().RatingProfiles->Library().FindFile("Ability.json");
       list->setCurrentRow(ability);
       corners().setData(Qt::EditRole, 9);
 
@@ -370,7 +382,7 @@ private slots:
       dialog.findChild<QPushButton *>("FbtnClose")->click();
       QVERIFY(!dialog.isVisible());
     });
-    Main().ShowRatingProfiles();
+    Main().Commands().RatingProfiles->ShowRatingProfiles();
     QCOMPARE(storedCorners(), 9);
   }
 
@@ -383,20 +395,21 @@ private slots:
     const auto start = [&ini] {
       TSettingsStores stores;
       stores.Program = std::make_unique<QSettings>(ini, QSettings::IniFormat);
-      return std::make_unique<TMainWindow>(nullptr, std::move(stores));
+      return std::make_unique<TAppWindows>(std::move(stores));
     };
     {
-      auto window = start();
-      QCOMPARE(window->RatingProfileFile(), QString());
-      window->UseRatingProfile(window->RatingProfiles().FindFile("Ability.json"));
-      window->close();
+      auto windows = start();
+      TRatingProfilesCommand &profiles = *windows->Main().Commands().RatingProfiles;
+      QCOMPARE(windows->Session().RatingProfileFile(), QString());
+      profiles.UseRatingProfile(profiles.Library().FindFile("Ability.json"));
+      windows->Main().close();
     }
     {
-      auto window = start();
-      QCOMPARE(window->RatingProfileFile(), QString("Ability.json"));
-      QCOMPARE(window->RatingScheme().Profile().Name, std::string("Ability"));
-      window->UseRatingProfile(0);
-      window->close();
+      auto windows = start();
+      QCOMPARE(windows->Session().RatingProfileFile(), QString("Ability.json"));
+      QCOMPARE(windows->Session().Ratings().Scheme().Profile().Name, std::string("Ability"));
+      windows->Main().Commands().RatingProfiles->UseRatingProfile(0);
+      windows->Main().close();
     }
     // Back on the built-in profile, nothing of it is left in the settings.
     QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("RatingProfile"));
@@ -408,9 +421,9 @@ private:
   TMainWindow &Main() { return Windows->Main(); }
 
   void ListSquad() {
-    Main().PlayerModel().Clear();
-    Main().Contents().AddSquad(Main().Database().Clubs().Items(0));
-    Main().PlayerModel().UpdateRowCount();
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      list.AddSquad(Main().Session().Database().Clubs().Items(0));
+    });
   }
   QString ScoutRatingText(int row) {
     return Main().PlayerModel().index(row, column::ScoutRating).data().toString();

@@ -14,19 +14,22 @@
 #include <string>
 #include <vector>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
 #include "export/csv_writer.h"
 #include "export/export_error.h"
 #include "export/output.h"
 #include "export/safe_file.h"
+#include "export/save_command.h"
 #include "export/scout_list.h"
 #include "export/txt_writer.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
-#include "save_command.h"
+#include "settings/user_settings.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -60,15 +63,16 @@ private slots:
     QVERIFY(Out->isValid());
     Windows = std::make_unique<TAppWindows>();
     Main().DialogService().SetAnswersOnly(true);
-    Main().OpenFile(WriteSave(Games, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(WriteSave(Games, "Spring.sav", ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
     // Varnholm's squad in slot order: Berg, Adler, Corr and Dane (who has
     // no playing data).
-    for (const TStaffRecord *person : Main().Database().Clubs().Items(0).Squad)
-      if (person)
-        Main().Contents().Add(person);
-    Main().PlayerModel().UpdateRowCount();
-    QCOMPARE(Main().Contents().Count(), 4);
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      for (const TStaffRecord *person : Main().Session().Database().Clubs().Items(0).Squad)
+        if (person)
+          list.Add(person);
+    });
+    QCOMPARE(Main().Session().Results().Count(), 4);
 
     // A layout that differs from the default: "Club" hidden, "Caps" shown
     // in front, the rows sorted by name from Z to A.
@@ -77,7 +81,7 @@ private slots:
     header.setSectionHidden(10, false);
     header.moveSection(header.visualIndex(10), 0);
     Main().PlayerModel().SetSort(NameColumn, TSortDirection::Descending);
-    Main().SaveDir = "/start/";
+    Main().UserSettings().SetSaveDir("/start/");
     Main().DialogService().ClearRequests();
   }
   void cleanup() {
@@ -115,19 +119,19 @@ private slots:
     QFETCH(bool, interested);
     const QString path = Out->filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    Main().Interested = interested;
+    Main().UserSettings().SetInterested(interested);
     Main().DialogService().QueuePath(path);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
 
     TStringOutput expected;
     const std::vector<int> columns{10, 41, 43, 51, 0, 53, 3, 71, 59};
     const std::vector<std::int32_t> rows{3, 2, 0, 1};
     if (format == "pls")
-      TScoutList(Main().Contents()).Write(expected, interested);
+      TScoutList(Main().Session().Results()).Write(expected, interested);
     else if (format == "csv")
-      TCSVWriter(Main().Contents(), columns, rows).WriteList(expected);
+      TCSVWriter(Main().Session().Results(), columns, rows).WriteList(expected);
     else
-      TTXTWriter(Main().Contents(), columns, rows).WriteList(expected);
+      TTXTWriter(Main().Session().Results(), columns, rows).WriteList(expected);
     QCOMPARE(FileBytes(path), Bytes(expected));
 
     const auto &asked = Main().DialogService().Requests();
@@ -137,7 +141,8 @@ private slots:
     QCOMPARE(asked[0].Directory, QString("/start/"));
     QCOMPARE(asked[0].Filter,
              QString("Scout Lists (*.pls);;CSV (Comma Delimited) (*.csv);;Text File (*.txt)"));
-    QCOMPARE(Main().SaveDir, QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + "/");
+    QCOMPARE(Main().UserSettings().SaveDir(),
+             QDir::toNativeSeparators(QFileInfo(path).absolutePath() + "/"));
   }
 
   void theScoutListKeepsTheListOrder() {
@@ -145,15 +150,15 @@ private slots:
     const QString first = Out->filePath("first.pls");
     const QString second = Out->filePath("second.pls");
     Main().DialogService().QueuePath(first);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     Main().PlayerModel().SetSort(3, TSortDirection::Ascending);
     Main().DialogService().QueuePath(second);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     QCOMPARE(FileBytes(first).size(), qsizetype(557 + 45 * 4));
     QCOMPARE(FileBytes(first), FileBytes(second));
     // The second dialog started where the first file went.
     QCOMPARE(Main().DialogService().Requests().at(1).Directory,
-             QDir::toNativeSeparators(Out->path()) + "/");
+             QDir::toNativeSeparators(Out->path() + "/"));
   }
 
   void replacesAnExistingFile() {
@@ -163,9 +168,9 @@ private slots:
     old.write(QByteArray(5000, 'x'));
     old.close();
     Main().DialogService().QueuePath(path);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     TStringOutput expected;
-    TCSVWriter(Main().Contents(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1})
+    TCSVWriter(Main().Session().Results(), {10, 41, 43, 51, 0, 53, 3, 71, 59}, {3, 2, 0, 1})
         .WriteList(expected);
     QCOMPARE(FileBytes(path), Bytes(expected));
   }
@@ -183,10 +188,10 @@ private slots:
     const QString path = Out->filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     Main().DialogService().QueuePath(path);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(Out->path()).entryList(QDir::Files).size(), 0);
-    QCOMPARE(Main().SaveDir, QString("/start/"));
+    QCOMPARE(Main().UserSettings().SaveDir(), QString("/start/"));
     const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::Message);
@@ -198,9 +203,9 @@ private slots:
 
   void cancellingDoesNothing() {
     Main().DialogService().QueuePath({});
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     QCOMPARE(Main().DialogService().Requests().size(), std::size_t(1));
-    QCOMPARE(Main().SaveDir, QString("/start/"));
+    QCOMPARE(Main().UserSettings().SaveDir(), QString("/start/"));
     QVERIFY(QDir(Out->path()).isEmpty());
   }
 
@@ -229,9 +234,9 @@ private slots:
     try {
       ReplaceFile(PathOf(path), [&](TOutput &out) {
         if (name.endsWith(".pls"))
-          TScoutList(Main().Contents()).Write(out, false);
+          TScoutList(Main().Session().Results()).Write(out, false);
         else
-          TCSVWriter(Main().Contents(), {41}, {0}).WriteList(out);
+          TCSVWriter(Main().Session().Results(), {41}, {0}).WriteList(out);
       });
     } catch (const TExportError &error) {
       message = error.what();
@@ -239,7 +244,7 @@ private slots:
     QVERIFY(!message.empty());
 
     Main().DialogService().QueuePath(path);
-    Main().SaveList();
+    Main().Commands().Save->SaveList();
     const auto &asked = Main().DialogService().Requests();
     QCOMPARE(asked.size(), std::size_t(2));
     QCOMPARE(asked[1].Kind, TDialogService::TKind::Message);

@@ -18,9 +18,9 @@
 
 #include "database_test_access.h"
 #include "gui_test_main.h"
-#include "player_search_dialog.h"
 #include "search/criteria_preset.h"
-#include "search_preset_row.h"
+#include "search/player_search_dialog.h"
+#include "search/search_preset_row.h"
 
 using namespace talvoran;
 

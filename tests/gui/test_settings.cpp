@@ -18,14 +18,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "app_windows.h"
-#include "design_metrics.h"
+#include "app/app_windows.h"
+#include "common/design_metrics.h"
 #include "gui_test_main.h"
-#include "player_list_view.h"
+#include "list/list_columns.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
-#include "settings_store.h"
+#include "settings/settings_store.h"
+#include "settings/settings_values.h"
+#include "settings/user_settings.h"
 
 using namespace talvoran;
 
@@ -105,11 +109,11 @@ private slots:
     TMainWindow &main = Main();
     QCOMPARE(main.geometry(), Centred(DefaultSize()));
     QCOMPARE(main.windowState(), Qt::WindowNoState);
-    QVERIFY(!main.Interested);
+    QVERIFY(!main.UserSettings().Interested());
     const std::vector<int> nine(DefaultColumns.begin(), DefaultColumns.end());
     QCOMPARE(ShownInDisplayOrder(Header()), nine);
-    QCOMPARE(main.GameDir, Documents());
-    QCOMPARE(main.SaveDir, Documents());
+    QCOMPARE(main.UserSettings().GameDir(), Documents());
+    QCOMPARE(main.UserSettings().SaveDir(), Documents());
   }
 
   // At first start the nine default columns fit in the list side by side,
@@ -179,6 +183,17 @@ private slots:
     QFETCH(QVariant, location);
     QFETCH(QString, expectedGameDir);
     QFETCH(QString, expectedSaveDir);
+    // The rows are written with "/"; Windows' folders have "\", which the
+    // program keeps, and adds before "Search".
+    const auto native = [](QVariant &value) {
+      if (value.typeId() == QMetaType::QString)
+        value = QDir::toNativeSeparators(value.toString());
+    };
+    native(gameDir);
+    native(saveDir);
+    native(location);
+    expectedGameDir = QDir::toNativeSeparators(expectedGameDir);
+    expectedSaveDir = QDir::toNativeSeparators(expectedSaveDir);
     TValues program;
     if (gameDir.isValid())
       program["GameDir"] = gameDir;
@@ -192,8 +207,10 @@ private slots:
       Store(InstallationPath(), entry);
     }
     Start();
-    QCOMPARE(Main().GameDir, QString(expectedGameDir).replace("<documents>", Documents()));
-    QCOMPARE(Main().SaveDir, QString(expectedSaveDir).replace("<documents>", Documents()));
+    QCOMPARE(Main().UserSettings().GameDir(),
+             QString(expectedGameDir).replace("<documents>", Documents()));
+    QCOMPARE(Main().UserSettings().SaveDir(),
+             QString(expectedSaveDir).replace("<documents>", Documents()));
   }
 
   void aStoredLayoutComesBack() {
@@ -211,9 +228,9 @@ private slots:
     Start();
     TMainWindow &main = Main();
     QCOMPARE(main.geometry(), QRect(40, 30, 900, 500));
-    QVERIFY(main.Interested);
-    QCOMPARE(main.GameDir, QString("/g/"));
-    QCOMPARE(main.SaveDir, QString("/s/"));
+    QVERIFY(main.UserSettings().Interested());
+    QCOMPARE(main.UserSettings().GameDir(), QString("/g/"));
+    QCOMPARE(main.UserSettings().SaveDir(), QString("/s/"));
     QHeaderView &header = Header();
     for (int column = 0; column < ColumnCount; ++column) {
       QCOMPARE(header.visualIndex(column), ColumnCount - 1 - column);
@@ -233,9 +250,9 @@ private slots:
     header.moveSection(header.visualIndex(3), 0); // "Age" first
     header.resizeSection(0, 99);                  // "Ability"
     header.setSectionHidden(10, false);           // "Caps" shown
-    main.Interested = true;
-    main.GameDir = "/games/";
-    main.SaveDir = "/lists/";
+    main.UserSettings().SetInterested(true);
+    main.UserSettings().SetGameDir("/games/");
+    main.UserSettings().SetSaveDir("/lists/");
     const std::vector<int> order = DisplayOrder(header);
     const int clubWidth = WidthOf(header, 11);
     main.close();
@@ -263,8 +280,8 @@ private slots:
     QVERIFY(!Header().isSectionHidden(10));
     QCOMPARE(Header().sectionSize(0), 99);
     QCOMPARE(WidthOf(Header(), 11), clubWidth);
-    QVERIFY(Main().Interested);
-    QCOMPARE(Main().GameDir, QString("/games/"));
+    QVERIFY(Main().UserSettings().Interested());
+    QCOMPARE(Main().UserSettings().GameDir(), QString("/games/"));
   }
 
   void maximisedComesBackMaximisedOverItsNormalBounds() {
@@ -410,6 +427,42 @@ private slots:
     Start();
     for (int position = 0; position < ColumnCount; ++position)
       QCOMPARE(Header().logicalIndex(position), position);
+  }
+
+  // The columns beyond the list's own 76 (the development columns, numbered
+  // 76 to 79) are kept under their numbers like the 76, and only once their
+  // layout is known.
+  void columnsAfterTheOwnKeepTheirNumbers() {
+    TSettingsSnapshot snapshot;
+    snapshot.Columns.resize(ListColumnNumbers);
+    for (int column = 0; column < ColumnCount; ++column)
+      snapshot.Columns[static_cast<std::size_t>(column)] = {column, 40 + column, column == 41};
+    snapshot.Columns[77] = {2, 111, false};
+    snapshot.Columns[79] = {80, 95, true};
+    snapshot.Columns[78] = {5, std::nullopt, true}; // never laid out in full
+    QSettings settings(ProgramPath(), QSettings::IniFormat);
+    QVERIFY(WriteSettings(settings, snapshot));
+
+    const TValues expected{
+        {Column("Position", 77), 2},  {Column("Width", 77), 111}, {Column("Visible", 77), 0},
+        {Column("Position", 79), 80}, {Column("Width", 79), 95},  {Column("Visible", 79), 1},
+        {Column("Position", 75), 75}, {Column("Width", 75), 115}, {Column("Visible", 41), 1}};
+    for (const auto &[key, value] : expected)
+      QCOMPARE(settings.value(key).toString(), value.toString());
+    for (const int absent : {76, 78})
+      QVERIFY(!settings.contains(Column("Position", absent)));
+    settings.beginGroup("Columns/Players");
+    QCOMPARE(settings.childKeys().size(), 3 * (ColumnCount + 2));
+    settings.endGroup();
+
+    const TStoredSettings read = ReadStoredSettings(settings);
+    QCOMPARE(read.Columns.size(), std::size_t(ListColumnNumbers));
+    QCOMPARE(read.Columns[77].Position, std::optional<int>(2));
+    QCOMPARE(read.Columns[77].Width, std::optional<int>(111));
+    QCOMPARE(read.Columns[77].Visible, std::optional<bool>(false));
+    QCOMPARE(read.Columns[79].Position, std::optional<int>(80));
+    QVERIFY(!read.Columns[76].Position && !read.Columns[78].Position);
+    QCOMPARE(read.Columns[75].Width, std::optional<int>(115));
   }
 
   void settingsThatCannotBeWrittenStoreNothing() {

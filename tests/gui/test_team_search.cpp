@@ -7,13 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_windows.h"
-#include "club_dialog.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "app/status_bar.h"
+#include "export/save_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
-#include "player_list_model.h"
+#include "list/player_list_model.h"
 #include "results/columns.h"
-#include "status_bar.h"
+#include "team/club_dialog.h"
+#include "team/team_search_command.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -26,8 +30,8 @@ private slots:
     QVERIFY(Folder.isValid());
     Windows = StartShownProgram();
     QVERIFY(Windows);
-    Main().OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
-    QVERIFY(Main().Database().Loaded());
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
+    QVERIFY(Main().Session().Database().Loaded());
   }
   void cleanup() { Windows.reset(); }
 
@@ -51,7 +55,7 @@ private slots:
     TStatusBar &bar = *Main().StatusBar();
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("Spring"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("Varnholm, Reputation: 7500"));
-    QVERIFY(Main().SaveAction()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
     // Shown by the current sort ("Name", ascending).
     QCOMPARE(Main().PlayerModel().index(0, NameColumn).data().toString(),
              QString::fromUtf8("Adler, Jörg"));
@@ -64,10 +68,10 @@ private slots:
     ChooseClub(0, "FbtnOK");
     ChooseClub(1, "FbtnOK");
     QCOMPARE(Main().PlayerModel().rowCount(), 0);
-    QCOMPARE(Main().Contents().Count(), 0);
+    QCOMPARE(Main().Session().Results().Count(), 0);
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel),
              QString("Aldergate, Reputation: 3000"));
-    QVERIFY(!Main().SaveAction()->isEnabled());
+    QVERIFY(!Main().Commands().Save->Action()->isEnabled());
   }
 
   void aSecondSearchReplacesTheFirst() {
@@ -82,7 +86,7 @@ private slots:
     QCOMPARE(ListedSurnames(), QStringList({"Berg", "Adler", "Corr", "Dane"}));
     QCOMPARE(Main().StatusBar()->PanelText(TStatusBar::ResultPanel),
              QString("Varnholm, Reputation: 7500"));
-    QVERIFY(Main().SaveAction()->isEnabled());
+    QVERIFY(Main().Commands().Save->Action()->isEnabled());
   }
 
   void typedTextMustNameAClub_data() {
@@ -105,7 +109,7 @@ private slots:
       clubs->lineEdit()->setText(typed);
       QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
     });
-    Main().TeamSearchAction()->trigger();
+    Main().Commands().TeamSearch->Action()->trigger();
     if (listed.isEmpty()) // nothing happened: the first search stays
       QCOMPARE(ListedSurnames(), QStringList({"Berg", "Adler", "Corr", "Dane"}));
     else
@@ -120,7 +124,7 @@ private slots:
       shownSize = dialog.frameGeometry().size();
       dialog.reject();
     });
-    Main().TeamSearchAction()->trigger();
+    Main().Commands().TeamSearch->Action()->trigger();
     const QRect main = Main().frameGeometry();
     QCOMPARE(shownAt, QPoint((main.width() - shownSize.width()) / 2 + main.left(),
                              (main.height() - shownSize.height()) / 2 + main.top()));
@@ -135,12 +139,12 @@ private:
       dialog.findChild<QComboBox *>("FcmbClub")->setCurrentIndex(entry);
       QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     });
-    Main().TeamSearchAction()->trigger();
+    Main().Commands().TeamSearch->Action()->trigger();
   }
   // The list in the order it was filled.
   QStringList ListedSurnames() {
     QStringList names;
-    for (const TStaffRecord *person : Main().Contents().List())
+    for (const TStaffRecord *person : Main().Session().Results().List())
       names << QString::fromLatin1(person->SecondName->Name.View());
     return names;
   }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "byte_source.h"
 #include "database_loader.h"
@@ -56,6 +57,18 @@ void TXelDatabase::Release() {
   Date = {};
   IsCompressed = false;
   IsLoaded = false;
+}
+
+void TXelDatabase::Swap(TXelDatabase &other) noexcept {
+  // Each holds other records now; the counters stay with their databases, so
+  // each one's generation is still one it has never had before.
+  ++RecordsGeneration;
+  ++other.RecordsGeneration;
+  std::swap(IsLoaded, other.IsLoaded);
+  std::swap(IsCompressed, other.IsCompressed);
+  std::swap(Date, other.Date);
+  std::swap(Reason, other.Reason);
+  std::swap(Data, other.Data);
 }
 
 } // namespace talvoran

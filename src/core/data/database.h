@@ -44,6 +44,11 @@ public:
   bool LoadBytes(std::span<const std::byte> bytes, const TLoadObserver &observer = {});
   // Destroys every container and record; does nothing when not loaded.
   void Release();
+  // Exchanges everything the two databases hold, the failure reason
+  // included. Records keep their addresses: what pointed into a game still
+  // does, now through the other database. So a game can be loaded beside the
+  // open one and take its place only once it has loaded.
+  void Swap(TXelDatabase &other) noexcept;
 
   bool Loaded() const { return IsLoaded; }
   bool Compressed() const { return IsCompressed; }
@@ -51,8 +56,8 @@ public:
   // Why the last load failed ("Loading Clubs: block \"club.dat\" not found");
   // empty after a successful load.
   const std::string &ErrorReason() const { return Reason; }
-  // Changes whenever the records are replaced or released (every Load and
-  // Release), never otherwise: tables kept beside the records and keyed by
+  // Changes whenever the records are replaced or released (every Load,
+  // Release and Swap), never otherwise: tables kept beside the records and keyed by
   // their addresses (the rating cache) compare it to know they are stale.
   std::uint64_t Generation() const { return RecordsGeneration; }
 

@@ -533,6 +533,30 @@ TEST_F(Loader, ReleaseEmptiesEverythingAndANewLoadStartsAfresh) {
   EXPECT_EQ(Db.Blocks().Count(), 11);
 }
 
+TEST_F(Loader, SwapExchangesTheGamesAndKeepsTheirRecordsInPlace) {
+  ASSERT_TRUE(Load(SmallWorld(), true));
+  const TStaffRecord *john = &Db.Staffs().Items(0);
+  TXelDatabase other;
+  EXPECT_FALSE(other.LoadBytes(std::vector<std::byte>(4)));
+  const std::string reason = other.ErrorReason();
+  ASSERT_FALSE(reason.empty());
+
+  Db.Swap(other);
+  EXPECT_FALSE(Db.Loaded());
+  EXPECT_EQ(Db.Staffs().Count(), 0);
+  EXPECT_EQ(Db.ErrorReason(), reason);
+  ASSERT_TRUE(other.Loaded());
+  EXPECT_TRUE(other.Compressed());
+  EXPECT_EQ(other.ErrorReason(), "");
+  EXPECT_EQ(other.Staffs().Count(), 2);
+  // The very record, its links still pointing into the same game.
+  EXPECT_EQ(&other.Staffs().Items(0), john);
+  EXPECT_EQ(john->Nation, &other.Nations().Items(0));
+  EXPECT_EQ(john->Player, &other.Players().Items(0));
+  EXPECT_EQ(other.CurrentDate().Year, TSaveBuilder::DefaultDate.Year);
+  EXPECT_EQ(Db.CurrentDate().Year, 0);
+}
+
 TEST_F(Loader, LoadReadsTheNamedFile) {
   const auto path = test::TempPath("loader.sav");
   {

@@ -3,6 +3,9 @@
 // by the player index.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "original_scout_rating.h"
 #include "rating/player_index.h"
 #include "rating/rating_store.h"
@@ -113,6 +116,36 @@ TEST(RatingStoreReload, EveryLoadIsNewDataAndRatesAsSuch) {
     ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person)) << person.ID;
   database.Release();
   EXPECT_NE(database.Generation(), generation);
+}
+
+// A game swapped in is new data as well: here the first game's records go
+// to the other database, change there, and come back to the very addresses
+// the store knew them by.
+TEST(RatingStoreReload, AGameSwappedInRatesAsNewData) {
+  TXelDatabase database;
+  TXelDatabase other;
+  rating_world::LoadGeneratedWorld(database, 1);
+  rating_world::LoadGeneratedWorld(other, 2);
+  const TRatingStore store(database);
+  std::vector<double> first;
+  for (const TStaffRecord &person : database.Staffs())
+    first.push_back(store.GetScoutRating(person));
+
+  database.Swap(other);
+  for (const TStaffRecord &person : other.Staffs())
+    if (person.Player)
+      const_cast<TPlayerRecord &>(*person.Player).CurrentAbility =
+          static_cast<std::uint16_t>(200 - person.Player->CurrentAbility);
+  database.Swap(other);
+
+  int changed = 0;
+  std::size_t i = 0;
+  for (const TStaffRecord &person : database.Staffs()) {
+    ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person)) << person.ID;
+    changed += first[i++] != original::GetScoutRating(person);
+  }
+  // A stale cache would show.
+  EXPECT_GT(changed, 100);
 }
 
 TEST_F(RatingStore, RatesWithoutCachingWhatIsNotItsDatabases) {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
 
 namespace talvoran::testing {
 

@@ -1,0 +1,230 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/about_text.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "app/program_icon.h"
+#include "app/recent_saved_games_menu.h"
+#include "app/status_bar.h"
+#include "common/action.h"
+#include "common/ansi_codec.h"
+#include "compare/compare_command.h"
+#include "details/player_details_command.h"
+#include "details/player_window.h"
+#include "development/earlier_save_command.h"
+#include "export/save_command.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
+#include "list/quick_filter_bar.h"
+#include "list/quick_filter_command.h"
+#include "profiles/rating_profiles_command.h"
+#include "search/player_search_command.h"
+#include "search/player_search_dialog.h"
+#include "settings/preferences_command.h"
+#include "settings/preferences_dialog.h"
+#include "team/club_dialog.h"
+#include "team/team_search_command.h"
+#include "text/value_text.h"
+
+namespace talvoran {
+
+namespace {
+
+// A saved game dropped on the window: the first local ".sav" file.
+QString DroppedSavedGame(const QMimeData *mime) {
+  if (!mime || !mime->hasUrls())
+    return {};
+  for (const QUrl &url : mime->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".sav", Qt::CaseInsensitive))
+      return url.toLocalFile();
+  return {};
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(TGameSession &session, TUserSettings &user, TSettingsStores settings,
+                         QWidget *parent)
+    : QMainWindow(parent), Game(session), User(user), Settings(std::move(settings)) {
+  setObjectName("FfrmMain");
+  setWindowTitle(AboutCaption());
+  setWindowIcon(ProgramIcon());
+  setAcceptDrops(true);
+
+  CreateList();
+  CreateWindows();
+  CreateCommands();
+  CreateMenus();
+  CreateToolBar();
+  FollowSession();
+  RestoreSettings();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::CreateList() {
+  Parts.PlayerModel = new TPlayerListModel(Game.Results(), this);
+  Parts.ListView = new TPlayerListView(this);
+  Parts.ListView->SetPlayerModel(Parts.PlayerModel);
+  Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
+
+  auto *centre = new QWidget(this);
+  centre->setObjectName("FpnlList");
+  auto *layout = new QVBoxLayout(centre);
+  // Without the bar the list fills the centre exactly as on its own.
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Parts.QuickFilterBar = new TQuickFilterBar(centre);
+  Parts.QuickFilterBar->hide();
+  layout->addWidget(Parts.QuickFilterBar);
+  layout->addWidget(Parts.ListView, 1);
+  setCentralWidget(centre);
+
+  Parts.StatusBar = new TStatusBar(this);
+  setStatusBar(Parts.StatusBar);
+}
+
+void TMainWindow::CreateWindows() {
+  // The program's start order; each is owned by this window and stands over it.
+  Parts.Windows.Preferences = new TPreferencesDialog(this);
+  Parts.Windows.PlayerSearch = new TPlayerSearchDialog(this);
+  Parts.Windows.Club = new TClubDialog(this);
+  Parts.Windows.Player = new TPlayerWindow(Game, this);
+}
+
+void TMainWindow::CreateCommands() {
+  TCommands &c = Parts.Commands;
+  TPlayerListView &list = *Parts.ListView;
+  TStatusBar &status = *Parts.StatusBar;
+  c.Open = new TOpenCommand(Game, User, Dialogs, status, *this);
+  c.Save = new TSaveCommand(User, Dialogs, list, *this);
+  c.EarlierSave = new TEarlierSaveCommand(Game, User, Dialogs, status, list, *this);
+  c.Preferences =
+      new TPreferencesCommand(User, *Parts.Windows.Preferences, Dialogs, *list.header(), *this);
+  c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
+  c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
+  c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
+  // The rows' pop-up menu lists Details, then Compare.
+  c.Details = new TPlayerDetailsCommand(list, *Parts.Windows.Player);
+  c.Compare = new TCompareCommand(Game, list, *Parts.Windows.Player, Dialogs,
+                                  Settings.Program.get(), *this);
+  c.QuickFilter = new TQuickFilterCommand(list, *Parts.QuickFilterBar, status);
+}
+
+void TMainWindow::CreateMenus() {
+  QMenuBar *bar = menuBar();
+  bar->setObjectName("FmnuMain");
+  const auto menu = [bar](const char *name, const QString &caption) {
+    QMenu *m = bar->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+  };
+  const TCommands &c = Parts.Commands;
+
+  QMenu *file = menu("FmnuiFile", "&File");
+  file->addAction(c.Open->Action());
+  Parts.RecentMenu = new TRecentSavedGamesMenu(file);
+  file->addMenu(Parts.RecentMenu);
+  connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, c.Open, &TOpenCommand::OpenFile);
+  file->addAction(c.Save->Action());
+  file->addAction(c.EarlierSave->LoadAction());
+  file->addAction(c.EarlierSave->ForgetAction());
+  file->addSeparator()->setObjectName("FmnuiSep1");
+  file->addAction(MakeAction(this, {.Name = "FmnuiExit", .Text = "&Exit"}, [this] { close(); }));
+
+  QMenu *options = menu("FmnuiOptions", "&Options");
+  options->addAction(c.Preferences->Action());
+  options->addAction(c.RatingProfiles->Action());
+
+  QMenu *search = menu("FmnuiSearch", "&Search");
+  search->addAction(c.PlayerSearch->Action());
+  search->addAction(c.TeamSearch->Action());
+  search->addSeparator();
+  search->addAction(c.Compare->Action());
+  search->addAction(c.QuickFilter->Action());
+
+  QMenu *help = menu("FmnuiHelp", "&Help");
+  help->addAction(
+      MakeAction(this, {.Name = "FmnuiAbout", .Text = "&About"}, [this] { ShowAbout(); }));
+}
+
+void TMainWindow::CreateToolBar() {
+  Parts.ToolBar = addToolBar("Actions");
+  Parts.ToolBar->setObjectName("FtbActions");
+  Parts.ToolBar->setFloatable(false);
+  Parts.ToolBar->setMovable(false);
+  Parts.ToolBar->setIconSize(QSize(16, 16));
+  Parts.ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  Parts.ToolBar->toggleViewAction()->setEnabled(false); // the bar cannot be hidden
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  const auto button = [this](QAction *action, const char *name) {
+    Parts.ToolBar->addAction(action);
+    Parts.ToolBar->widgetForAction(action)->setObjectName(name);
+  };
+  const TCommands &c = Parts.Commands;
+  button(c.Open->Action(), "FtbtnOpen");
+  button(c.Save->Action(), "FtbtnSave");
+  Parts.ToolBar->addSeparator()->setObjectName("FtbtnSep1");
+  button(c.PlayerSearch->Action(), "FtbtnPlayerSearch");
+  button(c.TeamSearch->Action(), "FtbtnTeamSearch");
+  button(c.Compare->Action(), "FtbtnCompare");
+}
+
+void TMainWindow::FollowSession() {
+  TPlayerListModel *model = Parts.PlayerModel;
+  // No row may show a person while the list or its game changes.
+  connect(&Game, &TGameSession::OpenStarted, model, &TPlayerListModel::HideRows);
+  connect(&Game, &TGameSession::ResultsAboutToChange, model, &TPlayerListModel::HideRows);
+  connect(&Game, &TGameSession::OpenFailed, model, &TPlayerListModel::UpdateRowCount);
+  connect(&Game, &TGameSession::ResultsChanged, model, &TPlayerListModel::UpdateRowCount);
+  connect(&Game, &TGameSession::RatingsChanged, model, &TPlayerListModel::RatingsChanged);
+
+  connect(&Game, &TGameSession::GameOpened, this, [this] {
+    TStatusBar &status = *Parts.StatusBar;
+    status.SetPanelText(TStatusBar::GamePanel, Game.GameName());
+    status.SetPanelText(TStatusBar::DatePanel,
+                        TAnsiCodec().ToQString(GameDateToStr(Game.Database().CurrentDate())));
+    Parts.ListView->SetEmptyHint("Search for players (Ctrl+P) or list a team (Ctrl+T)");
+    Parts.RecentMenu->Add(Game.GameFile());
+  });
+  connect(&Game, &TGameSession::GameClosed, this, [this] {
+    Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
+    Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
+    Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
+  });
+}
+
+void TMainWindow::ShowAbout() {
+  Dialogs.ShowMessage(this, QMessageBox::NoIcon, AboutCaption(), AboutText());
+}
+
+void TMainWindow::closeEvent(QCloseEvent *event) {
+  StoreSettings();
+  event->accept();
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (!DroppedSavedGame(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void TMainWindow::dropEvent(QDropEvent *event) {
+  const QString path = DroppedSavedGame(event->mimeData());
+  if (path.isEmpty())
+    return;
+  event->acceptProposedAction();
+  Parts.Commands.Open->OpenFile(path);
+}
+
+} // namespace talvoran

@@ -1,0 +1,79 @@
+// TPreferencesDialog: the preferences dialog ("Preferences"). Its "General" page
+// holds the game and save folders (typed, or chosen with the folder button
+// beside each edit, which adds a trailing separator) and the scout-list
+// option; its "Columns" page holds one checkable entry per result column in
+// column-index order ("Name" cannot be changed) and "Use Default Columns",
+// which locks and greys the list while ticked.
+//
+// The dialog only holds values: the Preferences command fills it, shows it
+// and applies what it holds when it closes with OK (preferences_command.h).
+// No input is checked.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+#include "dialogs/dialog_service.h"
+#include "results/columns.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace talvoran {
+
+struct TPreferences {
+  QString GameDir;
+  QString SaveDir;
+  bool Interested = false;
+  // By column index: the list's own columns, which the dialog lists.
+  std::vector<bool> Visible = std::vector<bool>(ColumnCount);
+  bool DefaultColumns = false; // "Use Default Columns" ticked
+};
+
+class TPreferencesDialog : public QDialog {
+  Q_OBJECT
+public:
+  explicit TPreferencesDialog(QWidget *parent = nullptr);
+
+  // Where the folder buttons ask for a folder (not owned; null: the
+  // dialog's own service, which shows the real folder browser).
+  void SetDialogService(TDialogService *service);
+
+  // Puts preferences into the controls, except DefaultColumns: "Use Default
+  // Columns" always starts unticked, with the column list unlocked.
+  void Fill(const TPreferences &preferences);
+  TPreferences Values() const;
+
+  // The folder buttons: the folder browser for the edit beside them.
+  void BrowseGameFolder();
+  void BrowseSaveFolder();
+  // Locks and greys the column list while "Use Default Columns" is ticked.
+  void LockColumnList();
+
+private:
+  QWidget *CreateGeneralPage();
+  QWidget *CreateColumnsPage();
+  void BrowseFolder(QLineEdit &edit, const QString &prompt);
+
+  TDialogService OwnDialogs;
+  TDialogService *Dialogs = &OwnDialogs;
+
+  QTabWidget *Pages = nullptr;
+  QLineEdit *GameDirEdit = nullptr;
+  QToolButton *GameDirButton = nullptr;
+  QLineEdit *SaveDirEdit = nullptr;
+  QToolButton *SaveDirButton = nullptr;
+  QCheckBox *InterestedBox = nullptr;
+  QListWidget *ColumnList = nullptr;
+  QCheckBox *DefaultColumnsBox = nullptr;
+  QPushButton *OkButton = nullptr;
+  QPushButton *CancelButton = nullptr;
+};
+
+} // namespace talvoran

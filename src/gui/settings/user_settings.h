@@ -1,0 +1,31 @@
+// TUserSettings: what the user chooses while working that the commands share
+// and the program keeps from run to run: the folder the open dialogs start in
+// (the folder of the last saved game chosen), the folder the save dialog
+// starts in (that of the last list saved) and whether scout lists are
+// written with the interested filter. Read with the other settings when the
+// program starts and written when it closes; the preferences dialog edits
+// all three.
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+namespace talvoran {
+
+class TUserSettings {
+public:
+  const QString &GameDir() const { return GameFolder; }
+  void SetGameDir(QString folder) { GameFolder = std::move(folder); }
+  const QString &SaveDir() const { return SaveFolder; }
+  void SetSaveDir(QString folder) { SaveFolder = std::move(folder); }
+  bool Interested() const { return InterestedFilter; }
+  void SetInterested(bool interested) { InterestedFilter = interested; }
+
+private:
+  QString GameFolder;
+  QString SaveFolder;
+  bool InterestedFilter = false;
+};
+
+} // namespace talvoran
