@@ -62,7 +62,13 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Time("CSV", names::WriteCsv);
   summary.Time("CSV, all 76 columns", names::WriteCsvAll);
   summary.Time("text table", names::WriteTxt);
+  summary.Time("text table, all 76 columns", names::WriteTxtAll);
   summary.Time("scout list", names::WriteScoutList);
+  // The whole-process figures with their targets: talvoran-bench-process.
+  summary.Ratio("CSV, all 76 columns / Load without callbacks", {names::WriteCsvAll},
+                {names::LoadPlain});
+  summary.Ratio("text table, all 76 columns / Load without callbacks", {names::WriteTxtAll},
+                {names::LoadPlain});
 
   summary.Heading("Development tracking (beyond loading both saves)");
   summary.Time("match the sample with its year-later save", names::MatchSaves, 100);

@@ -26,6 +26,7 @@ inline constexpr std::string_view SortRatingFresh = "Sort/ScoutRatingFresh";
 inline constexpr std::string_view WriteCsv = "Export/Csv";
 inline constexpr std::string_view WriteCsvAll = "Export/CsvAllColumns";
 inline constexpr std::string_view WriteTxt = "Export/TextTable";
+inline constexpr std::string_view WriteTxtAll = "Export/TextTableAllColumns";
 inline constexpr std::string_view WriteScoutList = "Export/ScoutList";
 inline constexpr std::string_view MatchSaves = "Progress/MatchFullSaves";
 inline constexpr std::string_view MatchAndRate = "Progress/MatchFullSavesRateEveryMatch";

@@ -76,6 +76,11 @@ void TSummary::Value(std::string_view label, std::string_view text) {
   Line(label, std::string(text), {}, std::nullopt);
 }
 
+void TSummary::Target(std::string_view label, const std::string &figure, const std::string &target,
+                      bool met) {
+  Line(label, figure, target, met);
+}
+
 bool TSummary::Finish() {
   std::printf("\n%d of %d targets met\n", Met, Targets);
   return Met == Targets;

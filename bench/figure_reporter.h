@@ -50,6 +50,9 @@ public:
              const std::vector<std::string_view> &denominator, double limit = 0);
   // A figure measured outside Google Benchmark (bytes, megabytes...).
   void Value(std::string_view label, std::string_view text);
+  // Such a figure against its target, e.g. ("2.10x", "<= 3.0x", true).
+  void Target(std::string_view label, const std::string &figure, const std::string &target,
+              bool met);
   // Prints "<met> of <targets> targets met" and returns true when all are.
   bool Finish();
 

@@ -1,13 +1,15 @@
-// talvoran-bench-gui: the desktop program's open and sort paths on the full
-// sample, offscreen, through the real main window.
+// talvoran-bench-gui: the desktop program's open, sort and save paths on the
+// full sample, offscreen, through the real main window.
 //
 //   talvoran-bench-gui [Google Benchmark flags]    (sample: TALVORAN_SAMPLE)
 //
 // Exit status: 0 when every target is met, 1 when one is not, 2 when the
 // sample cannot be opened.
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
@@ -31,6 +33,8 @@ constexpr std::string_view OpenName = "Gui/OpenFullSample";
 constexpr std::string_view SortNameColumn = "Gui/HeaderClickSort/Name";
 constexpr std::string_view SortAgeColumn = "Gui/HeaderClickSort/Age";
 constexpr std::string_view SortRatingColumn = "Gui/HeaderClickSort/ScoutRating";
+constexpr std::string_view SaveCsvName = "Gui/SaveCsv/DefaultColumns";
+constexpr std::string_view SaveCsvAllName = "Gui/SaveCsv/AllColumns";
 
 // Lets the window do what it would do next in the event loop: lay out and
 // paint what changed.
@@ -81,6 +85,36 @@ void HeaderClickSort(benchmark::State &state, TMainWindow &main, const QString &
   state.counters["rows"] = main.PlayerModel().rowCount();
 }
 
+// The Save command on the full result as CSV: the file dialog's answer,
+// then the list as shown written and put in place. allColumns shows every
+// column first, as a user who wants them all would.
+void SaveCsv(benchmark::State &state, TMainWindow &main, const QString &path, bool allColumns) {
+  if (!main.Database().Loaded() && !Open(main, path)) {
+    state.SkipWithError("the sample did not open");
+    return;
+  }
+  if (main.PlayerModel().rowCount() == 0) {
+    TPlayerSearch(main.Database(), main.PlayerModel().Contents()).Execute({});
+    main.PlayerModel().UpdateRowCount();
+    Settle();
+  }
+  QHeaderView *header = main.ListView()->header();
+  if (allColumns)
+    for (int column = 0; column < ColumnCount; ++column)
+      header->setSectionHidden(column, false);
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("list.csv");
+  for (auto _ : state) {
+    main.DialogService().QueuePath(file);
+    main.SaveList();
+  }
+  const QFileInfo saved(file);
+  if (!saved.exists())
+    state.SkipWithError("nothing was saved");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * saved.size());
+  state.counters["rows"] = main.PlayerModel().rowCount();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -121,6 +155,9 @@ int main(int argc, char **argv) {
   add(SortNameColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, NameColumn); });
   add(SortAgeColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, age); });
   add(SortRatingColumn, [&](benchmark::State &s) { HeaderClickSort(s, main, path, rating); });
+  // Last: showing every column changes what the sorts above would repaint.
+  add(SaveCsvName, [&](benchmark::State &s) { SaveCsv(s, main, path, false); });
+  add(SaveCsvAllName, [&](benchmark::State &s) { SaveCsv(s, main, path, true); });
 
   TFigureReporter figures;
   benchmark::RunSpecifiedBenchmarks(&figures);
@@ -132,5 +169,9 @@ int main(int argc, char **argv) {
   summary.Time("header click on \"Name\" with the view's reset", SortNameColumn, 100);
   summary.Time("header click on \"Age\" with the view's reset", SortAgeColumn, 100);
   summary.Time("header click on \"Scout Rating\" with the view's reset", SortRatingColumn, 100);
+  summary.Time("Save as CSV, 100,000 rows, the default columns", SaveCsvName);
+  summary.Time("Save as CSV, 100,000 rows, all 76 columns", SaveCsvAllName);
+  summary.Ratio("Save as CSV, default columns / open of the same file", {SaveCsvName}, {OpenName});
+  summary.Ratio("Save as CSV, all columns / open of the same file", {SaveCsvAllName}, {OpenName});
   return summary.Finish() ? 0 : 1;
 }

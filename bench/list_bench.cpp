@@ -116,13 +116,13 @@ public:
   std::filesystem::path Path;
 };
 
-enum class TExport { Csv, CsvAllColumns, Txt, ScoutList };
+enum class TExport { Csv, CsvAllColumns, Txt, TxtAllColumns, ScoutList };
 
 void Export(benchmark::State &state, const TBenchSample &sample, TExport kind) {
   const TListContents list = FullResult(sample);
   // As the user first sees it: the default columns, sorted by name.
   std::vector<int> columns(DefaultColumns.begin(), DefaultColumns.end());
-  if (kind == TExport::CsvAllColumns)
+  if (kind == TExport::CsvAllColumns || kind == TExport::TxtAllColumns)
     for (columns.clear(); static_cast<int>(columns.size()) < ColumnCount;)
       columns.push_back(static_cast<int>(columns.size()));
   const std::vector<std::int32_t> rows = SortedRows(list, NameColumn, TSortDirection::Ascending);
@@ -136,6 +136,7 @@ void Export(benchmark::State &state, const TBenchSample &sample, TExport kind) {
         TCSVWriter(list, columns, rows).WriteList(out);
         break;
       case TExport::Txt:
+      case TExport::TxtAllColumns:
         TTXTWriter(list, columns, rows).WriteList(out);
         break;
       case TExport::ScoutList:
@@ -175,6 +176,8 @@ void RegisterListBenchmarks(const TBenchSample &sample) {
   add(names::WriteCsvAll,
       [&sample](benchmark::State &s) { Export(s, sample, TExport::CsvAllColumns); });
   add(names::WriteTxt, [&sample](benchmark::State &s) { Export(s, sample, TExport::Txt); });
+  add(names::WriteTxtAll,
+      [&sample](benchmark::State &s) { Export(s, sample, TExport::TxtAllColumns); });
   add(names::WriteScoutList,
       [&sample](benchmark::State &s) { Export(s, sample, TExport::ScoutList); });
 }

@@ -91,14 +91,34 @@ void ResetScoutRatings(TRatingStore &store) {
   store.SetProfile(store.Profile());
 }
 
-TBenchSample::TBenchSample() : Path(SamplePath()) {
-  std::ifstream file(Path, std::ios::binary);
-  Bytes.resize(file ? static_cast<std::size_t>(std::filesystem::file_size(Path)) : 0);
-  if (!file.read(reinterpret_cast<char *>(Bytes.data()),
-                 static_cast<std::streamsize>(Bytes.size())))
-    throw std::runtime_error("cannot read " + Path.string());
-  if (!Database.Load(Path))
-    throw std::runtime_error("cannot load " + Path.string() + ": " + Database.ErrorReason());
+namespace {
+
+std::vector<std::byte> ReadBytes(const std::filesystem::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::byte> bytes(file ? static_cast<std::size_t>(std::filesystem::file_size(path))
+                                    : 0);
+  if (!file.read(reinterpret_cast<char *>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error("cannot read " + path.string());
+  return bytes;
+}
+
+void Load(TXelDatabase &database, const std::filesystem::path &path) {
+  if (!database.Load(path))
+    throw std::runtime_error("cannot load " + path.string() + ": " + database.ErrorReason());
+}
+
+} // namespace
+
+std::size_t DecodedBytesOf(const std::filesystem::path &path) {
+  const std::vector<std::byte> bytes = ReadBytes(path);
+  TXelDatabase database;
+  Load(database, path);
+  return DecodeLoaderBlocks(bytes, database.Blocks());
+}
+
+TBenchSample::TBenchSample() : Path(SamplePath()), Bytes(ReadBytes(Path)) {
+  Load(Database, Path);
   DecodedBytes = DecodeLoaderBlocks(Bytes, Database.Blocks());
 }
 

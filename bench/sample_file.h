@@ -24,6 +24,10 @@ std::filesystem::path SamplePath();
 // the loader's record-sized reads; returns the number of decoded bytes.
 std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &blocks);
 
+// What the loader decodes from the saved game at path (loaded once to find
+// its blocks). Throws std::runtime_error when it cannot be read or loaded.
+std::size_t DecodedBytesOf(const std::filesystem::path &path);
+
 // Forgets every scout rating store has worked out, as a freshly loaded file
 // has none.
 void ResetScoutRatings(TRatingStore &store);

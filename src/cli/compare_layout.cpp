@@ -1,11 +1,9 @@
 #include "compare_layout.h"
 
-#include <algorithm>
-
+#include "aligned_table.h"
 #include "json_output.h"
 #include "player_layout.h"
 #include "text/ansi.h"
-#include "text_width.h"
 
 namespace talvoran::cli {
 
@@ -13,21 +11,22 @@ namespace {
 
 constexpr std::string_view BestMark = "*";
 
-std::string Cell(const TComparisonRow &row, std::size_t p) {
-  return Windows1252ToUtf8(row.Texts[p]) + (row.IsBest[p] ? std::string(BestMark) : "");
+// The caption, then each player's text with the mark of the best.
+std::vector<std::string> Cells(const TComparisonRow &row, std::size_t players) {
+  std::vector<std::string> cells{Windows1252ToUtf8(row.Caption)};
+  for (std::size_t p = 0; p < players; ++p)
+    cells.push_back(Windows1252ToUtf8(row.Texts[p]) + (row.IsBest[p] ? std::string(BestMark) : ""));
+  return cells;
 }
 
 } // namespace
 
 std::string ComparisonTable(const TPlayerComparison &comparison) {
   const std::size_t players = comparison.Persons.size();
-  std::size_t captionWidth = 0;
-  std::vector<std::size_t> widths(players, 0);
-  for (const TComparisonRow &row : comparison.Rows) {
-    captionWidth = std::max(captionWidth, DisplayWidth(Windows1252ToUtf8(row.Caption)));
-    for (std::size_t p = 0; p < players; ++p)
-      widths[p] = std::max(widths[p], DisplayWidth(Cell(row, p)));
-  }
+  // Indented, every column left-aligned.
+  TAlignedTable table(std::vector<TAlignedTable::TColumn>(players + 1, {"  "}));
+  for (const TComparisonRow &row : comparison.Rows)
+    table.Measure(Cells(row, players));
 
   std::string text;
   std::optional<TComparisonGroup> group;
@@ -37,11 +36,7 @@ std::string ComparisonTable(const TPlayerComparison &comparison) {
       text += (text.empty() ? "" : "\n") +
               std::string(ComparisonGroupNames[static_cast<std::size_t>(row.Group)]) + "\n";
     }
-    std::string line = "  " + PadRight(Windows1252ToUtf8(row.Caption), captionWidth);
-    for (std::size_t p = 0; p < players; ++p)
-      line += "  " + PadRight(Cell(row, p), widths[p]);
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line + "\n";
+    text += table.Line(Cells(row, players));
   }
   if (!text.empty())
     text += "\n" + std::string(BestMark) + " the best value of the row\n";
@@ -50,19 +45,20 @@ std::string ComparisonTable(const TPlayerComparison &comparison) {
 
 std::string ComparisonJson(const TPlayerComparison &comparison, const TRatingScheme &ratings,
                            bool withRatings) {
-  TJson json = TJson::object();
-  TJson &players = json["players"] = TJson::array();
+  // One player per line, as the lists are written.
+  std::string json = "{\"players\":[";
   for (const TPlayerDetails &details : comparison.Details) {
     TJson player = PlayerJsonObject(details);
     if (withRatings)
       player["ratings"] = RatingsJson(details, ratings);
-    players.push_back(std::move(player));
+    json += (&details == &comparison.Details.front() ? "\n" : ",\n") + player.dump();
   }
-  TJson &best = json["best"] = TJson::object();
+  json += comparison.Details.empty() ? "]" : "\n]";
+  TJson best = TJson::object();
   for (const TComparisonRow &row : comparison.Rows)
     if (row.Best != TBestValue::None)
       best[Windows1252ToUtf8(row.Key)] = row.BestPositions();
-  return JsonDocument(json);
+  return json + ",\"best\":" + best.dump() + "}\n";
 }
 
 } // namespace talvoran::cli

@@ -1,9 +1,10 @@
 #include "explain_output.h"
 
-#include <algorithm>
+#include <array>
+#include <string>
 
+#include "aligned_table.h"
 #include "rating/rating_explanation.h"
-#include "text_width.h"
 
 namespace talvoran::cli {
 
@@ -30,9 +31,15 @@ TJson ExplainJson(const TRatingScheme &scheme, const TStaffRecord &person,
 
 std::string ExplainText(const TRatingScheme &scheme, const TStaffRecord &person,
                         const TNumberFormat &format) {
-  std::size_t nameWidth = std::string_view("Attribute").size();
+  using TAlign = TAlignedTable::TAlign;
+  // One layout for every class: as wide as the longest input name and the
+  // captions.
+  TAlignedTable table(
+      {{"  "}, {"  ", TAlign::Right}, {"  ", TAlign::Right}, {"  ", TAlign::Right}});
+  const std::array<std::string_view, 4> captions = {"Attribute", "Value", "Weight", "Points"};
+  table.Measure(captions);
   for (const TInputInfo &input : InputTable)
-    nameWidth = std::max(nameWidth, input.Name.size());
+    table.Widen(0, input.Name.size());
   std::string text = "Rating profile: " + scheme.Profile().Name + "\n";
   for (const TClassExplanation &explanation : ExplainClasses(scheme, person)) {
     const TRatingClass &cls = scheme.Profile().Classes[static_cast<std::size_t>(explanation.Class)];
@@ -40,12 +47,11 @@ std::string ExplainText(const TRatingScheme &scheme, const TStaffRecord &person,
             " %" + (explanation.Plays ? "" : " (does not play it)") + "\n";
     if (explanation.Terms.empty())
       continue;
-    text += "  " + PadRight("Attribute", nameWidth) + "  Value  Weight  Points\n";
+    text += table.Line(captions);
     for (const TExplanationTerm &term : explanation.Terms)
-      text += "  " + PadRight(Info(term.Input).Name, nameWidth) + "  " +
-              PadLeft(std::to_string(term.Value), 5) + "  " +
-              PadLeft(std::to_string(term.Weight), 6) + "  " +
-              PadLeft(FormatRating(term.Points, format), 6) + "\n";
+      text += table.Line(std::array<std::string, 4>{
+          std::string(Info(term.Input).Name), std::to_string(term.Value),
+          std::to_string(term.Weight), FormatRating(term.Points, format)});
   }
   return text;
 }

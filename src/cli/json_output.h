@@ -1,6 +1,8 @@
-// The layout of every JSON document the tool prints: the value nlohmann/json
-// builds, indented by two spaces, texts in UTF-8 as they are (only quotes,
-// backslashes and control characters escaped), a line break at the end.
+// The layout of the JSON documents the tool prints whole (info, player,
+// profile): the value nlohmann/json builds, indented by two spaces, texts in
+// UTF-8 as they are (only quotes, backslashes and control characters
+// escaped), a line break at the end. Lists are written a row at a time
+// instead (json_stream.h).
 #pragma once
 
 #include <nlohmann/json.hpp>

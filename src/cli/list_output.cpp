@@ -46,10 +46,10 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
                TOutput &output) { options.FileFormat->Write(output, request); };
     break;
   case TListFormat::Json:
-    fill = [&](TOutput &output) { output.Write(ListJson(contents, options.Columns, rows)); };
+    fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows); };
     break;
   case TListFormat::Table:
-    fill = [&](TOutput &output) { output.Write(ListTable(contents, options.Columns, rows)); };
+    fill = [&](TOutput &output) { WriteListTable(output, contents, options.Columns, rows); };
     break;
   }
   WriteOutput(options.Out, out, fill);

@@ -1,84 +1,110 @@
 #include "list_text.h"
 
 #include <algorithm>
+#include <string>
 
-#include "json_output.h"
+#include "aligned_table.h"
+#include "export/list_cells.h"
+#include "export/output_buffer.h"
+#include "json_stream.h"
 #include "results/columns.h"
 #include "text/ansi.h"
-#include "text_width.h"
 
 namespace talvoran::cli {
 
 namespace {
 
-// The cells of the chosen rows and columns, converted to UTF-8.
-std::vector<std::vector<std::string>> Cells(const TListContents &contents,
-                                            const std::vector<int> &columns,
-                                            const std::vector<std::int32_t> &rows) {
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(rows.size());
-  for (const std::int32_t row : rows) {
-    const TStaffRecord &person = *contents.Items(row);
-    std::vector<std::string> line;
-    line.reserve(columns.size());
-    for (const int column : columns)
-      line.push_back(Windows1252ToUtf8(contents.CellText(column, person)));
-    cells.push_back(std::move(line));
-  }
-  return cells;
-}
+constexpr std::string_view ColumnGap = "  ";
 
 } // namespace
 
-std::string ListTable(const TListContents &contents, const std::vector<int> &columns,
-                      const std::vector<std::int32_t> &rows) {
-  const auto cells = Cells(contents, columns, rows);
-  std::vector<std::string> captions;
-  std::vector<std::size_t> widths;
+void WriteListTable(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
+                    const std::vector<std::int32_t> &rows) {
+  std::vector<TAlignedTable::TColumn> layout;
+  std::vector<std::string> utf8;
   for (const int column : columns) {
-    captions.push_back(Windows1252ToUtf8(Column(column).Caption));
-    widths.push_back(DisplayWidth(captions.back()));
+    const bool right = Column(column).Alignment == TAlignment::Right;
+    layout.push_back({layout.empty() ? "" : ColumnGap,
+                      right ? TAlignedTable::TAlign::Right : TAlignedTable::TAlign::Left});
+    utf8.push_back(Windows1252ToUtf8(Column(column).Caption));
   }
-  for (const auto &line : cells)
-    for (std::size_t i = 0; i < line.size(); ++i)
-      widths[i] = std::max(widths[i], DisplayWidth(line[i]));
+  TAlignedTable table(std::move(layout));
+  table.Measure(utf8);
+  TListCells cells(contents, columns);
+  // Each windows-1252 byte is one character, so a cell is measured without
+  // being converted.
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
+    cells.ForEachCell(
+        person,
+        [&table](std::size_t i, std::optional<std::int32_t> number) {
+          table.Widen(i, TListCells::TextLength(number));
+        },
+        [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
+  });
 
-  std::string table;
-  const auto appendLine = [&](const std::vector<std::string> &texts) {
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (i > 0)
-        line += "  ";
-      const bool right = Column(columns[i]).Alignment == TAlignment::Right;
-      line += right ? PadLeft(texts[i], widths[i]) : PadRight(texts[i], widths[i]);
-    }
-    // No trailing blanks after a left-aligned last column.
-    line.erase(line.find_last_not_of(' ') + 1);
-    table += line + "\n";
-  };
-  appendLine(captions);
-  std::vector<std::string> rules;
-  for (const std::size_t width : widths)
-    rules.emplace_back(width, '-');
-  appendLine(rules);
-  for (const auto &line : cells)
-    appendLine(line);
-  return table;
+  TOutputBuffer out(output);
+  out.Write(table.Line(utf8));
+  out.Write(table.Rule());
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
+    cells.ForEachCell(
+        person,
+        [&utf8](std::size_t i, std::optional<std::int32_t> number) {
+          utf8[i].clear();
+          TListCells::AppendText(number, utf8[i]);
+        },
+        [&utf8](std::size_t i, std::string_view text) {
+          utf8[i].clear();
+          AppendWindows1252AsUtf8(text, utf8[i]);
+        });
+    out.Write(table.Line(utf8));
+  });
+  out.Flush();
 }
 
-std::string ListJson(const TListContents &contents, const std::vector<int> &columns,
-                     const std::vector<std::int32_t> &rows) {
-  std::vector<std::string> keys;
-  for (const int column : columns)
-    keys.push_back(Windows1252ToUtf8(Column(column).Caption));
-  TJson list = TJson::array();
-  for (const std::vector<std::string> &line : Cells(contents, columns, rows)) {
-    TJson row = TJson::object();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      row[keys[i]] = line[i];
-    list.push_back(std::move(row));
+void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
+                   const std::vector<std::int32_t> &rows) {
+  // Each key once, where its column first comes; its member is written
+  // whole ahead of time: "{\"Name\":" for the first, ",\"Age\":" for the
+  // others.
+  std::vector<int> keyColumns;
+  std::vector<std::string> members;
+  for (const int column : columns) {
+    if (std::find(keyColumns.begin(), keyColumns.end(), column) != keyColumns.end())
+      continue;
+    TStringOutput member;
+    TOutputBuffer memberOut(member);
+    memberOut.Write(keyColumns.empty() ? '{' : ',');
+    WriteJsonKey(memberOut, Windows1252ToUtf8(Column(column).Caption));
+    memberOut.Flush();
+    keyColumns.push_back(column);
+    members.push_back(member.Text());
   }
-  return JsonDocument(list);
+
+  TOutputBuffer out(output);
+  TJsonRows list(out);
+  TListCells cells(contents, keyColumns);
+  std::string scratch;
+  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
+    list.NextRow();
+    cells.ForEachCell(
+        person,
+        [&](std::size_t i, std::optional<std::int32_t> number) {
+          out.Write(members[i]);
+          // Every cell is a text, numbers too.
+          out.Write('"');
+          if (number)
+            out.WriteNumber(*number);
+          out.Write('"');
+        },
+        [&](std::size_t i, std::string_view text) {
+          out.Write(members[i]);
+          WriteJsonString1252(out, text, scratch);
+        });
+    out.Write(keyColumns.empty() ? "{}" : "}");
+  });
+  list.Close();
+  out.Write('\n');
+  out.Flush();
 }
 
 } // namespace talvoran::cli

@@ -2,69 +2,57 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <vector>
 
+#include "aligned_table.h"
 #include "details/details_grid.h"
 #include "details/page_lines.h"
 #include "text/ansi.h"
-#include "text_width.h"
 
 namespace talvoran::cli {
 
 namespace {
 
-void TrimRight(std::string &line) {
-  line.erase(line.find_last_not_of(' ') + 1);
-}
+using TAlign = TAlignedTable::TAlign;
 
+// The three panels of an attribute page side by side, each a caption and
+// its value right-aligned after one space; a place without a cell is blank.
 std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
   struct TCell {
     std::string Caption, Value;
   };
-  std::array<std::array<std::optional<TCell>, 3>, 12> cells{};
-  std::array<std::size_t, 3> captionWidth{}, valueWidth{};
+  std::array<std::array<TCell, 3>, 12> cells{};
+  TAlignedTable table(
+      {{"  "}, {" ", TAlign::Right}, {"  "}, {" ", TAlign::Right}, {"  "}, {" ", TAlign::Right}});
   for (const TDetailsGridCell &cell : DetailsGrid()) {
     if (cell.Page != page)
       continue;
     const std::size_t c = static_cast<std::size_t>(cell.Column - 1);
     TCell text{Windows1252ToUtf8(details.Caption(cell)),
                cell.Field ? Windows1252ToUtf8(details.Text(*cell.Field)) : std::string()};
-    captionWidth[c] = std::max(captionWidth[c], DisplayWidth(text.Caption));
-    valueWidth[c] = std::max(valueWidth[c], DisplayWidth(text.Value));
+    table.Widen(2 * c, DisplayWidth(text.Caption));
+    table.Widen(2 * c + 1, DisplayWidth(text.Value));
     cells[static_cast<std::size_t>(cell.Row - 1)][c] = std::move(text);
   }
   std::string grid;
-  for (const auto &row : cells) {
-    std::string line;
-    for (std::size_t c = 0; c < 3; ++c) {
-      const std::size_t width = captionWidth[c] + 1 + valueWidth[c];
-      line += "  ";
-      if (row[c])
-        line += PadRight(row[c]->Caption, captionWidth[c]) + " " +
-                PadLeft(row[c]->Value, valueWidth[c]);
-      else
-        line += std::string(width, ' ');
-    }
-    TrimRight(line);
-    grid += line + "\n";
-  }
+  for (const auto &row : cells)
+    grid += table.Line(std::array<std::string_view, 6>{row[0].Caption, row[0].Value, row[1].Caption,
+                                                       row[1].Value, row[2].Caption, row[2].Value});
   return grid;
 }
 
+// Each line's caption beside its value.
 std::string Page(const std::string &labels, const std::string &information) {
   const std::vector<std::string> captions = SplitPageLines(Windows1252ToUtf8(labels));
   const std::vector<std::string> values = SplitPageLines(Windows1252ToUtf8(information));
-  std::size_t width = 0;
+  TAlignedTable table({{"  "}, {"  "}});
   for (const std::string &caption : captions)
-    width = std::max(width, DisplayWidth(caption));
+    table.Widen(0, DisplayWidth(caption));
   std::string page;
-  for (std::size_t i = 0; i < std::max(captions.size(), values.size()); ++i) {
-    std::string line = "  " + PadRight(i < captions.size() ? captions[i] : "", width) + "  " +
-                       (i < values.size() ? values[i] : "");
-    TrimRight(line);
-    page += line + "\n";
-  }
+  for (std::size_t i = 0; i < std::max(captions.size(), values.size()); ++i)
+    page += table.Line(
+        std::array<std::string_view, 2>{i < captions.size() ? captions[i] : std::string_view(),
+                                        i < values.size() ? values[i] : std::string_view()});
   return page;
 }
 

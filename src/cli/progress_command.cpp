@@ -79,11 +79,11 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
   WriteOutput(out, context.Out, [&](TOutput &output) {
     switch (format) {
     case TProgressFormat::Table:
-      return output.Write(ProgressTable(progress, rows, context.Format));
+      return WriteProgressTable(output, progress, rows, context.Format);
     case TProgressFormat::Csv:
-      return output.Write(ProgressCsv(progress, rows, context.Format));
+      return WriteProgressCsv(output, progress, rows, context.Format);
     case TProgressFormat::Json:
-      return output.Write(ProgressJson(progress, rows));
+      return WriteProgressJson(output, progress, rows);
     }
   });
   return ExitSuccess;

@@ -10,14 +10,4 @@ std::size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-std::string PadRight(std::string_view utf8, std::size_t width) {
-  const std::size_t used = DisplayWidth(utf8);
-  return std::string(utf8) + std::string(used < width ? width - used : 0, ' ');
-}
-
-std::string PadLeft(std::string_view utf8, std::size_t width) {
-  const std::size_t used = DisplayWidth(utf8);
-  return std::string(used < width ? width - used : 0, ' ') + std::string(utf8);
-}
-
 } // namespace talvoran::cli

@@ -30,6 +30,11 @@ TEST_F(CompareCommand, JsonPlayersAreThePlayerObjectsAndBestListsPositions) {
   ASSERT_EQ(result.Status, 0) << result.Err;
   const nlohmann::ordered_json json = ParseJson(result.Out);
   ASSERT_EQ(json["players"].size(), 3u);
+  // One player a line, as the lists are written.
+  EXPECT_TRUE(result.Out.starts_with("{\"players\":[\n" + json["players"][0].dump() + ",\n" +
+                                     json["players"][1].dump() + ",\n" + json["players"][2].dump() +
+                                     "\n],\"best\":{"))
+      << result.Out;
   const int indices[] = {4, 0, 3};
   for (std::size_t p = 0; p < 3; ++p) {
     const TProcessResult player =

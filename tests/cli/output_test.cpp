@@ -66,6 +66,25 @@ TEST_F(ListOutput, JsonMapsEachChosenCaptionToItsCell) {
   EXPECT_EQ(RunCli({"search", Save, "--name", "nobody", "--format", "json"}).Out, "[]\n");
 }
 
+// One row a line, so a long list can be read line by line: each line is the
+// row's object as nlohmann/json writes it, escapes included.
+TEST_F(ListOutput, JsonWritesEachRowOnALineOfItsOwn) {
+  sample::TWorld world = HandWorld();
+  world.Staffs[1].CommonName = world.AddCommonName("Big \"Q\" \\ \t\x01\x1F\x7F\x80\xE9");
+  const std::string save = WriteWorld(Dir, "odd.sav", world);
+
+  const TProcessResult result =
+      RunCli({"search", save, "--columns", "Name,Age,Name", "--sort", "Age", "--format", "json"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  const auto row = [](const std::string &name, const char *age) {
+    return nlohmann::ordered_json{{"Name", name}, {"Age", age}}.dump();
+  };
+  EXPECT_EQ(result.Out, "[\n" + row("Kick, Free", "33") + ",\n" + row(Jorg, "24") + ",\n" +
+                            row("One, Rover", "20") + ",\n" +
+                            row("Big \"Q\" \\ \t\x01\x1F\x7F\u20AC\u00E9", "19") + ",\n" +
+                            row(Lars, "14") + "\n]\n");
+}
+
 TEST_F(ListOutput, TableAlignsCharactersNotBytes) {
   const TProcessResult result = RunCli({"search", Save, "--columns", "Name,Age", "--sort", "Age"});
   EXPECT_EQ(result.Status, 0);

@@ -4,6 +4,7 @@
 // and the usage errors and failures with their exit statuses.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,29 @@ TEST_F(ProgressCommand, JsonOfASmallPair) {
   EXPECT_EQ(document, expected) << document.dump(2);
 }
 
+// The counts on the first line, then one row a line.
+TEST_F(ProgressCommand, JsonWritesEachRowOnALineOfItsOwn) {
+  const TProcessResult result = RunCli({"progress", Old, New, "--format", "json"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = result.Out.find('\n', at)) != std::string::npos;
+       at = end + 1)
+    lines.push_back(result.Out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 6u) << result.Out;
+  EXPECT_EQ(lines[0], R"({"old":{"date":"7.9.2004","players":5},"new":{"date":"7.9.2005",)"
+                      R"("players":5},"matched":4,"only_old":1,"only_new":1,"rows":[)");
+  const std::int32_t ids[] = {1002, 1005, 1001, 1004};
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::string row = lines[i + 1];
+    if (i < 3) {
+      ASSERT_TRUE(row.ends_with(',')) << row;
+      row.pop_back();
+    }
+    EXPECT_EQ(ParseJson(row)["id"], ids[i]) << row;
+  }
+  EXPECT_EQ(lines[5], "]}");
+}
+
 TEST_F(ProgressCommand, ASaveAgainstItselfChangesNothing) {
   const auto document = Json({New, New});
   EXPECT_EQ(document["matched"], 5);
@@ -200,6 +224,34 @@ TEST_F(ProgressCommand, TableAndCsvShowTheGainsSigned) {
             std::string::npos)
       << bytes;
   EXPECT_NE(bytes.find("Acceleration 3\u21925"), std::string::npos) << bytes;
+}
+
+// Columns as wide as their widest text in characters, numbers to the right:
+// "Ølsen, Lars" and "Kølby" take 11 and 5 places, not their UTF-8 bytes.
+TEST_F(ProgressCommand, TableAlignsEveryColumn) {
+  const TProcessResult table = RunCli({"progress", Old, New, "--max-age", "15"});
+  ASSERT_EQ(table.Status, 0) << table.Err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = table.Out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(table.Out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 5u) << table.Out;
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], std::string("Name       ") + "  Age" + "  Club " + "  Old Club" +
+                          "  Ability" + "  Ability +/-" + "  Pot Ability" + "  Pot Ability +/-" +
+                          "   Value" + "  Value +/-" + "  Scout Rating" + "  Scout Rating +/-");
+  EXPECT_EQ(lines[3], std::string(11, '-') + "  ---" + "  -----" + "  --------" + "  -------" +
+                          "  -----------" + "  -----------" + "  ---------------" + "  ------" +
+                          "  ---------" + "  ------------" + "  ----------------");
+  // Ability 7 wide, its gain 11, Pot Ability 11, its gain 15, Value 6, its
+  // gain 9, each after two spaces.
+  const std::string numbers = "    150" + std::string(10, ' ') + "+10" + std::string(10, ' ') +
+                              "160" + std::string(16, ' ') + "0  900000" + std::string(10, ' ') +
+                              "0";
+  EXPECT_TRUE(lines[4].starts_with(Lars + "   15  K\u00F8lby  K\u00F8lby     " + numbers))
+      << lines[4];
+  EXPECT_TRUE(std::regex_match(lines[4].substr(lines[4].find(numbers) + numbers.size()),
+                               std::regex(R"( {2,9}\d+\.\d\d {2,13}[+-]?\d+\.\d\d)")))
+      << lines[4];
 }
 
 TEST_F(ProgressCommand, UsageErrorsAndFailures) {

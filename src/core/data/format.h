@@ -7,11 +7,11 @@
 
 namespace talvoran::format {
 
-constexpr int HeaderSize = 12;          // format word, 4 skipped bytes, entry count
+constexpr int HeaderSize = 12; // format word, 4 skipped bytes, entry count
 constexpr std::int32_t CompressedFormatWord = 4;
 constexpr int DirectoryEntrySize = 268; // Offset, Size, Name[260]
 constexpr int BlockNameSize = 260;
-constexpr int WindowSize = 65536;       // the decoding stream's window
+constexpr int WindowSize = 65536; // the decoding stream's window
 
 constexpr int GeneralDateOffset = 3944; // current date inside "general.dat"
 constexpr int ContractHeaderEntrySize = 21;

@@ -8,48 +8,58 @@ namespace talvoran {
 
 namespace {
 
-constexpr std::string_view Separator = ";";
-
 bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(";\"\r\n") != std::string_view::npos;
+  for (const char c : text)
+    if (c == ';' || c == '"' || c == '\r' || c == '\n')
+      return true;
+  return false;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"')
-      quoted.push_back('"');
-    quoted.push_back(c);
+void WriteQuoted(TOutputBuffer &out, std::string_view text) {
+  out.Write('"');
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    out.Write(text.substr(0, quote + 1));
+    out.Write('"');
+    text.remove_prefix(quote + 1);
   }
-  quoted.push_back('"');
-  return quoted;
+  out.Write(text);
+  out.Write('"');
 }
 
 } // namespace
 
-std::string CsvField(std::string_view text) {
-  return NeedsQuotes(text) ? Quoted(text) : std::string(text);
+void WriteCsvField(TOutputBuffer &out, std::string_view text) {
+  if (NeedsQuotes(text))
+    WriteQuoted(out, text);
+  else
+    out.Write(text);
 }
 
 void TCSVWriter::WriteHeader(std::span<const int> columns) {
-  std::vector<std::string_view> captions;
-  for (const int column : columns)
-    captions.push_back(Column(column).Caption);
-  WriteLine(captions);
-}
-
-void TCSVWriter::WriteRow(std::span<const std::string> cells) {
-  WriteLine(cells);
-}
-
-template <typename TFields> void TCSVWriter::WriteLine(const TFields &fields) {
-  bool first = true;
-  for (const std::string_view field : fields) {
-    if (!first)
-      Write(Separator);
-    first = false;
-    Write(CsvField(field));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0)
+      Out().Write(';');
+    WriteCsvField(Out(), Column(columns[i]).Caption);
   }
+  EndLine();
+}
+
+void TCSVWriter::WriteRow(const TStaffRecord &person) {
+  TOutputBuffer &out = Out();
+  Cells().ForEachCell(
+      person,
+      [&out](std::size_t i, std::optional<std::int32_t> number) {
+        if (i > 0)
+          out.Write(';');
+        // A number needs no quotes.
+        if (number)
+          out.WriteNumber(*number);
+      },
+      [&out](std::size_t i, std::string_view text) {
+        if (i > 0)
+          out.Write(';');
+        WriteCsvField(out, text);
+      });
   EndLine();
 }
 

@@ -10,7 +10,7 @@
 namespace talvoran {
 
 // One field as the writer writes it: quoted when it must be, else unchanged.
-std::string CsvField(std::string_view text);
+void WriteCsvField(TOutputBuffer &out, std::string_view text);
 
 class TCSVWriter final : public TTextWriter {
 public:
@@ -18,10 +18,7 @@ public:
 
 protected:
   void WriteHeader(std::span<const int> columns) override;
-  void WriteRow(std::span<const std::string> cells) override;
-
-private:
-  template <typename TFields> void WriteLine(const TFields &fields);
+  void WriteRow(const TStaffRecord &person) override;
 };
 
 } // namespace talvoran

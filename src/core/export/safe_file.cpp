@@ -17,6 +17,10 @@ namespace {
 // Small writes (cells, record fields) are gathered so that a large list does
 // not cost one system call per field.
 constexpr std::size_t BufferSize = 64 * 1024;
+// The disk is asked to take each stretch of this many bytes while the rest is
+// written: the final flush of a large file then waits for the last stretch
+// only, not for all of it.
+constexpr std::uintmax_t SyncStretch = 8 * 1024 * 1024;
 constexpr int TempNameAttempts = 100;
 
 [[noreturn]] void FailCreate(const fs::path &target, std::error_code error) {
@@ -94,9 +98,13 @@ TSafeFile::~TSafeFile() {
 void TSafeFile::Write(std::string_view bytes) {
   if (Descriptor < 0)
     throw std::logic_error("TSafeFile::Write after the file was committed or discarded");
-  Buffer.append(bytes);
-  if (Buffer.size() >= BufferSize)
+  if (!Buffer.empty() && Buffer.size() + bytes.size() > BufferSize)
     Flush();
+  // Blocks from a writer's own buffer go straight to the device.
+  if (bytes.size() >= BufferSize)
+    WriteToDevice(bytes);
+  else
+    Buffer.append(bytes);
 }
 
 void TSafeFile::Commit() {
@@ -135,6 +143,10 @@ void TSafeFile::WriteToDevice(std::string_view bytes) {
   DeviceBytes += written;
   if (error)
     FailWrite(error);
+  if (DeviceBytes - SyncingFrom >= SyncStretch) {
+    platform::StartSyncing(Descriptor, SyncingFrom, DeviceBytes - SyncingFrom);
+    SyncingFrom = DeviceBytes;
+  }
   if (injectedFailure)
     FailWrite(std::make_error_code(std::errc::no_space_on_device));
 }

@@ -59,6 +59,7 @@ private:
   TSafeFileOptions Options;
   int Descriptor = -1;
   std::uintmax_t DeviceBytes = 0;
+  std::uintmax_t SyncingFrom = 0; // the bytes before were handed to the disk
   std::string Buffer;
   bool Committed = false;
 };

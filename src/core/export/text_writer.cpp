@@ -19,33 +19,22 @@ TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns
 }
 
 void TTextWriter::WriteList(TOutput &output) {
-  // Output is only valid during this call, however it ends.
+  TOutputBuffer buffer(output);
+  TListCells cells(*Model, Columns);
+  // Both are only valid during this call, however it ends.
   struct TWalkScope {
     TTextWriter &Writer;
-    ~TWalkScope() { Writer.Output = nullptr; }
+    ~TWalkScope() {
+      Writer.Buffer = nullptr;
+      Writer.RowCells = nullptr;
+    }
   } scope{*this};
-  Output = &output;
+  Buffer = &buffer;
+  RowCells = &cells;
 
   WriteHeader(Columns);
-  std::vector<std::string> cells(Columns.size());
-  for (const std::int32_t row : Rows) {
-    const TStaffRecord &person = *Model->List()[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < Columns.size(); ++i)
-      cells[i] = Model->CellText(Columns[i], person);
-    WriteRow(cells);
-  }
-}
-
-void TTextWriter::Write(std::string_view bytes) {
-  Output->Write(bytes);
-}
-
-void TTextWriter::WriteSpaces(std::size_t count) {
-  Output->Write(std::string(count, ' '));
-}
-
-void TTextWriter::EndLine() {
-  Output->Write("\r\n");
+  cells.ForEachRow(Rows, [this](const TStaffRecord &person) { WriteRow(person); });
+  buffer.Flush();
 }
 
 } // namespace talvoran

@@ -5,7 +5,9 @@
 // order (list indices); hidden columns are simply not passed. Subclasses
 // decide how the header and a row look.
 //
-// Texts are single-byte and written unconverted; lines end with CR LF.
+// Texts are single-byte and written unconverted; lines end with CR LF. The
+// cells come from TListCells (numbers as numbers, texts in reused strings)
+// and the bytes reach the output through one TOutputBuffer.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "list_cells.h"
 #include "output.h"
+#include "output_buffer.h"
 #include "results/list_contents.h"
 
 namespace talvoran {
@@ -34,20 +38,21 @@ public:
 protected:
   // The lines before the rows, for these columns.
   virtual void WriteHeader(std::span<const int> columns) = 0;
-  // One row: the cell texts of the columns, in their order.
-  virtual void WriteRow(std::span<const std::string> cells) = 0;
+  // One row: person's cells (Cells().ForEachCell) in the columns' order.
+  virtual void WriteRow(const TStaffRecord &person) = 0;
 
   // For the two operations, while WriteList runs.
-  void Write(std::string_view bytes);
-  void WriteSpaces(std::size_t count);
-  void EndLine();
+  TOutputBuffer &Out() { return *Buffer; }
+  TListCells &Cells() { return *RowCells; }
+  void EndLine() { Buffer->Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }
 
 private:
   const TListContents *Model;
   std::vector<int> Columns;
   std::vector<std::int32_t> Rows;
-  TOutput *Output = nullptr;
+  TOutputBuffer *Buffer = nullptr;
+  TListCells *RowCells = nullptr;
 };
 
 } // namespace talvoran

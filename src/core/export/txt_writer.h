@@ -20,11 +20,15 @@ public:
 
 protected:
   void WriteHeader(std::span<const int> columns) override;
-  void WriteRow(std::span<const std::string> cells) override;
+  void WriteRow(const TStaffRecord &person) override;
 
 private:
-  std::size_t ColumnWidth(std::string_view caption, int column) const;
-  template <typename TTexts> void WriteLine(const TTexts &texts);
+  std::vector<std::size_t> ColumnWidths(std::span<const int> columns) const;
+  // The text of the next column, then its padding; the first is not
+  // preceded by a bar.
+  void WriteCell(std::size_t column, std::string_view text);
+  void Pad(std::size_t column, std::size_t length);
+  void EndRow();
 
   std::vector<std::size_t> Widths;
 };

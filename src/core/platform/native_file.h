@@ -22,6 +22,11 @@ std::error_code CreateNewFile(const std::filesystem::path &path, int &descriptor
 // way.
 std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax_t &written);
 
+// Asks the system to start putting length bytes from offset on the disk
+// without waiting for them, so that a large file's SyncFile has less left
+// to wait for. A hint: it may do nothing, and reports nothing.
+void StartSyncing(int descriptor, std::uintmax_t offset, std::uintmax_t length);
+
 // Waits until the written bytes are on the disk.
 std::error_code SyncFile(int descriptor);
 

@@ -37,6 +37,17 @@ std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax
   return {};
 }
 
+void StartSyncing(int descriptor, std::uintmax_t offset, std::uintmax_t length) {
+#if defined(__linux__)
+  ::sync_file_range(descriptor, static_cast<::off64_t>(offset), static_cast<::off64_t>(length),
+                    SYNC_FILE_RANGE_WRITE);
+#else
+  static_cast<void>(descriptor);
+  static_cast<void>(offset);
+  static_cast<void>(length);
+#endif
+}
+
 std::error_code SyncFile(int descriptor) {
   return ::fsync(descriptor) != 0 ? LastError() : std::error_code();
 }

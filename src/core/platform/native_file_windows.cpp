@@ -42,6 +42,10 @@ std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax
   return {};
 }
 
+void StartSyncing(int, std::uintmax_t, std::uintmax_t) {
+  // Windows has no such hint for a descriptor; SyncFile does it all.
+}
+
 std::error_code SyncFile(int descriptor) {
   return ::_commit(descriptor) != 0 ? LastError() : std::error_code();
 }

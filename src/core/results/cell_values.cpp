@@ -10,7 +10,6 @@ namespace talvoran::cells {
 
 namespace {
 
-using TNumberAccessor = std::optional<std::int32_t> (*)(const TStaffRecord &, const TGameDate &);
 using S = TStaffRecord;
 using P = TPlayerRecord;
 using C = TContractRecord;
@@ -142,11 +141,15 @@ constexpr std::uint32_t Key(const TGameDate &date) {
 
 } // namespace
 
+TNumberAccessor NumberAccessor(int column) {
+  if (column < 0 || column >= ColumnCount)
+    return nullptr;
+  return NumberAccessors[static_cast<std::size_t>(column)];
+}
+
 std::optional<std::int32_t> NumberCell(int column, const TStaffRecord &person,
                                        const TGameDate &today) {
-  if (column < 0 || column >= ColumnCount)
-    return std::nullopt;
-  const TNumberAccessor value = NumberAccessors[static_cast<std::size_t>(column)];
+  const TNumberAccessor value = NumberAccessor(column);
   return value ? value(person, today) : std::nullopt;
 }
 

@@ -13,6 +13,11 @@
 
 namespace talvoran::cells {
 
+// How a number column reads its number from a person; null for every other
+// column. today is the saved game's date, for "Age".
+using TNumberAccessor = std::optional<std::int32_t> (*)(const TStaffRecord &, const TGameDate &);
+TNumberAccessor NumberAccessor(int column);
+
 // The number a number column shows for person; nullopt for a player column
 // of a person without playing data (an empty cell) and for every column that
 // is not a number column. today is the saved game's date, for "Age".

@@ -1,5 +1,7 @@
 #include "list_contents.h"
 
+#include <charconv>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -13,15 +15,14 @@ namespace talvoran {
 
 namespace {
 
-std::string NationText(const TStaffRecord &person) {
+void AppendNation(const TStaffRecord &person, std::string &out) {
   if (!person.Nation)
-    return {};
-  std::string text(person.Nation->ShortName.View());
+    return;
+  out += person.Nation->ShortName.View();
   if (person.SecondNation) {
-    text += '/';
-    text += person.SecondNation->ShortName.View();
+    out += '/';
+    out += person.SecondNation->ShortName.View();
   }
-  return text;
 }
 
 template <typename Sign> int Order(Sign a, Sign b) {
@@ -67,40 +68,77 @@ void TListContents::Clear() {
 }
 
 std::string TListContents::CellText(int column, const TStaffRecord &person) const {
+  std::string text;
+  AppendCellText(column, person, text);
+  return text;
+}
+
+void TListContents::AppendCellText(int column, const TStaffRecord &person, std::string &out) const {
   const TContractRecord *contract = person.Contract;
   switch (column) {
   case column::Club:
-    return person.Club ? std::string(person.Club->ShortName.View()) : std::string();
+    if (person.Club)
+      out += person.Club->ShortName.View();
+    return;
   case column::ContractExp:
-    return person.Club ? GameDateToStr(person.ContractExpiry) : std::string();
+    if (person.Club)
+      out += GameDateToStr(person.ContractExpiry);
+    return;
   case column::ContractType:
-    return contract ? std::string(ContractTypeToStr(contract->ContractType)) : std::string();
+    if (contract)
+      out += ContractTypeToStr(contract->ContractType);
+    return;
   case column::DateOfBirth:
-    return GameDateToStr(person.DateOfBirth);
+    out += GameDateToStr(person.DateOfBirth);
+    return;
   case column::Name:
-    return ListName(person);
+    AppendListName(person, out);
+    return;
   case column::Nation:
-    return NationText(person);
+    AppendNation(person, out);
+    return;
   case column::Position:
-    return person.Player ? PositionToShortStr(*person.Player) : std::string();
+    if (person.Player)
+      out += PositionToShortStr(*person.Player);
+    return;
   case column::ScoutRating:
-    if (!person.Player)
-      return {};
-    return Ratings->ScoutRatingToStr(person, Format);
+    if (person.Player)
+      out += Ratings->ScoutRatingToStr(person, Format);
+    return;
   case column::SquadStatus:
-    return contract ? std::string(SquadStatusToShortStr(contract->SquadStatus)) : std::string();
+    if (contract)
+      out += SquadStatusToShortStr(contract->SquadStatus);
+    return;
   case column::TransferStatus:
-    return contract ? std::string(TransferStatusToStr(contract->TransferStatus)) : std::string();
+    if (contract)
+      out += TransferStatusToStr(contract->TransferStatus);
+    return;
   default:
     break;
   }
-  Column(column); // rejects an index outside the table
-  const auto number = cells::NumberCell(column, person, Database().CurrentDate());
-  return number ? std::to_string(*number) : std::string();
+  if (column < 0 || column >= ColumnCount)
+    Column(column); // rejects the index
+  // The other 66 columns are numbers: most cells of a list.
+  if (const auto number = CellNumber(column, person)) {
+    char digits[12]; // "-2147483648"
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), *number).ptr);
+  }
 }
 
 double TListContents::ScoutRating(const TStaffRecord &person) const {
   return Ratings->GetScoutRating(person);
+}
+
+std::optional<std::int32_t> TListContents::CellNumber(int column,
+                                                      const TStaffRecord &person) const {
+  return cells::NumberCell(column, person, Database().CurrentDate());
+}
+
+TListContents::TNumberReader TListContents::NumberReader(int column) const {
+  TNumberReader reader;
+  reader.Read = cells::NumberAccessor(column);
+  reader.Today = &Database().CurrentDate();
+  return reader;
 }
 
 std::int32_t TListContents::CellValue(int column, const TStaffRecord &person) const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,30 @@ public:
   double ScoutRating(const TStaffRecord &person) const;
 
   std::string CellText(int column, const TStaffRecord &person) const;
+  // The same text appended to out: a writer that reuses one string per
+  // column builds millions of cells without an allocation each.
+  void AppendCellText(int column, const TStaffRecord &person, std::string &out) const;
+  // The 66 number columns show a number or nothing. CellNumber is that
+  // number (nullopt for an empty cell and for any other column); the cell's
+  // text is its decimal digits. For writers that format it straight into
+  // their output.
+  std::optional<std::int32_t> CellNumber(int column, const TStaffRecord &person) const;
+  // CellNumber of one column without the checks of a call, for a writer
+  // that reads the column's cell of thousands of rows. Null (false) for a
+  // column that is not a number column; valid while the list's database is.
+  class TNumberReader {
+  public:
+    explicit operator bool() const { return Read != nullptr; }
+    std::optional<std::int32_t> operator()(const TStaffRecord &person) const {
+      return Read(person, *Today);
+    }
+
+  private:
+    friend class TListContents;
+    std::optional<std::int32_t> (*Read)(const TStaffRecord &, const TGameDate &) = nullptr;
+    const TGameDate *Today = nullptr;
+  };
+  TNumberReader NumberReader(int column) const;
   // The sort key of a number column (0 for other kinds).
   std::int32_t CellValue(int column, const TStaffRecord &person) const;
   // Row comparison under column: negative, zero or positive. "Ascending"

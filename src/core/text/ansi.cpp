@@ -95,9 +95,13 @@ TDecoded DecodeUtf8(std::string_view text, std::size_t pos) {
 std::string Windows1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendWindows1252AsUtf8(text, out);
+  return out;
+}
+
+void AppendWindows1252AsUtf8(std::string_view text, std::string &out) {
   for (const char c : text)
     AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string Utf8ToWindows1252(std::string_view text) {

@@ -8,7 +8,12 @@
 
 namespace talvoran {
 
+// Every byte is one character (the five bytes windows-1252 leaves undefined
+// keep their own code point), so the UTF-8 text has as many characters as
+// the text has bytes.
 std::string Windows1252ToUtf8(std::string_view text);
+// The same appended to out.
+void AppendWindows1252AsUtf8(std::string_view text, std::string &out);
 // Characters windows-1252 cannot hold become '?'; invalid UTF-8 bytes too.
 std::string Utf8ToWindows1252(std::string_view text);
 

@@ -20,10 +20,20 @@ std::string DisplayName(const TStaffRecord &person) {
 }
 
 std::string ListName(const TStaffRecord &person) {
+  std::string name;
+  AppendListName(person, name);
+  return name;
+}
+
+void AppendListName(const TStaffRecord &person, std::string &out) {
   const std::string_view common = CommonNameText(person);
-  if (!common.empty())
-    return std::string(common);
-  return std::string(NameText(person.SecondName)) + ", " + std::string(NameText(person.FirstName));
+  if (!common.empty()) {
+    out += common;
+    return;
+  }
+  out += NameText(person.SecondName);
+  out += ", ";
+  out += NameText(person.FirstName);
 }
 
 } // namespace talvoran

@@ -21,5 +21,7 @@ std::string FullName(const TStaffRecord &person);
 std::string DisplayName(const TStaffRecord &person);
 // The common name, else "Second, First": the result list's "Name".
 std::string ListName(const TStaffRecord &person);
+// The same appended to out.
+void AppendListName(const TStaffRecord &person, std::string &out);
 
 } // namespace talvoran

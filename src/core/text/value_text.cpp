@@ -1,6 +1,8 @@
 #include "value_text.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace talvoran {
 
@@ -64,8 +66,15 @@ std::string GameDateToStr(const TGameDate &date) {
       break;
     day -= length;
   }
-  return std::to_string(day + 1) + '.' + std::to_string(month + 1) + '.' +
-         std::to_string(date.Year);
+  // Without a string per number: a list shows two dates per row.
+  char text[16]; // "31.12.65535" at the longest
+  char *end = text;
+  for (const int number : {day + 1, month + 1, int{date.Year}}) {
+    if (end != text)
+      *end++ = '.';
+    end = std::to_chars(end, std::end(text), number).ptr;
+  }
+  return std::string(text, end);
 }
 
 std::uint8_t GetAge(const TGameDate &reference, const TGameDate &birth) {

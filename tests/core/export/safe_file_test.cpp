@@ -38,6 +38,27 @@ TEST(SafeFile, CreatesANewFileAndLeavesNothingElse) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"list.csv"});
 }
 
+// A writer hands on blocks of its own; they go past the file's buffer and
+// must still land in order between the small pieces. Past 8 MiB the disk is
+// asked to take the bytes while more are written.
+TEST(SafeFile, KeepsTheOrderOfSmallAndLargePieces) {
+  TScratchDir dir;
+  const fs::path target = dir.File("list.csv");
+  const std::string content = Content(9 * 1024 * 1024 + 5);
+  const std::vector<std::size_t> pieces = {10, 200000, 7, 65536, 1000, 70000};
+
+  ReplaceFile(target, [&](TOutput &out) {
+    std::size_t at = 0;
+    for (const std::size_t size : pieces) {
+      out.Write(std::string_view(content).substr(at, size));
+      at += size;
+    }
+    out.Write(std::string_view(content).substr(at));
+  });
+
+  EXPECT_EQ(ReadBytes(target), content);
+}
+
 TEST(SafeFile, ReplacesALongerFileEntirely) {
   TScratchDir dir;
   const fs::path target = dir.File("list.txt");

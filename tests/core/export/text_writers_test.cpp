@@ -188,6 +188,24 @@ TEST_F(TwoPersons, RowsFollowTheDisplayOrderAndWidthsTheWholeList) {
                                                      TableLine({{"Ronaldo", 12}}));
 }
 
+// A number column is as wide as its longest number, which may be its
+// smallest: "-3000000" is 8 characters, "250000" 6.
+TEST(TextTable, ANegativeNumberCanBeTheWidestOfItsColumn) {
+  TExportWorld world;
+  for (const std::int32_t value : {250000, -3000000, 7}) {
+    TStaffRecord person;
+    person.Value = value;
+    world.Add(person);
+  }
+  TScratchDir dir;
+  const fs::path target = dir.File("list.txt");
+
+  SaveTable(TTXTWriter(world.Contents, {Value}, {0, 2}), target);
+
+  EXPECT_EQ(ReadBytes(target), Banner + TableLine({{"Value", 9}}) + TableLine({{"", 9}}) +
+                                   TableLine({{"250000", 9}}) + TableLine({{"7", 9}}));
+}
+
 // Texts are single-byte and go out as they are; the table counts bytes.
 TEST(TextWriters, WriteTheTextsBytesUnconverted) {
   TExportWorld world;
@@ -238,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, CsvQuoting,
     ::testing::Values(TQuoteCase{"Semicolon", "Inter;Milan", "\"Inter;Milan\""},
                       TQuoteCase{"Quote", "The \"Reds\"", "\"The \"\"Reds\"\"\""},
+                      TQuoteCase{"QuotesFirst", "\"\"Ajax", "\"\"\"\"\"Ajax\""},
                       TQuoteCase{"LineBreak", "Up\r\nDown", "\"Up\r\nDown\""},
                       TQuoteCase{"Comma", "Athletic, Bilbao", "Athletic, Bilbao"},
                       TQuoteCase{"Empty", "", ""}),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,9 @@ protected:
   }
   std::int32_t Value(std::string_view caption, const TStaffRecord &person) const {
     return List.CellValue(ColumnOf(caption), person);
+  }
+  std::optional<std::int32_t> Number(std::string_view caption, const TStaffRecord &person) const {
+    return List.CellNumber(ColumnOf(caption), person);
   }
 };
 
@@ -248,6 +252,10 @@ TEST_F(ListContentsTest, NumberColumnsShowTheirOwnField) {
   const auto check = [&](const char *caption, std::int32_t expected) {
     EXPECT_EQ(Cell(caption, person), std::to_string(expected)) << caption;
     EXPECT_EQ(Value(caption, person), expected) << caption;
+    EXPECT_EQ(Number(caption, person), expected) << caption;
+    const TListContents::TNumberReader read = List.NumberReader(ColumnOf(caption));
+    ASSERT_TRUE(read) << caption;
+    EXPECT_EQ(read(person), expected) << caption;
     ++covered;
   };
   for (const auto &c : PlayerByteColumns)
@@ -273,11 +281,17 @@ TEST_F(ListContentsTest, AgeAndDateOfBirth) {
 TEST_F(ListContentsTest, TextAndDateColumnsHaveNoNumberValue) {
   TStaffRecord &person = World.Person("Jones");
   person.Club = &World.Club("Rovers", 10);
+  int numberColumns = 0;
   for (const auto &column : Columns()) {
     if (column.SortKind != TSortKind::Number) {
       EXPECT_EQ(List.CellValue(column.Index, person), 0) << column.Caption;
+      EXPECT_FALSE(List.NumberReader(column.Index)) << column.Caption;
+      EXPECT_EQ(List.CellNumber(column.Index, person), std::nullopt) << column.Caption;
+    } else {
+      numberColumns += List.NumberReader(column.Index) ? 1 : 0;
     }
   }
+  EXPECT_EQ(numberColumns, 66);
 }
 
 TEST_F(ListContentsTest, PersonWithoutPlayingDataShowsEmptyPlayerCells) {
@@ -287,6 +301,8 @@ TEST_F(ListContentsTest, PersonWithoutPlayingDataShowsEmptyPlayerCells) {
   for (const auto &c : PlayerByteColumns) {
     EXPECT_EQ(Cell(c.Caption, person), "") << c.Caption;
     EXPECT_EQ(Value(c.Caption, person), 0) << c.Caption;
+    EXPECT_EQ(Number(c.Caption, person), std::nullopt) << c.Caption;
+    EXPECT_EQ(List.NumberReader(ColumnOf(c.Caption))(person), std::nullopt) << c.Caption;
   }
   for (const auto &c : PlayerWordColumns)
     EXPECT_EQ(Cell(c.Caption, person), "") << c.Caption;
