@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli_errors.h"
-#include "platform/utf8_path.h"
 #include "text/ansi.h"
 
 namespace talvoran::cli {
@@ -82,11 +81,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
                         "' is not one of windows-1252|utf-8");
     options.EncodingGiven = true;
   });
-  line.AddValue("out", [&options](std::string_view value) {
-    if (value.empty())
-      throw TUsageError("--out needs a path");
-    options.Out = PathFromUtf8(value);
-  });
+  line.AddPath("out", [&options](const std::filesystem::path &path) { options.Out = path; });
   line.AddFlag("interested", [&options] { options.Interested = true; });
   line.AddValue("filter",
                 [&options](std::string_view value) { options.Filter = Utf8ToWindows1252(value); });

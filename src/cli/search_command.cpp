@@ -30,7 +30,7 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   std::optional<std::filesystem::path> savePreset;
-  line.AddValue("save-preset", [&](std::string_view value) { savePreset = std::string(value); });
+  line.AddPath("save-preset", [&](const std::filesystem::path &path) { savePreset = path; });
   const std::string path = SavePath(line.Parse(args));
   CheckOutputOptions(output);
 
@@ -42,9 +42,8 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   if (savePreset)
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
-  const auto ratings = profile.Store(database);
-  TListContents contents(database, context.Format);
-  contents.SetRatings(ratings.get());
+  const TRatingStore ratings(database, profile.Profile());
+  TListContents contents(ratings, context.Format);
   SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);

@@ -55,9 +55,8 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(database, path, trace, context);
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
-  const auto ratings = profile.Store(database);
-  TListContents contents(database, context.Format);
-  contents.SetRatings(ratings.get());
+  const TRatingStore ratings(database, profile.Profile());
+  TListContents contents(ratings, context.Format);
   contents.AddSquad(club);
   output.Title = club.ShortName.View();
 

@@ -92,12 +92,9 @@ signals:
 private:
   friend class TGameSessionTestAccess; // tests build small worlds in memory
 
-  // The rating the development takes for a person of either game.
-  TRatingFunction DevelopmentRating() const;
-
   TXelDatabase Game;
   TRatingStore Store;
-  TEarlierSave Earlier; // compares with Game: declared after it, so gone first
+  TEarlierSave Earlier; // compares with Store (and Game): declared after both, so gone first
   TListContents List;
   QString File;
   QString ProfileFile;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace column;
 
-// A player the list rates 36.96 % (DM), with accents windows-1252 holds
+// A player the list rates 12.50 % (DM), with accents windows-1252 holds
 // (0x8C is "Œ", which Latin-1 has not), and one with a separator and quotes
 // in his name, a negative value, no club or contract, a birth date before
 // 1900 and no position class.
@@ -34,11 +34,15 @@ protected:
     jose.Wage = 12000;
     jose.DateOfBirth = {.Day = 260, .Year = 1976, .LeapYear = 1};    // 17.9.1976
     jose.ContractExpiry = {.Day = 180, .Year = 2003, .LeapYear = 0}; // 30.6.2003
-    TPlayerRecord rated{.CurrentAbility = 150, .DefensiveMidfielder = 15};
+    // Only defensive midfield applies. Its built-in weights: ability 25,
+    // pace 6, crossing 2, the reversed dirtiness and injury proneness 4 each
+    // (at 0 they count as 21), finishing 0; the divisor is 2 * 251 = 502:
+    // (171 * 25 + 10 * 5 * 6 + 10 * 1 * 2 + 2 * 210 * 4) / 502 = 6275 / 502
+    // = 12.5.
+    TPlayerRecord rated{.CurrentAbility = 171, .DefensiveMidfielder = 15};
     rated.Finishing = 17;
     rated.PlayerPace = 5;
-    rated.ScoutRatingsValid = true;
-    rated.ScoutRatings = {10.0, 20.0, 36.96, 30.0, 0.0, 0.0, 0.0};
+    rated.Crossing = 1;
     jose.Player = World.Player(rated);
     World.Add(jose);
 
@@ -130,7 +134,7 @@ TEST_F(Workbook, CellsAreTypedAndFormattedAsTheListShowsThem) {
                                                  "D2 n 12000 format=#,##0\n"
                                                  "E2 d '1976-09-17' format=mm-dd-yy\n"
                                                  "F2 d '2003-06-30' format=mm-dd-yy\n"
-                                                 "G2 n 36.96 format=0.00\n"
+                                                 "G2 n 12.5 format=0.00\n"
                                                  "H2 s 'DM'\n"
                                                  "I2 n 17 bold fill=C87146 text=000000\n"
                                                  "J2 n 5 fill=D6E2E5 text=000000\n"
