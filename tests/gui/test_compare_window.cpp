@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,6 +282,32 @@ private slots:
     }
     TCompareWindow again(&Main(), &settings);
     QCOMPARE(again.size(), QSize(700, 450));
+  }
+
+  // A stored size larger than the screen (a monitor since removed, a damaged
+  // value) opens no larger than nine tenths of the screen's available area;
+  // the setting keeps its value until the window is resized.
+  void aSizeLargerThanTheScreenFitsOnIt() {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("compare.ini"), QSettings::IniFormat);
+    settings.setValue("Compare/Size", QSize(640, 99999999));
+    const QRect area = Main().screen()->availableGeometry();
+    {
+      TCompareWindow window(&Main(), &settings);
+      QCOMPARE(window.size(), QSize(640, qRound(area.height() * 0.9)));
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
+                         TCompareWindow::TShowMode::NonBlocking);
+      window.close();
+    }
+    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(640, 99999999));
+    {
+      TCompareWindow window(&Main(), &settings);
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
+                         TCompareWindow::TShowMode::NonBlocking);
+      window.resize(600, 300);
+      window.close();
+    }
+    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(600, 300));
   }
 
 private:

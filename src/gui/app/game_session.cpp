@@ -56,7 +56,7 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
     if (RefusalOf(Earlier.Game(), Game).empty())
       Earlier.Measure(Game, DevelopmentRating());
     else
-      Earlier.Forget();
+      DropEarlierSave();
   }
   emit GameOpened();
   emit ResultsChanged();
@@ -68,7 +68,7 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
 void TGameSession::Close() {
   emit ResultsAboutToChange();
   const bool hadEarlier = Earlier.Loaded();
-  Earlier.Forget();
+  DropEarlierSave();
   List.Clear();
   Game.Release();
   Store.Forget();
@@ -85,6 +85,11 @@ void TGameSession::UseRatingProfile(TRatingProfile profile, QString file) {
   emit RatingsChanged();
 }
 
+void TGameSession::DropEarlierSave() {
+  Earlier.Forget();
+  EarlierFile.clear();
+}
+
 TRatingFunction TGameSession::DevelopmentRating() const {
   // Asked at every use, so that a profile chosen later counts at once. The
   // store rates a person of the earlier game too, without keeping it.
@@ -92,16 +97,22 @@ TRatingFunction TGameSession::DevelopmentRating() const {
 }
 
 bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &observer,
-                                   std::string &reason) {
+                                   std::string &reason, bool *notEarlier) {
+  if (notEarlier)
+    *notEarlier = false;
   auto earlier = std::make_unique<TXelDatabase>();
   if (!earlier->Load(FileSystemPath(path), observer)) {
     reason = earlier->ErrorReason();
     return false;
   }
   reason = RefusalOf(*earlier, Game);
-  if (!reason.empty())
+  if (!reason.empty()) {
+    if (notEarlier)
+      *notEarlier = true;
     return false;
+  }
   Earlier.Take(std::move(earlier), Game, DevelopmentRating());
+  EarlierFile = path;
   emit EarlierSaveChanged();
   return true;
 }
@@ -109,7 +120,7 @@ bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &obs
 void TGameSession::ForgetEarlierSave() {
   if (!Earlier.Loaded())
     return;
-  Earlier.Forget();
+  DropEarlierSave();
   emit EarlierSaveChanged();
 }
 

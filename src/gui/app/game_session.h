@@ -59,10 +59,14 @@ public:
 
   // The earlier save of the open game, once one is loaded.
   const TEarlierSave &EarlierSave() const { return Earlier; }
+  // The earlier save's file as it was loaded; empty while none is loaded.
+  const QString &EarlierSaveFile() const { return EarlierFile; }
   // Loads path as the earlier save (EarlierSaveChanged). False, with the
   // reason, when it does not load or its date is not earlier than the open
-  // game's; the earlier save loaded before then stays.
-  bool LoadEarlierSave(const QString &path, const TLoadObserver &observer, std::string &reason);
+  // game's (then *notEarlier is set, when given); the earlier save loaded
+  // before then stays.
+  bool LoadEarlierSave(const QString &path, const TLoadObserver &observer, std::string &reason,
+                       bool *notEarlier = nullptr);
   void ForgetEarlierSave();
 
   const TListContents &Results() const { return List; }
@@ -94,12 +98,15 @@ private:
 
   // The rating the development takes for a person of either game.
   TRatingFunction DevelopmentRating() const;
+  // The earlier save goes, with its file name.
+  void DropEarlierSave();
 
   TXelDatabase Game;
   TRatingStore Store;
   TEarlierSave Earlier; // compares with Game: declared after it, so gone first
   TListContents List;
   QString File;
+  QString EarlierFile;
   QString ProfileFile;
 };
 
