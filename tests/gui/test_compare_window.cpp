@@ -137,6 +137,9 @@ private slots:
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), rows);
     QAction *compare = Main().Commands().Compare->Action();
     QCOMPARE(compare->isEnabled(), enabled);
+    // Disabled, it says what it needs.
+    QCOMPARE(compare->toolTip(), enabled ? QString("Compare the selected players side by side")
+                                         : QString("Select 2 to 6 players to compare them"));
     QCOMPARE(compare->shortcut(), QKeySequence("Ctrl+M"));
     // The same action in the Search menu, the tool bar and the rows' menu.
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
@@ -235,6 +238,25 @@ private slots:
     }
     QCOMPARE(colours.size(), std::size_t(6));
     QCOMPARE(window.Chart()->ClassNames().size(), 7);
+  }
+
+  // Two players known by one nickname are told apart by their full names in
+  // the headers (their tooltips hold the whole text) and in the legend.
+  void nicknameTwinsAreToldApart() {
+    TDatabaseTestAccess access(TGameSessionTestAccess::Database(Main().Session()));
+    const TNameRecord &kiko = access.AddCommonName(TDatabaseTestAccess::Name("Kiko"));
+    for (const int p : {0, 2})
+      const_cast<TStaffRecord *>(Players[static_cast<std::size_t>(p)])->CommonName = &kiko;
+    for (const int row : {0, 1, 2})
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    const QStringList expected{"Kiko (Player A)", "Player B", "Kiko (Player C)"};
+    const auto &series = window.Chart()->Series();
+    QCOMPARE(series.size(), std::size_t(3));
+    for (int p = 0; p < 3; ++p) {
+      QCOMPARE(window.Table()->headerItem()->toolTip(p + 1).section('\n', 0, 0), expected[p]);
+      QCOMPARE(series[static_cast<std::size_t>(p)].Name, expected[p]);
+    }
   }
 
   void headerDoubleClickOpensThatPlayersDetails() {
