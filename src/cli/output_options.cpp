@@ -69,6 +69,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
     options.Out = PathFromUtf8(value);
   });
   line.AddFlag("interested", [&options] { options.Interested = true; });
+  line.AddFlag("short-money", [&options] { options.ShortMoney = true; });
   line.AddValue("filter",
                 [&options](std::string_view value) { options.Filter = Utf8ToWindows1252(value); });
 }

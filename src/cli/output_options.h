@@ -29,9 +29,12 @@ struct TOutputOptions {
   // --filter: only the persons whose "Name", "Club", "Nation" or "Position"
   // contains this text (windows-1252), as the desktop program's quick filter.
   std::optional<std::string> Filter;
+  // --short-money: Value and Wage as "£1.65M" (texts) instead of numbers.
+  bool ShortMoney = false;
 };
 
-// Registers --columns, --sort, --format, --out, --interested and --filter. Column
+// Registers --columns, --sort, --format, --out, --interested, --filter and
+// --short-money. Column
 // captions are matched exactly (after conversion to windows-1252); an
 // unknown caption or format is a TUsageError at parse time.
 void AddOutputFlags(TCommandLine &line, TOutputOptions &options);

@@ -42,7 +42,9 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
   const auto ratings = profile.Store(database);
-  TListContents contents(database, context.Format);
+  TNumberFormat format = context.Format;
+  format.ShortMoney = output.ShortMoney;
+  TListContents contents(database, format);
   contents.SetRatings(ratings.get());
   SearchSavedGame(database, criteria, contents, trace, context);
 

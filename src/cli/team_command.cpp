@@ -55,7 +55,9 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
   const auto ratings = profile.Store(database);
-  TListContents contents(database, context.Format);
+  TNumberFormat format = context.Format;
+  format.ShortMoney = output.ShortMoney;
+  TListContents contents(database, format);
   contents.SetRatings(ratings.get());
   contents.AddSquad(club);
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "app/game_session.h"
 #include "common/design_metrics.h"
 #include "gui_test_main.h"
 #include "list/list_columns.h"
@@ -409,6 +410,30 @@ private slots:
     QCOMPARE(QRect(moved.value("WindowLeft").toInt(), moved.value("WindowTop").toInt(),
                    moved.value("WindowWidth").toInt(), moved.value("WindowHeight").toInt()),
              QRect(20, 30, 400, 200));
+  }
+
+  // Money in short form is kept once the user turns it on, and only then:
+  // a user who never did keeps exactly the settings he had.
+  void shortMoneyIsStoredOnceTurnedOn() {
+    Start();
+    Main().show();
+    Main().close();
+    QVERIFY(!QSettings(ProgramPath(), QSettings::IniFormat).contains("ShortMoney"));
+    Windows.reset();
+    Start();
+    QVERIFY(!Main().Session().Results().NumberFormat().ShortMoney);
+    Main().UserSettings().SetShortMoney(true);
+    Main().show();
+    Main().close();
+    QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("ShortMoney").toInt(), 1);
+    Windows.reset();
+    Start();
+    QVERIFY(Main().UserSettings().ShortMoney());
+    QVERIFY(Main().Session().Results().NumberFormat().ShortMoney);
+    Main().UserSettings().SetShortMoney(false);
+    Main().show();
+    Main().close();
+    QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("ShortMoney").toInt(), 0);
   }
 
   // "Agility" (5): hidden by default at position 12.

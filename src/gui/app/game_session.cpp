@@ -124,6 +124,15 @@ void TGameSession::ForgetEarlierSave() {
   emit EarlierSaveChanged();
 }
 
+void TGameSession::SetShortMoney(bool shortMoney) {
+  if (List.NumberFormat().ShortMoney == shortMoney)
+    return;
+  TNumberFormat format = List.NumberFormat();
+  format.ShortMoney = shortMoney;
+  List.SetNumberFormat(std::move(format));
+  emit TextsChanged();
+}
+
 void TGameSession::ReplaceResults(const std::function<void(TListContents &)> &fill) {
   emit ResultsAboutToChange();
   List.Clear();

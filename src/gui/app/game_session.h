@@ -70,6 +70,9 @@ public:
   void ForgetEarlierSave();
 
   const TListContents &Results() const { return List; }
+  // Value and Wage as "£1.65M" in the results' texts, or plain (TextsChanged
+  // when it changes).
+  void SetShortMoney(bool shortMoney);
   // Replaces the results: ResultsAboutToChange, the list emptied, fill adds
   // the new ones, ResultsChanged.
   void ReplaceResults(const std::function<void(TListContents &)> &fill);
@@ -92,6 +95,8 @@ signals:
   // Drop every reference into the results: they are about to change.
   void ResultsAboutToChange();
   void ResultsChanged();
+  // The same results read otherwise (money in another form).
+  void TextsChanged();
 
 private:
   friend class TGameSessionTestAccess; // tests build small worlds in memory

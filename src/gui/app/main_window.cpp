@@ -33,6 +33,7 @@
 #include "search/player_search_dialog.h"
 #include "settings/preferences_command.h"
 #include "settings/preferences_dialog.h"
+#include "settings/user_settings.h"
 #include "team/club_dialog.h"
 #include "team/team_search_command.h"
 #include "text/value_text.h"
@@ -111,6 +112,8 @@ void TMainWindow::CreateCommands() {
   c.EarlierSave = new TEarlierSaveCommand(Game, User, Dialogs, status, list, *this);
   c.Preferences =
       new TPreferencesCommand(User, *Parts.Windows.Preferences, Dialogs, *list.header(), *this);
+  connect(c.Preferences, &TPreferencesCommand::Applied, this,
+          [this] { Game.SetShortMoney(User.ShortMoney()); });
   c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
   c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
   c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
@@ -190,6 +193,7 @@ void TMainWindow::FollowSession() {
   connect(&Game, &TGameSession::OpenFailed, model, &TPlayerListModel::UpdateRowCount);
   connect(&Game, &TGameSession::ResultsChanged, model, &TPlayerListModel::UpdateRowCount);
   connect(&Game, &TGameSession::RatingsChanged, model, &TPlayerListModel::RatingsChanged);
+  connect(&Game, &TGameSession::TextsChanged, model, &TPlayerListModel::TextsChanged);
 
   connect(&Game, &TGameSession::GameOpened, this, [this] {
     setWindowTitle(QFileInfo(Game.GameFile()).fileName() + " \u2014 Talvoran");

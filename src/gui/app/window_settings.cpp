@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "app/game_session.h"
 #include "app/main_window.h"
 #include "app/recent_saved_games_menu.h"
 #include "common/design_metrics.h"
@@ -75,6 +76,8 @@ void TMainWindow::RestoreSettings() {
   setWindowState(StateFromStored(stored.WindowState));
 
   User.SetInterested(stored.Interested.value_or(false));
+  User.SetShortMoney(stored.ShortMoney.value_or(false));
+  Game.SetShortMoney(User.ShortMoney());
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
                                                Settings.Installation.get(), DocumentsFolder());
   User.SetGameDir(folders.GameDir);
@@ -98,6 +101,7 @@ void TMainWindow::StoreSettings() {
   if (Placement.Placed.isValid() && snapshot.NormalBounds == Placement.Placed)
     snapshot.NormalBounds = Placement.Stored;
   snapshot.Interested = User.Interested();
+  snapshot.ShortMoney = User.ShortMoney();
   snapshot.GameDir = User.GameDir();
   snapshot.SaveDir = User.SaveDir();
   snapshot.Columns = Parts.ListView->ColumnLayout();

@@ -146,7 +146,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
 
   auto *useButton = NewButton("&Use", "FbtnUse", this);
   useButton->setDefault(true);
-  auto *closeButton = NewButton("Close", "FbtnClose", this);
+  auto *closeButton = NewButton("&Close", "FbtnClose", this);
   auto *bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(useButton);

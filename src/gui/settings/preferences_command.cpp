@@ -42,6 +42,7 @@ void TPreferencesCommand::ShowPreferences() {
   current.GameDir = Settings.GameDir();
   current.SaveDir = Settings.SaveDir();
   current.Interested = Settings.Interested();
+  current.ShortMoney = Settings.ShortMoney();
   for (int column = 0; column < ColumnCount && column < Header.count(); ++column)
     current.Visible[static_cast<std::size_t>(column)] = !Header.isSectionHidden(column);
   Dialog.SetDialogService(&Dialogs);
@@ -53,14 +54,16 @@ void TPreferencesCommand::ShowPreferences() {
   Settings.SetGameDir(chosen.GameDir);
   Settings.SetSaveDir(chosen.SaveDir);
   Settings.SetInterested(chosen.Interested);
-  if (Header.count() < ColumnCount)
-    return;
-  if (chosen.DefaultColumns) {
-    ShowOnlyDefaultColumns(Header);
-  } else {
-    for (int column = 0; column < ColumnCount; ++column)
-      Header.setSectionHidden(column, !chosen.Visible[static_cast<std::size_t>(column)]);
+  Settings.SetShortMoney(chosen.ShortMoney);
+  if (Header.count() >= ColumnCount) {
+    if (chosen.DefaultColumns) {
+      ShowOnlyDefaultColumns(Header);
+    } else {
+      for (int column = 0; column < ColumnCount; ++column)
+        Header.setSectionHidden(column, !chosen.Visible[static_cast<std::size_t>(column)]);
+    }
   }
+  emit Applied();
 }
 
 } // namespace talvoran

@@ -96,7 +96,11 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
   layout->addWidget(SaveDirButton, 3, 1);
   layout->setRowMinimumHeight(4, fontMetrics().height() / 2);
   layout->addWidget(InterestedBox, 5, 0, 1, 2);
-  layout->setRowStretch(6, 1);
+  ShortMoneyBox =
+      new QCheckBox(QString::fromUtf8("Show Values and Wages in Short &Form (\u00a31.65M)"), page);
+  ShortMoneyBox->setObjectName("FcbShortMoney");
+  layout->addWidget(ShortMoneyBox, 6, 0, 1, 2);
+  layout->setRowStretch(7, 1);
   return page;
 }
 
@@ -132,6 +136,7 @@ void TPreferencesDialog::Fill(const TPreferences &preferences) {
   GameDirEdit->setText(preferences.GameDir);
   SaveDirEdit->setText(preferences.SaveDir);
   InterestedBox->setChecked(preferences.Interested);
+  ShortMoneyBox->setChecked(preferences.ShortMoney);
   DefaultColumnsBox->setChecked(false);
   LockColumnList();
 
@@ -153,6 +158,7 @@ TPreferences TPreferencesDialog::Values() const {
   values.GameDir = GameDirEdit->text();
   values.SaveDir = SaveDirEdit->text();
   values.Interested = InterestedBox->isChecked();
+  values.ShortMoney = ShortMoneyBox->isChecked();
   values.DefaultColumns = DefaultColumnsBox->isChecked();
   for (int column = 0; column < ColumnCount && column < ColumnList->count(); ++column)
     values.Visible[static_cast<std::size_t>(column)] =

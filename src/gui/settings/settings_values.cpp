@@ -58,6 +58,7 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   stored.WindowTop = ReadInt(settings, "WindowTop");
   stored.WindowState = ReadInt(settings, "WindowState");
   stored.Interested = ReadFlag(settings, "Interested");
+  stored.ShortMoney = ReadFlag(settings, "ShortMoney");
   stored.GameDir = ReadText(settings, "GameDir");
   stored.SaveDir = ReadText(settings, "SaveDir");
 
@@ -94,6 +95,8 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
   settings.setValue("WindowTop", snapshot.NormalBounds.top());
   settings.setValue("WindowLeft", snapshot.NormalBounds.left());
   settings.setValue("Interested", snapshot.Interested ? 1 : 0);
+  if (snapshot.ShortMoney || settings.contains("ShortMoney"))
+    settings.setValue("ShortMoney", snapshot.ShortMoney ? 1 : 0);
   settings.setValue("GameDir", snapshot.GameDir);
   settings.setValue("SaveDir", snapshot.SaveDir);
 

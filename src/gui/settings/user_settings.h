@@ -2,9 +2,10 @@
 // and the program keeps from run to run: the folder the open dialogs start in
 // (the folder of the last saved game chosen), the folder the save dialog
 // starts in (that of the last list saved) and whether scout lists are
-// written with the interested filter. Read with the other settings when the
+// written with the interested filter, and whether the list shows values and
+// wages in short form ("£1.65M"). Read with the other settings when the
 // program starts and written when it closes; the preferences dialog edits
-// all three.
+// all four.
 #pragma once
 
 #include <QString>
@@ -21,11 +22,14 @@ public:
   void SetSaveDir(QString folder) { SaveFolder = std::move(folder); }
   bool Interested() const { return InterestedFilter; }
   void SetInterested(bool interested) { InterestedFilter = interested; }
+  bool ShortMoney() const { return ShortMoneyShown; }
+  void SetShortMoney(bool shortMoney) { ShortMoneyShown = shortMoney; }
 
 private:
   QString GameFolder;
   QString SaveFolder;
   bool InterestedFilter = false;
+  bool ShortMoneyShown = false;
 };
 
 } // namespace talvoran
