@@ -48,6 +48,7 @@ class TLaterSample {
 public:
   TLaterSample();
   TXelDatabase Database;
+  mutable TRatingStore Ratings{Database};
   std::string Problem;
 };
 

@@ -16,10 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app_windows.h"
+#include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
+#include "export/save_command.h"
 #include "figure_reporter.h"
-#include "player_list_model.h"
-#include "player_list_view.h"
+#include "list/player_list_model.h"
+#include "list/player_list_view.h"
 #include "results/columns.h"
 #include "sample_file.h"
 #include "search/player_search.h"
@@ -44,9 +47,21 @@ void Settle() {
 
 bool Open(TMainWindow &main, const QString &path) {
   main.DialogService().QueuePath(path);
-  main.OpenSavedGame();
+  main.Commands().Open->OpenSavedGame();
   Settle();
-  return main.Database().Loaded() && main.Database().ErrorReason().empty();
+  const TXelDatabase &database = main.Session().Database();
+  return database.Loaded() && database.ErrorReason().empty();
+}
+
+// Every player of the open game in the list, as an empty search finds them.
+void ListEveryone(TMainWindow &main) {
+  if (main.PlayerModel().rowCount() > 0)
+    return;
+  TGameSession &session = main.Session();
+  session.ReplaceResults([&session](TListContents &contents) {
+    TPlayerSearch(session.Database(), contents).Execute({});
+  });
+  Settle();
 }
 
 // The open path of the Open command: the file dialog's answer, then the
@@ -59,8 +74,8 @@ void OpenSample(benchmark::State &state, TMainWindow &main, const QString &path)
     }
     // Releasing the previous game belongs to the next open, not this one.
     state.PauseTiming();
-    main.PlayerModel().Clear();
-    main.Database().Release();
+    main.Session().Close();
+    Settle();
     state.ResumeTiming();
   }
 }
@@ -68,15 +83,11 @@ void OpenSample(benchmark::State &state, TMainWindow &main, const QString &path)
 // A left click on a column header: the model sorts all rows and the view
 // resets its layout and paints.
 void HeaderClickSort(benchmark::State &state, TMainWindow &main, const QString &path, int column) {
-  if (!main.Database().Loaded() && !Open(main, path)) {
+  if (!main.Session().Database().Loaded() && !Open(main, path)) {
     state.SkipWithError("the sample did not open");
     return;
   }
-  if (main.PlayerModel().rowCount() == 0) {
-    TPlayerSearch(main.Database(), main.PlayerModel().Contents()).Execute({});
-    main.PlayerModel().UpdateRowCount();
-    Settle();
-  }
+  ListEveryone(main);
   QHeaderView *header = main.ListView()->header();
   for (auto _ : state) {
     emit header->sectionClicked(column);
@@ -89,15 +100,11 @@ void HeaderClickSort(benchmark::State &state, TMainWindow &main, const QString &
 // then the list as shown written and put in place. allColumns shows every
 // column first, as a user who wants them all would.
 void SaveCsv(benchmark::State &state, TMainWindow &main, const QString &path, bool allColumns) {
-  if (!main.Database().Loaded() && !Open(main, path)) {
+  if (!main.Session().Database().Loaded() && !Open(main, path)) {
     state.SkipWithError("the sample did not open");
     return;
   }
-  if (main.PlayerModel().rowCount() == 0) {
-    TPlayerSearch(main.Database(), main.PlayerModel().Contents()).Execute({});
-    main.PlayerModel().UpdateRowCount();
-    Settle();
-  }
+  ListEveryone(main);
   QHeaderView *header = main.ListView()->header();
   if (allColumns)
     for (int column = 0; column < ColumnCount; ++column)
@@ -106,7 +113,7 @@ void SaveCsv(benchmark::State &state, TMainWindow &main, const QString &path, bo
   const QString file = folder.filePath("list.csv");
   for (auto _ : state) {
     main.DialogService().QueuePath(file);
-    main.SaveList();
+    main.Commands().Save->SaveList();
   }
   const QFileInfo saved(file);
   if (!saved.exists())
@@ -139,11 +146,11 @@ int main(int argc, char **argv) {
   const QString path = QString::fromStdString(SamplePath().string());
   if (!Open(main, path)) {
     std::fprintf(stderr, "talvoran-bench-gui: cannot open %s: %s\n", qPrintable(path),
-                 main.Database().ErrorReason().c_str());
+                 main.Session().Database().ErrorReason().c_str());
     return 2;
   }
-  main.PlayerModel().Clear();
-  main.Database().Release();
+  main.Session().Close();
+  Settle();
 
   const auto add = [](std::string_view name, auto function) {
     benchmark::RegisterBenchmark(std::string(name).c_str(), function)

@@ -27,8 +27,8 @@ struct TLastNotice {
   int Position = -1;
 
   void Attach(TPlayerSearch &search) {
-    search.OnStatus = [this](const void *, std::string_view status) { Status = status; };
-    search.OnProgress = [this](const void *, int position) { Position = position; };
+    search.OnStatus = [this](std::string_view status) { Status = status; };
+    search.OnProgress = [this](int position) { Position = position; };
   }
 };
 
@@ -61,10 +61,10 @@ void Search(benchmark::State &state, const TBenchSample &sample, const TSearchCr
   for (auto _ : state) {
     if (freshRatings) {
       state.PauseTiming();
-      ResetScoutRatings(database);
+      ResetScoutRatings(sample.Ratings);
       state.ResumeTiming();
     }
-    TListContents list(database);
+    TListContents list(sample.Ratings);
     TPlayerSearch search(database, list);
     TLastNotice notice;
     notice.Attach(search);
@@ -76,20 +76,20 @@ void Search(benchmark::State &state, const TBenchSample &sample, const TSearchCr
 }
 
 // The full result: every person with playing data, in staff order.
-TListContents FullResult(const TXelDatabase &database) {
-  TListContents list(database);
-  TPlayerSearch(database, list).Execute({});
+TListContents FullResult(const TBenchSample &sample) {
+  TListContents list(sample.Ratings);
+  TPlayerSearch(sample.Database, list).Execute({});
   return list;
 }
 
 void Sort(benchmark::State &state, const TBenchSample &sample, int column, bool freshRatings) {
-  const TListContents list = FullResult(sample.Database);
+  const TListContents list = FullResult(sample);
   if (!freshRatings) // cached whatever ran before, so the figure means the same
     SortedRows(list, column, TSortDirection::Ascending);
   for (auto _ : state) {
     if (freshRatings) {
       state.PauseTiming();
-      ResetScoutRatings(sample.Database);
+      ResetScoutRatings(sample.Ratings);
       state.ResumeTiming();
     }
     const auto rows = SortedRows(list, column, TSortDirection::Ascending);
@@ -119,7 +119,7 @@ public:
 enum class TExport { Csv, CsvAllColumns, Txt, TxtAllColumns, ScoutList };
 
 void Export(benchmark::State &state, const TBenchSample &sample, TExport kind) {
-  const TListContents list = FullResult(sample.Database);
+  const TListContents list = FullResult(sample);
   // As the user first sees it: the default columns, sorted by name.
   std::vector<int> columns(DefaultColumns.begin(), DefaultColumns.end());
   if (kind == TExport::CsvAllColumns || kind == TExport::TxtAllColumns)

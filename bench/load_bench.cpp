@@ -61,10 +61,8 @@ void Load(benchmark::State &state, const TBenchSample &sample, bool callbacks) {
   int lastPosition = -1;
   TLoadObserver observer;
   if (callbacks) {
-    observer.OnStatus = [&lastStatus](const void *, std::string_view status) {
-      lastStatus = status;
-    };
-    observer.OnProgress = [&lastPosition](const void *, int position) { lastPosition = position; };
+    observer.OnStatus = [&lastStatus](std::string_view status) { lastStatus = status; };
+    observer.OnProgress = [&lastPosition](int position) { lastPosition = position; };
   }
   for (auto _ : state) {
     if (!database.Load(sample.Path, observer)) {

@@ -25,7 +25,7 @@ std::filesystem::path LaterSamplePath() {
 
 // rate: also take both ratings of every match, as sorting the whole list by
 // rating gain does.
-void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSample &later,
+void Match(benchmark::State &state, const TBenchSample &older, const TLaterSample &later,
            bool rate) {
   if (!later.Problem.empty()) {
     state.SkipWithError(later.Problem.c_str());
@@ -35,10 +35,10 @@ void Match(benchmark::State &state, const TXelDatabase &older, const TLaterSampl
   for (auto _ : state) {
     state.PauseTiming();
     progress.reset();
-    ResetScoutRatings(older);
-    ResetScoutRatings(later.Database);
+    ResetScoutRatings(older.Ratings);
+    ResetScoutRatings(later.Ratings);
     state.ResumeTiming();
-    progress.emplace(older, later.Database);
+    progress.emplace(older.Ratings, later.Ratings);
     if (rate) {
       double gains = 0;
       for (const TProgressRow &row : progress->Rows())
@@ -62,9 +62,7 @@ void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &
   for (const bool rate : {false, true})
     benchmark::RegisterBenchmark(
         std::string(rate ? names::MatchAndRate : names::MatchSaves).c_str(),
-        [&sample, &later, rate](benchmark::State &state) {
-          Match(state, sample.Database, later, rate);
-        })
+        [&sample, &later, rate](benchmark::State &state) { Match(state, sample, later, rate); })
         ->Unit(benchmark::kMillisecond);
 }
 

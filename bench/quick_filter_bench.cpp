@@ -20,10 +20,10 @@ namespace {
 
 constexpr std::int32_t FilterRows = 100000;
 
-TListContents LargeList(const TXelDatabase &database) {
-  TListContents found(database);
-  TPlayerSearch(database, found).Execute({});
-  TListContents list(database);
+TListContents LargeList(const TBenchSample &sample) {
+  TListContents found(sample.Ratings);
+  TPlayerSearch(sample.Database, found).Execute({});
+  TListContents list(sample.Ratings);
   // A list may hold a person more than once; the filter reads each row.
   while (found.Count() > 0 && list.Count() < FilterRows)
     for (const TStaffRecord *person : found.List())
@@ -45,7 +45,7 @@ const std::vector<std::string> &Keystrokes() {
 }
 
 void Keystroke(benchmark::State &state, const TBenchSample &sample, bool firstKeystroke) {
-  const TListContents list = LargeList(sample.Database);
+  const TListContents list = LargeList(sample);
   const std::vector<std::int32_t> rows = SortedRows(list, NameColumn, TSortDirection::Ascending);
   const TQuickFilter built(list);
   std::size_t next = 0;

@@ -87,9 +87,8 @@ std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &b
   return total;
 }
 
-void ResetScoutRatings(const TXelDatabase &database) {
-  for (const TPlayerRecord &player : database.Players())
-    player.ScoutRatingsValid = false;
+void ResetScoutRatings(TRatingStore &store) {
+  store.SetProfile(store.Profile());
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "rating/rating_store.h"
 
 namespace talvoran::bench {
 
@@ -27,8 +28,9 @@ std::size_t DecodeLoaderBlocks(std::span<const std::byte> file, const TBlocks &b
 // its blocks). Throws std::runtime_error when it cannot be read or loaded.
 std::size_t DecodedBytesOf(const std::filesystem::path &path);
 
-// Forgets every cached scout rating, as a freshly loaded file has none.
-void ResetScoutRatings(const TXelDatabase &database);
+// Forgets every scout rating store has worked out, as a freshly loaded file
+// has none.
+void ResetScoutRatings(TRatingStore &store);
 
 class TBenchSample {
 public:
@@ -40,6 +42,9 @@ public:
   std::filesystem::path Path;
   std::vector<std::byte> Bytes;
   TXelDatabase Database;
+  // The ratings every list of the benchmarks rates with (the built-in
+  // profile); the fresh-rating figures forget them between runs.
+  mutable TRatingStore Ratings{Database};
   std::size_t DecodedBytes = 0; // what the loader decodes from the file
 };
 

@@ -127,7 +127,8 @@ void WalkLinks(const TXelDatabase &db) {
 }
 
 void WriteExports(const TXelDatabase &db) {
-  TListContents contents(db);
+  const TRatingStore ratings(db);
+  TListContents contents(ratings);
   const std::int32_t listed = std::min(db.Staffs().Count(), MaxListed);
   for (std::int32_t i = 0; i < listed; ++i)
     contents.Add(&db.Staffs().Items(i));
@@ -159,13 +160,9 @@ void WriteExports(const TXelDatabase &db) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   TXelDatabase db;
-  const TLoadObserver observer{[](const void *, std::string_view status) {
-                                 Expect(!status.empty(), "an empty status text");
-                               },
-                               [](const void *, int position) {
-                                 Expect(position >= 0 && position <= 100,
-                                        "progress outside 0..100");
-                               }};
+  const TLoadObserver observer{
+      [](std::string_view status) { Expect(!status.empty(), "an empty status text"); },
+      [](int position) { Expect(position >= 0 && position <= 100, "progress outside 0..100"); }};
   const bool loaded = db.LoadBytes(std::as_bytes(std::span(data, size)), observer);
   Expect(loaded == db.ErrorReason().empty(), "a failed load without a reason (or the reverse)");
   Expect(db.Loaded() == loaded, "a failed load left data behind (or a good one none)");

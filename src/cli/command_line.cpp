@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli_errors.h"
+#include "platform/utf8_path.h"
 
 namespace talvoran::cli {
 
@@ -12,6 +13,22 @@ void TCommandLine::AddFlag(std::string name, std::function<void()> apply) {
 
 void TCommandLine::AddValue(std::string name, std::function<void(std::string_view)> apply) {
   Options[std::move(name)] = {true, std::move(apply)};
+}
+
+void TCommandLine::AddPath(std::string name,
+                           std::function<void(const std::filesystem::path &)> apply) {
+  const std::string flag = "--" + name;
+  AddValue(std::move(name), [flag, apply = std::move(apply)](std::string_view value) {
+    if (value.empty())
+      throw TUsageError(flag + " needs a path");
+    std::filesystem::path path;
+    try {
+      path = PathFromUtf8(value);
+    } catch (const std::system_error &) {
+      throw TUsageError(flag + ": the path is not UTF-8");
+    }
+    apply(path);
+  });
 }
 
 std::vector<std::string> TCommandLine::Parse(std::span<const std::string> args) const {

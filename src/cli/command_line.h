@@ -3,9 +3,15 @@
 // the value as the next argument or written "--name=value". Every argument
 // that does not start with "--" is positional. Each flag's handler runs as
 // soon as the flag is met, so a later flag overrides an earlier one.
+//
+// A flag that names a file is added with AddPath, the one way a path comes
+// from the command line: its UTF-8 text becomes a path through the platform
+// layer (platform/utf8_path.h), so "Mäkelä Ž.json" reaches the file system as
+// written on every system.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <span>
@@ -21,6 +27,9 @@ class TCommandLine {
 public:
   void AddFlag(std::string name, std::function<void()> apply);
   void AddValue(std::string name, std::function<void(std::string_view value)> apply);
+  // A flag whose value is a path; an empty value, or one that is not UTF-8,
+  // is a TUsageError ("--out needs a path").
+  void AddPath(std::string name, std::function<void(const std::filesystem::path &path)> apply);
 
   // Runs the handlers in argument order and returns the positional
   // arguments. Throws TUsageError for an unknown flag, a missing value, a

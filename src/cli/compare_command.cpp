@@ -44,9 +44,11 @@ int RunCompare(std::span<const std::string> args, const TCliContext &context) {
     persons.push_back(&person);
   }
 
+  const TRatingScheme ratings(profile.Profile());
   const TPlayerComparison comparison =
-      ComparePlayers(persons, database.CurrentDate(), profile.Scheme(), context.Format);
-  context.Out << (json ? ComparisonJson(comparison) : ComparisonTable(comparison));
+      ComparePlayers(persons, database.CurrentDate(), ratings, context.Format);
+  context.Out << (json ? ComparisonJson(comparison, ratings, profile.Given())
+                       : ComparisonTable(comparison));
   return ExitSuccess;
 }
 

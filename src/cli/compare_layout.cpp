@@ -43,12 +43,16 @@ std::string ComparisonTable(const TPlayerComparison &comparison) {
   return text;
 }
 
-std::string ComparisonJson(const TPlayerComparison &comparison) {
+std::string ComparisonJson(const TPlayerComparison &comparison, const TRatingScheme &ratings,
+                           bool withRatings) {
   // One player per line, as the lists are written.
   std::string json = "{\"players\":[";
-  for (const TPlayerDetails &details : comparison.Details)
-    json +=
-        (&details == &comparison.Details.front() ? "\n" : ",\n") + PlayerJsonObject(details).dump();
+  for (const TPlayerDetails &details : comparison.Details) {
+    TJson player = PlayerJsonObject(details);
+    if (withRatings)
+      player["ratings"] = RatingsJson(details, ratings);
+    json += (&details == &comparison.Details.front() ? "\n" : ",\n") + player.dump();
+  }
   json += comparison.Details.empty() ? "]" : "\n]";
   TJson best = TJson::object();
   for (const TComparisonRow &row : comparison.Rows)

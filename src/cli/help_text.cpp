@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands.h"
 #include "search/search_criteria.h"
 #include "search_flags.h"
 
@@ -10,15 +11,14 @@ namespace talvoran::cli {
 
 namespace {
 
-constexpr std::string_view CommonText =
-    "  --trace        print every status and progress notification of the load (and\n"
-    "                 the search) to stderr as \"status: TEXT\" and \"progress: N\"\n"
-    "  --help         show this text\n";
+constexpr std::size_t LineWidth = 78;
+// Where a command's summary starts in the tool's list.
+constexpr std::size_t SummaryColumn = 46;
 
-constexpr std::string_view ProfileText =
-    "  --profile FILE rate with the rating profile in FILE (see \"talvoran-cli\n"
-    "                 profile\") instead of the built-in ratings; a profile that\n"
-    "                 cannot be used ends the command with status 1\n";
+constexpr std::string_view TraceText =
+    "  --trace        print every status and progress notification of the load (and\n"
+    "                 the search) to stderr as \"status: TEXT\" and \"progress: N\"\n";
+constexpr std::string_view HelpOptionText = "  --help         show this text\n";
 
 constexpr std::string_view ExitText =
     "Exit status: 0 success; 1 the saved game could not be loaded or the output\n"
@@ -50,7 +50,7 @@ void AppendWrapped(std::string &text, const std::vector<std::string> &items, std
   std::size_t column = 80;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const std::string item = items[i] + (i + 1 < items.size() ? std::string(sep) : "");
-    if (column + item.size() + 1 > 78) {
+    if (column + item.size() + 1 > LineWidth) {
       text += "\n   ";
       column = 3;
     }
@@ -60,35 +60,69 @@ void AppendWrapped(std::string &text, const std::vector<std::string> &items, std
   text += "\n";
 }
 
-// The end of every command's help: the options all commands take and the
-// exit statuses.
-std::string WithCommonOptions(std::string text) {
-  return std::move(text) + std::string(CommonText) + "\n" + std::string(ExitText);
+// The words of a usage, a bracketed group ("[--profile FILE]") kept whole.
+std::vector<std::string> UsageWords(std::string_view usage) {
+  std::vector<std::string> words;
+  int depth = 0;
+  std::string word;
+  for (const char c : usage) {
+    if (c == ' ' && depth == 0) {
+      if (!word.empty())
+        words.push_back(std::move(word));
+      word.clear();
+      continue;
+    }
+    depth += (c == '[' || c == '(') - (c == ']' || c == ')');
+    word += c;
+  }
+  if (!word.empty())
+    words.push_back(std::move(word));
+  return words;
 }
 
-// The same for a command that prints a list, after its output options.
-std::string WithListOptions(std::string text) {
-  return WithCommonOptions(std::move(text) + std::string(OutputText) + "Other options:\n" +
-                           std::string(ProfileText));
+// prefix and the usage, broken before a word that would pass the line's
+// end; the lines after the first start under the word after the command's
+// name.
+std::string WrappedUsage(std::string_view prefix, std::string_view usage) {
+  const std::vector<std::string> words = UsageWords(usage);
+  std::string text(prefix);
+  const std::size_t indent = prefix.size() + (words.empty() ? 0 : words.front().size() + 1);
+  std::size_t column = prefix.size();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0 && column + 1 + words[i].size() > LineWidth) {
+      text += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (i > 0) {
+      text += ' ';
+      ++column;
+    }
+    text += words[i];
+    column += words[i].size();
+  }
+  return text;
 }
 
-std::string SearchHelp() {
+} // namespace
+
+std::string ProfileOptionHelp() {
+  return "  --profile FILE rate with the rating profile in FILE (see \"talvoran-cli\n"
+         "                 profile\") instead of the built-in one; a profile that\n"
+         "                 cannot be used ends the command with status 1\n";
+}
+
+std::string ListOptionsHelp() {
+  return std::string(OutputText) + "Other options:\n" + ProfileOptionHelp();
+}
+
+std::string SearchCriteriaHelp() {
   std::string text =
-      "Usage: talvoran-cli search SAVE [criteria] [output options]\n"
-      "\n"
-      "Lists every person with playing data who meets all the criteria given. A\n"
-      "criterion left out, or given its default, is not applied.\n"
-      "\n"
-      "Presets (JSON, keys are these flags without \"--\"):\n"
-      "  --preset FILE        the preset's criteria; flags after it win\n"
-      "  --save-preset FILE   writes the criteria in effect, then searches\n"
-      "\n"
       "General:\n"
       "  --name TEXT                 part of the common name or of \"first second\"\n"
       "  --min-age N, --max-age N    any whole number\n"
       "  --nation SHORTNAME          nationality (first or second)\n"
       "  --eu-national\n"
-      "  --based SHORTNAME           nation of the club (or own nation without a club)\n"
+      "  --based SHORTNAME           nation of the club (or own nation without a "
+      "club)\n"
       "  --division NAME\n"
       "Positions (each one given must be played):";
   std::vector<std::string> items;
@@ -126,149 +160,46 @@ std::string SearchHelp() {
   for (const TAttributeCriterion &attribute : AttributeCriteria)
     items.push_back(KebabCase(attribute.FieldName));
   AppendWrapped(text, items, "");
-  text += "\n";
-  return WithListOptions(std::move(text));
+  return text;
 }
-
-std::string TeamHelp() {
-  std::string text = "Usage: talvoran-cli team SAVE (--club SHORTNAME | --club-index N) [output "
-                     "options]\n"
-                     "\n"
-                     "Lists the squad of one club in slot order.\n"
-                     "  --club SHORTNAME  the first club with that short name\n"
-                     "  --club-index N    the club at that index of the saved game (from 0)\n"
-                     "\n";
-  return WithListOptions(std::move(text));
-}
-
-std::string InfoHelp() {
-  return WithCommonOptions("Usage: talvoran-cli info SAVE [--json]\n"
-                           "\n"
-                           "Loads the saved game and prints whether it is compressed, its current\n"
-                           "date and the number of records of each kind.\n"
-                           "  --json         one JSON object instead of \"Key: value\" lines\n");
-}
-
-std::string PlayerHelp() {
-  return WithCommonOptions(
-      "Usage: talvoran-cli player SAVE --staff-index N [--json] [--explain]\n"
-      "                           [--profile FILE]\n"
-      "\n"
-      "Prints every text of the player details window for the person at\n"
-      "index N of the saved game's staff (from 0).\n"
-      "  --staff-index N  the person\n"
-      "  --json           one JSON object: \"Title\" (the window's caption), then\n"
-      "                   each text under a key named after its field (\"Caption\",\n"
-      "                   \"Born\", \"Position\", \"Acceleration\",\n"
-      "                   \"ScoutRatingGoalkeeper\", \"ContractInformation\"...),\n"
-      "                   in window order; these keys are stable\n"
-      "  --explain        also take every class rating of the profile apart: its\n"
-      "                   inputs with their values, weights and points (with\n"
-      "                   --json under the key \"explain\", one object per class)\n" +
-      std::string(ProfileText));
-}
-
-std::string ProfileHelp() {
-  return "Usage: talvoran-cli profile [--out PATH]\n"
-         "\n"
-         "Prints the built-in rating profile (the position classes, who plays them\n"
-         "and the weight of each attribute) as JSON, to start a profile of one's own\n"
-         "from; --profile FILE on search, team and player rates with such a file.\n"
-         "  --out PATH     write to PATH (replaced only once complete) instead of stdout\n"
-         "  --help         show this text\n"
-         "\n" +
-         std::string(ExitText);
-}
-
-std::string CompareHelp() {
-  return WithCommonOptions(
-      "Usage: talvoran-cli compare SAVE --staff-index A --staff-index B [... up to 6]\n"
-      "                            [--json]\n"
-      "\n"
-      "Shows 2 to 6 players side by side: one line per item (identity, age, club,\n"
-      "nation, position, every attribute, the class ratings, value, wage and\n"
-      "contract expiry), one column per player. The best value of each attribute\n"
-      "and rating is marked with \"*\" (the lowest for Injury Proneness and\n"
-      "Dirtiness); all tied players are marked.\n"
-      "  --staff-index N  a person with playing data (index from 0); give it 2 to\n"
-      "                   6 times, in the column order wanted\n"
-      "  --json           {\"players\": [P1, P2, ...], \"best\": {\"Passing\": [0, 2],\n"
-      "                   ...}}: each Pn is the object \"player --json\" prints,\n"
-      "                   \"best\" lists per item the 0-based positions of the best\n" +
-      std::string(ProfileText));
-}
-
-std::string ProgressHelp() {
-  return WithCommonOptions(
-      "Usage: talvoran-cli progress OLD NEW [criteria] [options]\n"
-      "\n"
-      "Lists what changed for every player between two saved games of one career:\n"
-      "OLD the earlier, NEW the later. A person is the same player in both when his\n"
-      "ID belongs to him alone in each save, his birth date is the same and he has\n"
-      "playing data in both.\n"
-      "\n"
-      "Criteria: every criterion of \"talvoran-cli search\" (see its --help), applied\n"
-      "to the persons of NEW; only those found in both saves are listed.\n"
-      "  --min-ability-gain N  keep players whose ability rose by at least N (N may\n"
-      "                   be negative: -5 keeps everyone who lost at most 5)\n"
-      "Output options:\n"
-      "  --sort KEY[:asc|:desc]  KEY one of ability-gain (the default), potential-gain,\n"
-      "                   value-gain, rating-gain (largest gain first unless :asc),\n"
-      "                   name (A to Z unless :desc), age (youngest first unless :desc);\n"
-      "                   players with equal keys keep NEW's order\n"
-      "  --format table|csv|json  default table (the counts, then one line per player);\n"
-      "                   csv has the table's columns, the ID first and the changed\n"
-      "                   attributes last; json has the raw numbers, each as\n"
-      "                   [old, new], and the changed attributes by record field name\n"
-      "  --out PATH       write to PATH (replaced only once complete) instead of stdout\n" +
-      std::string(ProfileText) + "Other options:\n");
-}
-
-} // namespace
 
 std::string ToolHelp() {
   std::string text = "Usage: talvoran-cli COMMAND SAVE [options]\n"
                      "\n"
                      "Reads a saved game of the football-management game and shows what it holds.\n"
                      "\n"
-                     "Commands:\n"
-                     "  info SAVE [--json]                          counts and current date\n"
-                     "  search SAVE [criteria] [output options]     search for players\n"
-                     "  team SAVE (--club SHORTNAME | --club-index N) [output options]\n"
-                     "                                              the squad of one club\n"
-                     "  player SAVE --staff-index N [--json] [--explain]\n"
-                     "                                              the details of one person\n"
-                     "  compare SAVE --staff-index A --staff-index B [...] [--json]\n"
-                     "                                              2 to 6 players side by side\n"
-                     "  profile [--out PATH]                        the built-in rating profile\n"
-                     "  progress OLD NEW [criteria] [options]       changes between two saves\n"
-                     "\n"
-                     "  --help                                      show this text\n"
-                     "  --version                                   show the version and licence\n"
-                     "\n"
-                     "\"talvoran-cli COMMAND --help\" describes a command. Every command that\n"
-                     "reads a saved game takes --trace. Texts on the command line are UTF-8.\n"
-                     "\n";
+                     "Commands:\n";
+  for (const TCommand &command : Commands()) {
+    std::string line = WrappedUsage("  ", command.Usage);
+    const std::size_t lastLine = line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1;
+    if (line.size() - lastLine + 2 <= SummaryColumn)
+      line += std::string(SummaryColumn - (line.size() - lastLine), ' ');
+    else
+      line += "\n" + std::string(SummaryColumn, ' ');
+    text += line + std::string(command.Summary) + "\n";
+  }
+  text += "\n";
+  text += std::string("  --help") + std::string(SummaryColumn - 8, ' ') + "show this text\n";
+  text += std::string("  --version") + std::string(SummaryColumn - 11, ' ') +
+          "show the version and licence\n";
+  text += "\n"
+          "\"talvoran-cli COMMAND --help\" describes a command. Every command that\n"
+          "reads a saved game takes --trace. Texts on the command line are UTF-8.\n"
+          "\n";
   text += ExitText;
   return text;
 }
 
-std::string CommandHelp(std::string_view command) {
-  if (command == "info")
-    return InfoHelp();
-  if (command == "search")
-    return SearchHelp();
-  if (command == "team")
-    return TeamHelp();
-  if (command == "player")
-    return PlayerHelp();
-  if (command == "compare")
-    return CompareHelp();
-  if (command == "profile")
-    return ProfileHelp();
-  if (command == "progress")
-    return ProgressHelp();
-  return {};
+std::string CommandHelp(std::string_view name) {
+  const TCommand *command = FindCommand(name);
+  if (!command)
+    return {};
+  std::string text = WrappedUsage("Usage: talvoran-cli ", command->Usage);
+  text += "\n\n" + command->Help();
+  if (command->ReadsSave)
+    text += TraceText;
+  text += std::string(HelpOptionText) + "\n" + std::string(ExitText);
+  return text;
 }
 
 } // namespace talvoran::cli

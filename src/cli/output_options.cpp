@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cli_errors.h"
-#include "platform/utf8_path.h"
 #include "text/ansi.h"
 
 namespace talvoran::cli {
@@ -63,11 +62,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
                         "' is not one of table|csv|txt|pls|json");
     }
   });
-  line.AddValue("out", [&options](std::string_view value) {
-    if (value.empty())
-      throw TUsageError("--out needs a path");
-    options.Out = PathFromUtf8(value);
-  });
+  line.AddPath("out", [&options](const std::filesystem::path &path) { options.Out = path; });
   line.AddFlag("interested", [&options] { options.Interested = true; });
   line.AddFlag("short-money", [&options] { options.ShortMoney = true; });
   line.AddValue("filter",

@@ -41,16 +41,20 @@ int RunPlayer(std::span<const std::string> args, const TCliContext &context) {
                       std::to_string(staffs.Count() - 1));
 
   const TStaffRecord &person = staffs.Items(*index);
-  const TPlayerDetails details = BuildPlayerDetails(person, database.CurrentDate(), context.Format);
-  if (!explain) {
-    context.Out << (json ? PlayerJson(details) : PlayerLayout(details));
-  } else if (json) {
+  const TRatingScheme ratings(profile.Profile());
+  const TPlayerDetails details =
+      BuildPlayerDetails(person, database.CurrentDate(), context.Format, ratings);
+  if (json) {
     TJson document = PlayerJsonObject(details);
-    document["explain"] = ExplainJson(profile.Scheme(), person, context.Format);
+    if (profile.Given())
+      document["ratings"] = RatingsJson(details, ratings);
+    if (explain)
+      document["explain"] = ExplainJson(ratings, person, context.Format);
     context.Out << JsonDocument(document);
   } else {
-    context.Out << PlayerLayout(details) << "\n"
-                << ExplainText(profile.Scheme(), person, context.Format);
+    context.Out << PlayerLayout(details);
+    if (explain)
+      context.Out << "\n" << ExplainText(ratings, person, context.Format);
   }
   return ExitSuccess;
 }

@@ -28,7 +28,7 @@ std::string Grid(const TPlayerDetails &details, TDetailsPage page) {
     if (cell.Page != page)
       continue;
     const std::size_t c = static_cast<std::size_t>(cell.Column - 1);
-    TCell text{Windows1252ToUtf8(cell.Caption),
+    TCell text{Windows1252ToUtf8(details.Caption(cell)),
                cell.Field ? Windows1252ToUtf8(details.Text(*cell.Field)) : std::string()};
     table.Widen(2 * c, DisplayWidth(text.Caption));
     table.Widen(2 * c + 1, DisplayWidth(text.Value));
@@ -66,7 +66,7 @@ std::string PlayerLayout(const TPlayerDetails &details) {
   text += Windows1252ToUtf8(details.Text(F::Born)) + "\n";
   text += Windows1252ToUtf8(details.Text(F::Position)) + "\n";
   text += "\nProfile\n" + Grid(details, TDetailsPage::Profile);
-  text += "\nHidden\n" + Grid(details, TDetailsPage::Hidden);
+  text += "\nHidden\n" + Grid(details, TDetailsPage::HiddenAttributes);
   text +=
       "\nContract\n" + Page(details.Text(F::ContractLabels), details.Text(F::ContractInformation));
   text +=
@@ -77,9 +77,26 @@ std::string PlayerLayout(const TPlayerDetails &details) {
 TJson PlayerJsonObject(const TPlayerDetails &details) {
   TJson json = TJson::object();
   json["Title"] = Windows1252ToUtf8(details.Title);
-  for (const TDetailsField field : DetailsFields())
-    json[std::string(DetailsFieldName(field))] = Windows1252ToUtf8(details.Text(field));
+  for (const TDetailsField field : DetailsFields()) {
+    // A rating key names a built-in class: it stays empty while the rows
+    // show other classes ("ratings" has them).
+    const bool otherClass = IsRatingField(field) && !details.BuiltInRatingRows;
+    json[std::string(DetailsFieldName(field))] =
+        otherClass ? std::string() : Windows1252ToUtf8(details.Text(field));
+  }
   return json;
+}
+
+TJson RatingsJson(const TPlayerDetails &details, const TRatingScheme &ratings) {
+  const TRatingProfile &profile = ratings.Profile();
+  TJson classes = TJson::array();
+  for (std::size_t c = 0; c < details.Ratings.size() && c < profile.Classes.size(); ++c)
+    classes.push_back({{"name", profile.Classes[c].Name},
+                       {"code", profile.Classes[c].Code},
+                       {"plays", details.Ratings[c].Plays},
+                       {"rating", details.Ratings[c].Value},
+                       {"text", Windows1252ToUtf8(details.Ratings[c].Text)}});
+  return {{"profile", profile.Name}, {"classes", std::move(classes)}};
 }
 
 std::string PlayerJson(const TPlayerDetails &details) {

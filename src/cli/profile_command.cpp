@@ -12,11 +12,7 @@ namespace talvoran::cli {
 int RunProfile(std::span<const std::string> args, const TCliContext &context) {
   std::optional<std::filesystem::path> out;
   TCommandLine line;
-  line.AddValue("out", [&out](std::string_view value) {
-    if (value.empty())
-      throw TUsageError("--out needs a path");
-    out = std::filesystem::path(value);
-  });
+  line.AddPath("out", [&out](const std::filesystem::path &path) { out = path; });
   const std::vector<std::string> positional = line.Parse(args);
   if (!positional.empty())
     throw TUsageError("unexpected argument " + positional.front());

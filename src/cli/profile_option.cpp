@@ -6,24 +6,16 @@
 namespace talvoran::cli {
 
 void TProfileOption::AddFlag(TCommandLine &line) {
-  line.AddValue("profile", [this](std::string_view value) {
-    if (value.empty())
-      throw TUsageError("--profile needs a path");
-    TProfileReadResult read = ReadProfileFile(std::filesystem::path(value));
+  line.AddPath("profile", [this](const std::filesystem::path &path) {
+    TProfileReadResult read = ReadProfileFile(path);
     if (!read.Ok())
-      throw TRunFailure(read.Error());
-    Chosen = std::move(read).Profile();
+      throw TRunFailure(read.Error().Text());
+    Chosen = std::move(read).Value();
   });
 }
 
 TRatingProfile TProfileOption::Profile() const {
   return Chosen ? *Chosen : DefaultProfile();
-}
-
-std::unique_ptr<TRatingStore> TProfileOption::Store(const TXelDatabase &database) const {
-  if (!Chosen)
-    return nullptr;
-  return std::make_unique<TRatingStore>(database, *Chosen);
 }
 
 } // namespace talvoran::cli

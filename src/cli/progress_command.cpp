@@ -1,5 +1,5 @@
-// talvoran-cli progress OLD NEW [criteria] [options]: what changed for every
-// player between two saved games of one career. The search criteria pick
+// talvoran-cli progress OLD NEW [criteria] [options]: every player's
+// development between two saved games of one career. The search criteria pick
 // persons of the newer save; only those found in both saves are listed.
 #include <filesystem>
 #include <optional>
@@ -53,11 +53,7 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
     else
       throw TUsageError("--format: '" + std::string(value) + "' is not one of table|csv|json");
   });
-  line.AddValue("out", [&](std::string_view value) {
-    if (value.empty())
-      throw TUsageError("--out needs a path");
-    out = std::filesystem::path(value);
-  });
+  line.AddPath("out", [&](const std::filesystem::path &path) { out = path; });
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   TProfileOption profile;
   profile.AddFlag(line);
@@ -72,18 +68,13 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(newer, saves[1], trace, context);
   ResolveCriteriaNames(newer, names, criteria);
 
-  const auto ratings = profile.Store(newer);
-  TListContents found(newer, context.Format);
-  found.SetRatings(ratings.get());
+  // Both saves rated with the one profile.
+  const TRatingStore olderRatings(older, profile.Profile());
+  const TRatingStore newerRatings(newer, profile.Profile());
+  TListContents found(newerRatings, context.Format);
   SearchSavedGame(newer, criteria, found, trace, context);
 
-  // Without --profile the built-in ratings, as every other command rates.
-  const TRatingScheme scheme = profile.Scheme();
-  const TProgress progress = profile.Given() ? TProgress(older, newer,
-                                                         [&scheme](const TStaffRecord &person) {
-                                                           return scheme.ScoutRating(person).Rating;
-                                                         })
-                                             : TProgress(older, newer);
+  const TProgress progress(olderRatings, newerRatings);
   const auto rows = ListProgress(progress, found.List(), filter, order);
   WriteOutput(out, context.Out, [&](TOutput &output) {
     switch (format) {

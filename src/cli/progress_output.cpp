@@ -26,7 +26,7 @@ struct TBothLists {
   TListContents New;
 
   TBothLists(const TProgress &progress, const TNumberFormat &format)
-      : Old(progress.Older(), format), New(progress.Newer(), format) {}
+      : Old(progress.OlderStore(), format), New(progress.NewerStore(), format) {}
 
   // The text of a column of the newer or older save's list, appended, in
   // UTF-8 unless utf8 is false.

@@ -15,26 +15,6 @@ namespace {
 
 constexpr std::string_view ToolName = "talvoran-cli";
 
-using TCommand = int (*)(std::span<const std::string>, const TCliContext &);
-
-TCommand FindCommand(std::string_view name) {
-  if (name == "info")
-    return RunInfo;
-  if (name == "search")
-    return RunSearch;
-  if (name == "team")
-    return RunTeam;
-  if (name == "player")
-    return RunPlayer;
-  if (name == "compare")
-    return RunCompare;
-  if (name == "profile")
-    return RunProfile;
-  if (name == "progress")
-    return RunProgress;
-  return nullptr;
-}
-
 int Usage(std::ostream &err, const std::string &message, std::string_view command) {
   err << ToolName << ": " << message << "\n";
   err << "Try '" << ToolName << (command.empty() ? "" : " ") << command << " --help'.\n";
@@ -53,7 +33,7 @@ int Dispatch(std::span<const std::string> args, const TCliContext &context) {
     context.Out << VersionText(ToolName);
     return ExitSuccess;
   }
-  const TCommand command = FindCommand(name);
+  const TCommand *command = FindCommand(name);
   if (command == nullptr)
     return Usage(context.Err, "unknown command '" + name + "'", "");
   const auto rest = args.subspan(1);
@@ -62,7 +42,7 @@ int Dispatch(std::span<const std::string> args, const TCliContext &context) {
     return ExitSuccess;
   }
   try {
-    return command(rest, context);
+    return command->Run(rest, context);
   } catch (const TUsageError &error) {
     return Usage(context.Err, error.what(), name);
   }

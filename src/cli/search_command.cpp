@@ -30,7 +30,7 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   profile.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   std::optional<std::filesystem::path> savePreset;
-  line.AddValue("save-preset", [&](std::string_view value) { savePreset = std::string(value); });
+  line.AddPath("save-preset", [&](const std::filesystem::path &path) { savePreset = path; });
   const std::string path = SavePath(line.Parse(args));
 
   TXelDatabase database;
@@ -41,11 +41,10 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   if (savePreset)
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
-  const auto ratings = profile.Store(database);
+  const TRatingStore ratings(database, profile.Profile());
   TNumberFormat format = context.Format;
   format.ShortMoney = output.ShortMoney;
-  TListContents contents(database, format);
-  contents.SetRatings(ratings.get());
+  TListContents contents(ratings, format);
   SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);

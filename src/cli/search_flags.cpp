@@ -23,14 +23,12 @@ std::int32_t ParseChoice(const TCriteriaFlag &flag, std::string_view value) {
 // A preset's values at its place on the command line: flags after it win,
 // flags before it keep what it does not set. Its nation and division texts
 // wait for the saved game like those of the flags.
-void ApplyPresetFile(std::string_view path, TSearchCriteria &criteria, TCriteriaNames &names) {
-  TCriteriaPreset preset;
-  try {
-    preset = ReadPreset(std::filesystem::path(std::string(path)));
-  } catch (const TPresetError &error) {
-    throw TUsageError(std::string("--preset ") + error.what());
-  }
-  for (const TPresetSetting &setting : preset.Settings) {
+void ApplyPresetFile(const std::filesystem::path &path, TSearchCriteria &criteria,
+                     TCriteriaNames &names) {
+  const TUserFileResult<TCriteriaPreset> read = ReadPreset(path);
+  if (!read.Ok())
+    throw TUsageError("--preset " + read.Error().Text());
+  for (const TPresetSetting &setting : read.Value().Settings) {
     if (setting.Flag->Kind == TCriteriaFlagKind::Nation ||
         setting.Flag->Kind == TCriteriaFlagKind::Division)
       names.Texts[setting.Flag->Name] = setting.Text;
@@ -42,8 +40,8 @@ void ApplyPresetFile(std::string_view path, TSearchCriteria &criteria, TCriteria
 } // namespace
 
 void AddCriteriaFlags(TCommandLine &line, TSearchCriteria &criteria, TCriteriaNames &names) {
-  line.AddValue("preset", [&criteria, &names](std::string_view value) {
-    ApplyPresetFile(value, criteria, names);
+  line.AddPath("preset", [&criteria, &names](const std::filesystem::path &path) {
+    ApplyPresetFile(path, criteria, names);
   });
   for (const TCriteriaFlag &flag : CriteriaFlags()) {
     switch (flag.Kind) {

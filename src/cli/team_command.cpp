@@ -54,11 +54,10 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   LoadSavedGame(database, path, trace, context);
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
-  const auto ratings = profile.Store(database);
+  const TRatingStore ratings(database, profile.Profile());
   TNumberFormat format = context.Format;
   format.ShortMoney = output.ShortMoney;
-  TListContents contents(database, format);
-  contents.SetRatings(ratings.get());
+  TListContents contents(ratings, format);
   contents.AddSquad(club);
 
   WriteList(contents, output, context.Out);

@@ -7,15 +7,14 @@ namespace talvoran::cli {
 TStatusEvent TTrace::Status(std::ostream &err) const {
   if (!Enabled)
     return {};
-  return [&err](const void *, std::string_view status) {
-    err << "status: " << Windows1252ToUtf8(status) << '\n';
-  };
+  return
+      [&err](std::string_view status) { err << "status: " << Windows1252ToUtf8(status) << '\n'; };
 }
 
 TProgressEvent TTrace::Progress(std::ostream &err) const {
   if (!Enabled)
     return {};
-  return [&err](const void *, int position) { err << "progress: " << position << '\n'; };
+  return [&err](int position) { err << "progress: " << position << '\n'; };
 }
 
 } // namespace talvoran::cli

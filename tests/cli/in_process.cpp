@@ -11,7 +11,8 @@ TLoadedList SearchInProcess(const std::string &path, const TSearchCriteria &crit
   list.Database = std::make_unique<TXelDatabase>();
   if (!list.Database->Load(path))
     throw std::runtime_error("cannot load " + path + ": " + list.Database->ErrorReason());
-  list.Contents = std::make_unique<TListContents>(*list.Database, TNumberFormat{".", ""});
+  list.Ratings = std::make_unique<TRatingStore>(*list.Database);
+  list.Contents = std::make_unique<TListContents>(*list.Ratings, TNumberFormat{".", ""});
   TPlayerSearch search(*list.Database, *list.Contents);
   search.Execute(criteria);
   return list;

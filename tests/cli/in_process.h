@@ -13,6 +13,7 @@ namespace talvoran::clitest {
 
 struct TLoadedList {
   std::unique_ptr<TXelDatabase> Database;
+  std::unique_ptr<TRatingStore> Ratings;
   std::unique_ptr<TListContents> Contents;
 };
 

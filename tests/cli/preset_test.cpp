@@ -81,7 +81,7 @@ TEST_F(SearchPreset, ABadPresetIsAUsageErrorNamingFileKeyAndFault) {
     std::string Json;
     std::string Message;
   } cases[] = {
-      {"{nope", ": not JSON: "},
+      {"{nope", ": line 1, column 3: a key in double quotes was expected"},
       {R"({"max-agee": 3})", R"(: "max-agee": unknown key (not a search flag))"},
       {R"({"max-age": "3"})", R"(: "max-age": expected a whole number)"},
       {R"({"max-ability": 999})", R"(: "max-ability": 999 is not within 0..200)"},

@@ -5,6 +5,7 @@
 // command with status 1 and the reader's one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "cli_test_support.h"
@@ -58,12 +59,12 @@ protected:
 TEST_F(ProfileOption, ProfilePrintsTheBuiltInProfileAndWritesTheSameBytes) {
   const TProcessResult printed = Ok({"profile"});
   const TProfileReadResult read = ParseProfile(printed.Out, "stdout");
-  ASSERT_TRUE(read.Ok()) << read.Error();
-  EXPECT_EQ(read.Profile(), DefaultProfile());
+  ASSERT_TRUE(read.Ok()) << read.Error().Text();
+  EXPECT_EQ(read.Value(), DefaultProfile());
   EXPECT_EQ(ReadBytes(Default), printed.Out);
   EXPECT_EQ(RunCli({"profile", "extra"}).Status, 2);
   EXPECT_TRUE(Ok({"profile", "--help"}).Out.starts_with("Usage: talvoran-cli profile"));
-  for (const char *command : {"search", "team", "player", "compare"})
+  for (const char *command : {"search", "team", "player", "compare", "progress"})
     EXPECT_NE(Ok({command, "--help"}).Out.find("--profile FILE"), std::string::npos) << command;
 }
 
@@ -89,8 +90,42 @@ TEST_F(ProfileOption, TheColumnTheBoundsAndTheSortFollowTheProfile) {
   EXPECT_NE(compared.find("Prospect"), std::string::npos) << compared;
 }
 
+// player --profile: the Hidden page's rows are the profile's classes under
+// their names and a heading naming the profile; the JSON's seven built-in
+// keys stay empty and "ratings" has every class. Lars: Prospect 80, Now
+// 72.5, he plays both.
+TEST_F(ProfileOption, PlayerShowsTheProfilesClassesAndSaysWhose) {
+  const std::string text = Ok({"player", Save, "--staff-index", "4", "--profile", Custom}).Out;
+  // The line of the Hidden page's rows that holds caption, up to its end.
+  const auto row = [&text](const std::string &caption) {
+    const std::size_t at = text.find("  " + caption + " ");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  EXPECT_NE(text.find("  Scout Ratings (Ability):\n"), std::string::npos) << text;
+  EXPECT_TRUE(row("Prospect:").ends_with(" 80.00 %")) << text;
+  EXPECT_TRUE(row("Now:").ends_with(" 72.50 %")) << text;
+  EXPECT_EQ(text.find("Goalkeeper:"), std::string::npos) << text;
+
+  const nlohmann::ordered_json json =
+      ParseJson(Ok({"player", Save, "--staff-index", "4", "--json", "--profile", Custom}).Out);
+  for (const char *key : {"ScoutRatingGoalkeeper", "ScoutRatingDefender", "ScoutRatingAttacker"})
+    EXPECT_EQ(json[key], "") << key;
+  EXPECT_EQ(json["ratings"], nlohmann::ordered_json::parse(R"({"profile": "Ability", "classes": [
+      {"name": "Prospect", "code": "P", "plays": true, "rating": 80.0, "text": "80.00 %"},
+      {"name": "Now", "code": "N", "plays": true, "rating": 72.5, "text": "72.50 %"}]})"));
+  EXPECT_EQ(std::prev(json.end()).key(), "ratings");
+
+  // Without --profile neither the heading nor "ratings" changes.
+  const nlohmann::ordered_json builtIn =
+      ParseJson(Ok({"player", Save, "--staff-index", "4", "--json"}).Out);
+  EXPECT_FALSE(builtIn.contains("ratings"));
+  EXPECT_NE(builtIn["ScoutRatingAttacker"], "");
+}
+
 // The built-in profile read from its own file rates every player exactly as
-// the built-in ratings do, on the hand-made world and a generated one.
+// the built-in ratings do, on the hand-made world and a generated one: every
+// output is the same, but for the "ratings" that --profile adds to the
+// details' JSON, which holds the seven ratings the JSON already has.
 TEST_F(ProfileOption, TheDefaultProfileFileChangesNoByte) {
   const std::string generated = (*Dir / "small.sav").string();
   ASSERT_EQ(RunProcess({TALVORAN_MAKE_SAMPLE, generated, "--size", "small"}).Status, 0);
@@ -107,12 +142,37 @@ TEST_F(ProfileOption, TheDefaultProfileFileChangesNoByte) {
       {"player", Save, "--staff-index", "0", "--explain"},
       {"compare", Save, "--staff-index", "0", "--staff-index", "4", "--json"},
   };
+  const auto withoutRatings = [](nlohmann::ordered_json player) {
+    const nlohmann::ordered_json ratings = player["ratings"];
+    EXPECT_EQ(ratings["profile"], "Default");
+    const char *keys[] = {"ScoutRatingGoalkeeper",
+                          "ScoutRatingDefender",
+                          "ScoutRatingDefensiveMidfielder",
+                          "ScoutRatingMidfielder",
+                          "ScoutRatingAttackingMidfielder",
+                          "ScoutRatingWing",
+                          "ScoutRatingAttacker"};
+    for (std::size_t c = 0; c < 7; ++c)
+      EXPECT_EQ(ratings["classes"][c]["text"], player[keys[c]]) << keys[c];
+    player.erase("ratings");
+    return player;
+  };
   for (std::vector<std::string> args : commands) {
     const TProcessResult builtIn = Ok(args);
     args.insert(args.end(), {"--profile", Default});
     const TProcessResult fromFile = Ok(args);
-    EXPECT_EQ(fromFile.Out, builtIn.Out) << args[0] << " " << args[2];
     EXPECT_FALSE(builtIn.Out.empty());
+    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+    if (!json) {
+      EXPECT_EQ(fromFile.Out, builtIn.Out) << args[0] << " " << args[2];
+    } else if (args[0] == "player") {
+      EXPECT_EQ(withoutRatings(ParseJson(fromFile.Out)), ParseJson(builtIn.Out)) << args[2];
+    } else {
+      nlohmann::ordered_json compared = ParseJson(fromFile.Out);
+      for (auto &player : compared["players"])
+        player = withoutRatings(player);
+      EXPECT_EQ(compared, ParseJson(builtIn.Out));
+    }
   }
 }
 
@@ -200,7 +260,8 @@ TEST_P(BadProfiles, EndTheCommandWithTheReadersLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadProfiles,
     ::testing::Values(TBadProfile{"Missing", "", "cannot be read"},
-                      TBadProfile{"NotJson", "{ name: ", "JSON"},
+                      TBadProfile{"NotJson", "{ name: ",
+                                  "line 1, column 4: a key in double quotes was expected"},
                       TBadProfile{"UnknownAttribute",
                                   R"({"name": "X", "classes": [{"name": "A", "code": "A",
                         "plays": {"positions": ["Attacker"]}, "weights": {"Speed": 3}}]})",

@@ -10,7 +10,7 @@
 
 #include "cli_test_support.h"
 #include "data/database.h"
-#include "text/scout_rating.h"
+#include "original_scout_rating.h"
 
 namespace talvoran::clitest {
 namespace {
@@ -70,16 +70,17 @@ protected:
   static inline std::string New;
 };
 
-// The rating the desktop program shows for the person at index of the save.
+// The original scout rating (the built-in profile's oracle) of the person at
+// index of the save.
 double RatingOf(const std::string &path, std::int32_t index) {
   TXelDatabase database;
   EXPECT_TRUE(database.Load(path)) << database.ErrorReason();
-  return GetScoutRating(database.Staffs().Items(index));
+  return original::GetScoutRating(database.Staffs().Items(index));
 }
 
 TEST_F(ProgressCommand, JsonOfASmallPair) {
   auto document = Json({Old, New});
-  // Unrounded ratings, the same as the desktop program's.
+  // Unrounded ratings, the built-in ones.
   const std::vector<std::pair<std::int32_t, std::int32_t>> indexes = {
       {1, 1}, {4, 4}, {0, 0}, {3, 3}};
   ASSERT_EQ(document["rows"].size(), indexes.size());
@@ -172,17 +173,16 @@ TEST_F(ProgressCommand, ProfileRatesBothSaves) {
     "code": "CA", "plays": { "positions": ["Goalkeeper", "Sweeper", "Defender",
     "DefensiveMidfielder", "Midfielder", "AttackingMidfielder", "Attacker", "WingBack",
     "FreeRole"], "threshold": 1 }, "weights": { "CurrentAbility": 1 } } ] })";
-  const auto document = Json({Old, New, "--profile", ability});
-  int rated = 0;
-  for (const auto &row : document["rows"])
-    for (int side : {0, 1}) {
-      const double rating = row["scout_rating"][side].get<double>();
-      if (rating != 0) {
-        EXPECT_EQ(rating, row["ability"][side].get<int>() / 2.0) << row["name"];
-        ++rated;
-      }
-    }
-  EXPECT_GT(rated, 0);
+  const auto document = Json({Old, New, "--profile", ability, "--sort", "rating-gain"});
+  // Half the ability of each: Oley 80 -> 95, Lars 140 -> 150, Jörg and Kick
+  // unchanged.
+  EXPECT_EQ(Names(document), (std::vector<std::string>{"Oley", Lars, Jorg, "Kick, Free"}));
+  const std::vector<std::pair<double, double>> ratings = {{40, 47.5}, {70, 75}, {60, 60}, {30, 30}};
+  ASSERT_EQ(document["rows"].size(), ratings.size());
+  for (std::size_t i = 0; i < ratings.size(); ++i) {
+    EXPECT_EQ(document["rows"][i]["scout_rating"][0].get<double>(), ratings[i].first) << i;
+    EXPECT_EQ(document["rows"][i]["scout_rating"][1].get<double>(), ratings[i].second) << i;
+  }
 }
 
 TEST_F(ProgressCommand, CriteriaFilterAndOrder) {

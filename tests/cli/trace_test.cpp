@@ -19,16 +19,15 @@ protected:
   // What the core reports for a load and, when criteria are given, a search.
   std::string Expected(const TSearchCriteria *criteria) {
     std::ostringstream lines;
-    const TStatusEvent status = [&](const void *, std::string_view text) {
-      lines << "status: " << text << '\n';
-    };
-    const TProgressEvent progress = [&](const void *, int position) {
+    const TStatusEvent status = [&](std::string_view text) { lines << "status: " << text << '\n'; };
+    const TProgressEvent progress = [&](int position) {
       lines << "progress: " << position << '\n';
     };
     TXelDatabase database;
     EXPECT_TRUE(database.Load(Save, {status, progress}));
     if (criteria != nullptr) {
-      TListContents contents(database);
+      const TRatingStore ratings(database);
+      TListContents contents(ratings);
       TPlayerSearch search(database, contents);
       search.OnStatus = status;
       search.OnProgress = progress;

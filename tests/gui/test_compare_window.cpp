@@ -38,6 +38,7 @@
 #include "gui_world.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "original_scout_rating.h"
 
 using namespace talvoran;
 
@@ -233,7 +234,11 @@ private slots:
     std::set<QRgb> colours;
     for (std::size_t p = 0; p < series.size(); ++p) {
       QCOMPARE(series[p].Name, Line(*window.Table(), "Name")->text(static_cast<int>(p) + 1));
-      QCOMPARE(series[p].Ratings, window.Comparison().ClassRatings(p));
+      // The built-in ratings of the player in that column.
+      const TStaffRecord &person = *window.Comparison().Persons[p];
+      QCOMPARE(series[p].Ratings.size(), std::size_t(7));
+      for (std::size_t c = 0; c < 7; ++c)
+        QCOMPARE(series[p].Ratings[c], original::RateClass(person, static_cast<int>(c)));
       colours.insert(TComparisonChart::SeriesColour(static_cast<int>(p)).rgb());
     }
     QCOMPARE(colours.size(), std::size_t(6));

@@ -42,25 +42,29 @@ using namespace talvoran::testing;
 
 namespace {
 
-// ClubWorld with an ID for each person, as of year.
+sample::TWorldPlayer &PlayerOf(sample::TWorld &world, std::size_t staff) {
+  return world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)];
+}
+
+// ClubWorld with an ID for each person, as of year; Corr's Acceleration (an
+// attribute the loader takes as stored) is 15.
 sample::TWorld CareerWorld(int year) {
   sample::TWorld world = ClubWorld();
   world.CurrentDate = sample::MakeDate(180, static_cast<std::uint16_t>(year));
   for (std::size_t s = 0; s < world.Staffs.size(); ++s)
     world.Staffs[s].ID = 100 + static_cast<std::int32_t>(s);
+  PlayerOf(world, 2).Acceleration = 15;
   return world;
 }
 
-// A year on: Adler 90 -> 110, Berg 120 -> 125, Corr 150 -> 148 (value down),
-// Falk as he was, Gast retired (no playing data).
+// A year on: Adler 90 -> 110, Berg 120 -> 125, Corr 150 -> 148 (value down,
+// Acceleration 15 -> 12), Falk as he was, Gast retired (no playing data).
 sample::TWorld CareerWorldLater(int year = 2002) {
   sample::TWorld world = CareerWorld(year);
-  const auto ability = [&world](std::size_t staff, std::uint16_t value) {
-    world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)].CurrentAbility = value;
-  };
-  ability(0, 125);
-  ability(1, 110);
-  ability(2, 148);
+  PlayerOf(world, 0).CurrentAbility = 125;
+  PlayerOf(world, 1).CurrentAbility = 110;
+  PlayerOf(world, 2).CurrentAbility = 148;
+  PlayerOf(world, 2).Acceleration = 12;
   world.Staffs[2].Value = 140000;
   world.Staffs[5].Player = -1;
   return world;
@@ -261,18 +265,19 @@ private slots:
       QVERIFY2(QRegularExpression("^[A-Za-z ]+ \\d+ \u2192 \\d+ \u25B2$").match(change).hasMatch(),
                qPrintable(change));
     window.close();
-    // Corr, -2 and his value down from 150,000 to 140,000: ability, then
-    // value, then the attributes (in the locale's grouping).
+    // Corr, -2, his value down from 150,000 to 140,000 and his acceleration
+    // from 15 to 12: ability, then value, then the attributes (the value in
+    // the locale's grouping).
     window.ShowPlayer(staff.Items(2), TPlayerWindow::TShowMode::NonBlocking);
     const QStringList corr = window.DevelopmentSection()->Texts();
-    QVERIFY(corr.size() >= 3);
+    QCOMPARE(corr.size(), 4);
+    QCOMPARE(corr.at(0), QString("Since 30.6.2001:"));
     QCOMPARE(corr.at(1), QString("Ability 150 \u2192 148 \u25BC"));
     QVERIFY2(QRegularExpression("^Value \u00a3150\\D?000 \u2192 \u00a3140\\D?000 \u25BC$")
                  .match(corr.at(2))
                  .hasMatch(),
              qPrintable(corr.at(2)));
-    for (const QString &change : corr.mid(3))
-      QVERIFY2(change.endsWith("\u25BC") && !change.startsWith("Value"), qPrintable(change));
+    QCOMPARE(corr.at(3), QString("Acceleration 15 \u2192 12 \u25BC"));
     window.close();
     window.ShowPlayer(staff.Items(4), TPlayerWindow::TShowMode::NonBlocking); // Falk
     QCOMPARE(window.DevelopmentSection()->Texts(),

@@ -71,7 +71,7 @@ private slots:
     QCOMPARE(Session->GameName(), QString("Season One"));
     QCOMPARE(Session->Database().Clubs().Count(), 3);
     QCOMPARE(Session->Results().Count(), 0);
-    QVERIFY(Session->Results().RatingStore() == &Session->Ratings());
+    QVERIFY(&Session->Results().RatingStore() == &Session->Ratings());
 
     // Everyone of Varnholm's squad: Berg, Adler, Corr and Dane.
     Session->ReplaceResults(
@@ -158,8 +158,8 @@ private slots:
       "classes": [ { "name": "Ability", "code": "CA", "plays": { "positions": ["Midfielder"] },
                      "weights": { "CurrentAbility": 1 } } ] })",
                                            "Ability.json");
-    QVERIFY2(read.Ok(), read.Error().c_str());
-    Session->UseRatingProfile(std::move(read).Profile(), "Ability.json");
+    QVERIFY2(read.Ok(), read.Error().Text().c_str());
+    Session->UseRatingProfile(std::move(read).Value(), "Ability.json");
     QCOMPARE(Log->Take(), QStringList({"RatingsChanged"}));
     QCOMPARE(Session->RatingProfileFile(), QString("Ability.json"));
     const TStaffRecord &corr = *Session->Database().Clubs().Items(0).Squad[5];

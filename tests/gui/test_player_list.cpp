@@ -21,7 +21,6 @@
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "results/columns.h"
-#include "text/scout_rating.h"
 
 using namespace talvoran;
 
@@ -109,7 +108,8 @@ private slots:
       person.Player = &world.AddPlayer(player);
       world.AddStaff(person);
     }
-    List = std::make_unique<TListContents>(*Database, TNumberFormat{});
+    Ratings = std::make_unique<TRatingStore>(*Database);
+    List = std::make_unique<TListContents>(*Ratings, TNumberFormat{});
     Model = std::make_unique<TPlayerListModel>(*List);
     Tester = std::make_unique<QAbstractItemModelTester>(
         Model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -122,6 +122,7 @@ private slots:
     Tester.reset();
     Model.reset();
     List.reset();
+    Ratings.reset();
     Database.reset();
   }
 
@@ -485,6 +486,7 @@ private:
   }
 
   std::unique_ptr<TXelDatabase> Database;
+  std::unique_ptr<TRatingStore> Ratings;
   std::unique_ptr<TListContents> List;
   std::unique_ptr<TPlayerListModel> Model;
   std::unique_ptr<QAbstractItemModelTester> Tester;

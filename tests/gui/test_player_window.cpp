@@ -40,6 +40,7 @@
 #include "gui_world.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "original_scout_rating.h"
 
 using namespace talvoran;
 
@@ -295,9 +296,9 @@ private slots:
     Window().ShowPlayer(shown, TPlayerWindow::TShowMode::NonBlocking);
     QVERIFY(Window().isVisible());
 
-    const TPlayerDetails expected =
-        BuildPlayerDetails(shown, Main().Session().Database().CurrentDate(),
-                           NumberFormatFromLocale(QLocale::system()));
+    const TPlayerDetails expected = BuildPlayerDetails(
+        shown, Main().Session().Database().CurrentDate(), NumberFormatFromLocale(QLocale::system()),
+        Main().Session().Ratings().Scheme());
     QCOMPARE(Window().windowTitle(), Shown(expected.Title));
     // FpnlCaption, FpnlBorn, FpnlPosition, 63 value labels, 4 page labels.
     QCOMPARE(expected.Texts.size(), std::size_t(70));
@@ -307,11 +308,13 @@ private slots:
       QCOMPARE(label->text(), Shown(expected.Text(field)));
     }
 
+    // The bars are the seven rows' figures.
     const std::optional<TScoutRatingChart::TRatings> bars = Window().RatingChart()->Ratings();
     QCOMPARE(bars.has_value(), shown.Player != nullptr);
-    if (const TPlayerRecord *player = shown.Player) {
-      QVERIFY(player->ScoutRatingsValid);
-      QVERIFY(*bars == player->ScoutRatings);
+    if (shown.Player) {
+      QCOMPARE(bars->size(), std::size_t(7));
+      for (std::size_t c = 0; c < 7; ++c)
+        QCOMPARE((*bars)[c], original::RateClass(shown, static_cast<int>(c)));
     }
   }
 
@@ -439,9 +442,10 @@ private slots:
     QCOMPARE(watcher.Showings.size(), std::size_t(opens ? 1 : 0));
     if (opens) {
       const TStaffRecord *person = Main().PlayerModel().Person(selected.constFirst());
-      QCOMPARE(
-          watcher.Showings.front().Title,
-          Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {}).Title));
+      QCOMPARE(watcher.Showings.front().Title,
+               Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                        Main().Session().Ratings().Scheme())
+                         .Title));
       QVERIFY(watcher.Showings.front().Modal);
     }
     QVERIFY(!Window().isVisible());
@@ -457,9 +461,10 @@ private slots:
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(watcher.Showings.size(), std::size_t(1));
     const TStaffRecord *person = Main().PlayerModel().Person(row);
-    QCOMPARE(
-        watcher.Showings.front().Title,
-        Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {}).Title));
+    QCOMPARE(watcher.Showings.front().Title,
+             Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                      Main().Session().Ratings().Scheme())
+                       .Title));
   }
 
   // Enter does what the double click does: it opens the window only while
@@ -614,9 +619,9 @@ private slots:
     chart.SetRatings(ratings);
     const QImage image = chart.grab().toImage();
     const QRgb bar = chart.palette().color(QPalette::Highlight).rgb();
-    const int band = chart.height() / TScoutRatingChart::ClassCount;
+    const int band = chart.height() / TScoutRatingChart::RowCount;
     const int track = chart.width() - 2;
-    for (int i = 0; i < TScoutRatingChart::ClassCount; ++i) {
+    for (int i = 0; i < TScoutRatingChart::RowCount; ++i) {
       const int y = band * i + band / 2;
       int filled = 0;
       for (int x = 0; x < image.width(); ++x)
@@ -626,9 +631,19 @@ private slots:
     }
     chart.SetRatings(std::nullopt);
     const QImage empty = chart.grab().toImage();
-    for (int i = 0; i < TScoutRatingChart::ClassCount; ++i)
+    for (int i = 0; i < TScoutRatingChart::RowCount; ++i)
       for (int x = 0; x < empty.width(); ++x)
         QVERIFY(empty.pixel(x, band * i + band / 2) != bar);
+
+    // A profile of two classes: two rows with a track, none below them.
+    chart.SetRatings(TScoutRatingChart::TRatings{100, 100}, 2);
+    const QImage two = chart.grab().toImage();
+    const QRgb edge = chart.palette().color(QPalette::Mid).rgb();
+    for (int i = 0; i < TScoutRatingChart::RowCount; ++i) {
+      const QRgb middle = two.pixel(two.width() / 2, band * i + band / 2);
+      QCOMPARE(middle == bar, i < 2);
+      QVERIFY(two.pixel(0, band * i + band / 2) != (i < 2 ? bar : edge));
+    }
   }
 
 private:
@@ -647,7 +662,9 @@ private:
   // The details window's caption for the person in row.
   QString CaptionFor(int row) {
     const TStaffRecord *person = Main().PlayerModel().Person(row);
-    return Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {}).Title);
+    return Shown(BuildPlayerDetails(*person, Main().Session().Database().CurrentDate(), {},
+                                    Main().Session().Ratings().Scheme())
+                     .Title);
   }
   // The four persons as rows of the result list.
   void ListPeople() {

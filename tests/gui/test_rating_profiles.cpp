@@ -29,12 +29,14 @@
 #include "app/open_command.h"
 #include "compare/compare_command.h"
 #include "compare/compare_window.h"
+#include "details/player_rating_chart.h"
 #include "details/player_window.h"
 #include "details/rating_explanation_view.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "original_scout_rating.h"
 #include "profiles/rating_profile_library.h"
 #include "profiles/rating_profiles_command.h"
 #include "profiles/rating_profiles_dialog.h"
@@ -43,7 +45,6 @@
 #include "results/columns.h"
 #include "search/player_search_command.h"
 #include "search/player_search_dialog.h"
-#include "text/scout_rating.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -93,12 +94,35 @@ private slots:
     QCOMPARE(action->text(), QString("&Rating Profiles..."));
     QVERIFY(Main().menuBar()->findChild<QMenu *>("FmnuiOptions")->actions().contains(action));
     QCOMPARE(Main().Session().RatingProfileFile(), QString());
-    // The list rates with the session's ratings, the built-in profile's.
-    QVERIFY(Main().Session().Results().RatingStore() == &Main().Session().Ratings());
+    // The list rates with the session's ratings, the built-in profile's, as
+    // the original scout rating did.
+    QVERIFY(&Main().Session().Results().RatingStore() == &Main().Session().Ratings());
     ListSquad();
-    const TStaffRecord &person = *Main().PlayerModel().Person(0);
-    QCOMPARE(ScoutRatingText(0), QString::fromStdString(ScoutRatingToStr(
-                                     person, Main().Session().Results().NumberFormat())));
+    for (int row = 0; row < 3; ++row) {
+      const TStaffRecord &person = *Main().PlayerModel().Person(row);
+      QCOMPARE(ScoutRatingText(row), QString::fromStdString(original::ScoutRatingToStr(
+                                         person, Main().Session().Results().NumberFormat())));
+    }
+  }
+
+  // The ratings kept for the records of the open game must not outlive
+  // them: another saved game opened while a profile of the user's is in use
+  // shows its own players' ratings (Adler 110 there: 55.00, not 45.00).
+  void openingAnotherGameRatesItsPlayers() {
+    Main().Commands().RatingProfiles->UseRatingProfile(
+        Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
+    ListSquad();
+    QCOMPARE(Surnames(), QStringList({"Adler", "Berg", "Corr", "Dane"}));
+    QCOMPARE(ScoutRatingText(0), QString("45.00 % (CA)"));
+    sample::TWorld autumn = ClubWorld();
+    for (sample::TWorldPlayer &player : autumn.Players)
+      player.CurrentAbility = static_cast<std::uint16_t>(player.CurrentAbility + 20);
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "Autumn.sav", autumn));
+    QVERIFY(Main().Session().Database().Loaded());
+    ListSquad();
+    QCOMPARE(Surnames(), QStringList({"Adler", "Berg", "Corr", "Dane"}));
+    QCOMPARE(QStringList({ScoutRatingText(0), ScoutRatingText(1), ScoutRatingText(2)}),
+             QStringList({"55.00 % (CA)", "70.00 % (CA)", "85.00 % (CA)"}));
   }
 
   void choosingAProfileReratesAndResortsTheList() {
@@ -142,6 +166,18 @@ private slots:
     QCOMPARE(view.ClassList()->item(0)->text(), QString("Ability (CA): 45.00 %"));
     QCOMPARE(view.Chart()->Terms().size(), std::size_t{1});
     QCOMPARE(view.Chart()->Terms()[0].Points, 45.0);
+    // The Hidden page's rows and chart show the profile's one class by its
+    // name under a heading naming the profile; no built-in rating is left.
+    const auto label = [&window](const char *name) {
+      return window.findChild<QLabel *>(name)->text();
+    };
+    QCOMPARE(label("FlblScoutRatingsLabel"), QString("Scout Ratings (Ability):"));
+    QCOMPARE(label("FlblGoalkeeperScoutRatingLabel"), QString("Ability:"));
+    QCOMPARE(label("FlblScoutRatingGoalkeeper"), QString("45.00 %"));
+    QCOMPARE(label("FlblDefenderScoutRatingLabel"), QString());
+    QCOMPARE(label("FlblScoutRatingDefender"), QString());
+    QCOMPARE(window.RatingChart()->Ratings(), std::optional(std::vector<double>{45.0}));
+    QCOMPARE(window.RatingChart()->Tracks(), 1);
     window.close();
 
     // The built-in profile: its seven classes, each one's points adding up
@@ -149,8 +185,9 @@ private slots:
     Main().Commands().RatingProfiles->UseRatingProfile(0);
     window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(view.ClassList()->count(), 7);
-    const std::vector<double> ratings =
-        Main().Session().Ratings().Scheme().RateClasses(*Main().PlayerModel().Person(0));
+    QCOMPARE(window.findChild<QLabel *>("FlblScoutRatingsLabel")->text(),
+             QString("Scout Ratings:"));
+    QCOMPARE(window.RatingChart()->Tracks(), 7);
     for (int row = 0; row < 7; ++row) {
       view.ClassList()->setCurrentRow(row);
       double sum = 0;
@@ -160,7 +197,7 @@ private slots:
         previous = term.Points;
         sum += term.Points;
       }
-      QCOMPARE(sum, ratings[static_cast<std::size_t>(row)]);
+      QCOMPARE(sum, original::RateClass(*Main().PlayerModel().Person(0), row));
     }
     window.close();
   }
@@ -228,8 +265,8 @@ private slots:
     const TProfileReadResult read =
         ReadProfileFile((Profiles + "/Default copy.json").toStdString());
     QVERIFY(read.Ok());
-    QCOMPARE(read.Profile().Classes[0].Weight(TRatingInput::Corners), 7);
-    QCOMPARE(Main().Session().Ratings().Scheme().Profile(), read.Profile());
+    QCOMPARE(read.Value().Classes[0].Weight(TRatingInput::Corners), 7);
+    QCOMPARE(Main().Session().Ratings().Scheme().Profile(), read.Value());
   }
 
   void resetImportAndDelete() {
@@ -245,7 +282,8 @@ private slots:
       // A broken file is refused with the reader's line.
       service.QueuePath(Folder.filePath("broken.json"));
       dialog.findChild<QPushButton *>("FbtnImport")->click();
-      QVERIFY(service.Requests().back().Text.contains("broken.json: not JSON"));
+      QVERIFY(service.Requests().back().Text.contains(
+          "broken.json: line 1, column 4: a key in double quotes was expected"));
       QCOMPARE(list->count(), 3);
       // Reset puts the built-in classes back into the editor.
       dialog.findChild<QPushButton *>("FbtnReset")->click();
@@ -273,7 +311,7 @@ private slots:
   void unsavedEditsAreAskedAbout() {
     const QString file = Profiles + "/Ability.json";
     const auto storedCorners = [&] {
-      return ReadProfileFile(file.toStdString()).Profile().Classes[0].Weight(TRatingInput::Corners);
+      return ReadProfileFile(file.toStdString()).Value().Classes[0].Weight(TRatingInput::Corners);
     };
     OnNextModal([&](QDialog &dialog) {
       auto &service = Main().DialogService();

@@ -94,8 +94,9 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown nation") << R"({"min-ability": 150, "nation": "Atlantis"})"
                                     << R"("nation": this saved game has no nation 'Atlantis')";
-    QTest::newRow("not JSON") << "{"
-                              << "Bad.json: not JSON";
+    QTest::newRow("not JSON")
+        << "{"
+        << "Bad.json: line 1, column 2: the file ends before the JSON text does";
     QTest::newRow("unknown key") << R"({"speed": 3})"
                                  << R"("speed": unknown key)";
     QTest::newRow("out of range") << R"({"max-finishing": 21})"

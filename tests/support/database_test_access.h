@@ -13,6 +13,10 @@ public:
   explicit TDatabaseTestAccess(TXelDatabase &database) : Db(database) { Db.IsLoaded = true; }
 
   void SetCurrentDate(TGameDate date) { Db.Date = date; }
+  // Tells the database its records were replaced, as a new load whose
+  // records landed where the old ones were (after the test changed them in
+  // place).
+  void RecordsReplaced() { ++Db.RecordsGeneration; }
 
   TNationRecord &AddNation(TNationRecord r = {}) { return Add(Db.Data.Nations, std::move(r)); }
   TDivisionRecord &AddDivision(TDivisionRecord r = {}) {
@@ -37,7 +41,10 @@ public:
   }
 
 private:
-  template <typename T> static T &Add(TXelContainer<T> &c, T r) {
+  // Every record added is a change of the data, as a load is: caches of
+  // the old records see it.
+  template <typename T> T &Add(TXelContainer<T> &c, T r) {
+    ++Db.RecordsGeneration;
     return c.Items(c.Add(std::move(r)));
   }
   TXelDatabase &Db;

@@ -189,7 +189,7 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
   TPlayerComparison comparison;
   comparison.Persons.assign(persons.begin(), persons.end());
   for (const TStaffRecord *person : persons)
-    comparison.Details.push_back(BuildPlayerDetails(*person, currentDate, format));
+    comparison.Details.push_back(BuildPlayerDetails(*person, currentDate, format, scheme));
   const auto &details = comparison.Details;
   const auto &people = comparison.Persons;
   const TRowBuilder build(comparison);
@@ -223,9 +223,7 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
         [&](std::size_t p) { return WholeNumber(details[p].Text(field)); }, field));
   }
 
-  std::vector<std::vector<double>> ratings;
-  for (const TStaffRecord *person : people)
-    ratings.push_back(scheme.RateClasses(*person));
+  // The class ratings are the details texts' own, so the two windows agree.
   for (int c = 0; c < scheme.ClassCount(); ++c) {
     const std::string &name = scheme.Profile().Classes[static_cast<std::size_t>(c)].Name;
     comparison.ClassNames.push_back(name);
@@ -234,8 +232,8 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
     const auto cls = static_cast<std::size_t>(c);
     rows.push_back(build.Scores(
         "ScoutRating" + WithoutBlanks(caption), caption, G::Ratings, TBestValue::Highest,
-        [&](std::size_t p) { return FormatRating(ratings[p][cls], format) + " %"; },
-        [&](std::size_t p) { return std::optional<double>(ratings[p][cls]); }));
+        [&](std::size_t p) { return details[p].Ratings[cls].Text; },
+        [&](std::size_t p) { return std::optional<double>(details[p].Ratings[cls].Value); }));
   }
 
   rows.push_back(build.Facts("Value", "Value", G::Contract, [&](std::size_t p) {

@@ -31,6 +31,7 @@ bool TXelDatabase::LoadBytes(std::span<const std::byte> bytes, const TLoadObserv
 }
 
 bool TXelDatabase::Run(TByteSource &&source, const TLoadObserver &observer) {
+  ++RecordsGeneration;
   IsLoaded = true;
   if (TDatabaseLoader(*this, std::move(source), observer).Run())
     return true;
@@ -41,6 +42,7 @@ bool TXelDatabase::Run(TByteSource &&source, const TLoadObserver &observer) {
 void TXelDatabase::Release() {
   if (!IsLoaded)
     return;
+  ++RecordsGeneration;
   Data.Blocks = {};
   Data.Nations = {};
   Data.Divisions = {};
@@ -58,6 +60,10 @@ void TXelDatabase::Release() {
 }
 
 void TXelDatabase::Swap(TXelDatabase &other) noexcept {
+  // Each holds other records now; the counters stay with their databases, so
+  // each one's generation is still one it has never had before.
+  ++RecordsGeneration;
+  ++other.RecordsGeneration;
   std::swap(IsLoaded, other.IsLoaded);
   std::swap(IsCompressed, other.IsCompressed);
   std::swap(Date, other.Date);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -24,8 +25,7 @@ namespace talvoran {
 
 class TByteSource;
 
-// Who hears about a load as it runs; either callback may be unset. Sender is
-// the database.
+// Who hears about a load as it runs; either callback may be unset.
 struct TLoadObserver {
   TStatusEvent OnStatus;     // a stage starts: "Loading Nations", ...
   TProgressEvent OnProgress; // after each record: 0..100, from 0 in every stage
@@ -56,6 +56,10 @@ public:
   // Why the last load failed ("Loading Clubs: block \"club.dat\" not found");
   // empty after a successful load.
   const std::string &ErrorReason() const { return Reason; }
+  // Changes whenever the records are replaced or released (every Load,
+  // Release and Swap), never otherwise: tables kept beside the records and keyed by
+  // their addresses (the rating cache) compare it to know they are stale.
+  std::uint64_t Generation() const { return RecordsGeneration; }
 
   // Valid (possibly empty) at all times; filled while Loaded().
   const TBlocks &Blocks() const { return Data.Blocks; }
@@ -93,6 +97,7 @@ private:
 
   bool IsLoaded = false;
   bool IsCompressed = false;
+  std::uint64_t RecordsGeneration = 0;
   TGameDate Date;
   std::string Reason;
   TContainers Data;

@@ -83,12 +83,12 @@ bool TDatabaseLoader::RunStage(std::string_view stage, TStep step) {
 void TDatabaseLoader::Announce(std::string_view status) {
   Stage = status;
   if (Observer.OnStatus)
-    Observer.OnStatus(&Db, status);
+    Observer.OnStatus(status);
 }
 
 void TDatabaseLoader::Progress(std::int32_t index, std::int32_t count) const {
   if (Observer.OnProgress)
-    Observer.OnProgress(&Db, LoadProgress(index, count));
+    Observer.OnProgress(LoadProgress(index, count));
 }
 
 const TBlockRecord &TDatabaseLoader::OpenBlock(std::string_view name) {

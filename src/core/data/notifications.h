@@ -1,6 +1,6 @@
 // Status and progress notifications of the long operations (the load and the
-// search). Either may be unset; an unset one is skipped. Sender is the object
-// that notifies (the database or the search).
+// search). Either may be unset; an unset one is skipped. Whoever sets one
+// knows what it listens to, so neither says who sends it.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 
 namespace talvoran {
 
-using TStatusEvent = std::function<void(const void *Sender, std::string_view Status)>;
-using TProgressEvent = std::function<void(const void *Sender, int Position)>;
+using TStatusEvent = std::function<void(std::string_view status)>;
+using TProgressEvent = std::function<void(int position)>;
 
 } // namespace talvoran

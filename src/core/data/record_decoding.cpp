@@ -75,7 +75,6 @@ void DecodePlayer(const TByteReader &r, TPlayerRecord &p) {
   std::memcpy(reinterpret_cast<unsigned char *>(&p) + offsetof(TPlayerRecord, Goalkeeper),
               r.Slice(FirstPlayerByte, PlayerByteCount).data(), PlayerByteCount);
   p.Morale = r.U8(69);
-  p.ScoutRatingsValid = false;
 }
 
 void DecodeStaff(const TByteReader &r, TStaffRecord &s, TStaffLinks &links) {

@@ -123,18 +123,6 @@ struct TNameRecord {
 // person's NonPlayer link has a target.
 struct TNonPlayerRecord {};
 
-// The position classes a player is rated for (scout_rating.h).
-enum class TScoutClass : std::uint8_t {
-  Goalkeeper,
-  Defender,
-  DefensiveMidfielder,
-  Midfielder,
-  AttackingMidfielder,
-  Wing,
-  Attacker,
-};
-inline constexpr std::size_t ScoutClassCount = 7;
-
 struct TPlayerRecord {
   std::uint16_t CurrentAbility = 0;
   std::uint16_t PotentialAbility = 0;
@@ -198,17 +186,6 @@ struct TPlayerRecord {
   std::int8_t Vision = 0;
   std::int8_t WorkRate = 0;
   std::uint8_t Morale = 0;
-
-  // Scout-rating cache, one rating per class (indexed by TScoutClass),
-  // filled on first use by CalculateScoutRatings. It is the only part of a
-  // record that changes after the load, which is why it is mutable: readers
-  // hold records through const pointers.
-  mutable bool ScoutRatingsValid = false;
-  mutable std::array<double, ScoutClassCount> ScoutRatings{};
-
-  double ScoutRating(TScoutClass scoutClass) const {
-    return ScoutRatings[static_cast<std::size_t>(scoutClass)];
-  }
 };
 
 // Fields in record order, but for the two international counts, which sit

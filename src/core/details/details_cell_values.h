@@ -1,21 +1,19 @@
-// The value text of one grid cell for a person: the attribute as a whole
-// number, or the cached class rating with two decimals and " %". Used only
-// by the details texts; kept beside the grid table so that each cell's
-// layout and the field it shows are written down once.
+// The value text of one attribute cell of the grid for a person, the
+// attribute as a whole number. Used only by the details texts; kept beside
+// the grid table so that each cell's layout and the field it shows are
+// written down once.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
 #include "data/records.h"
-#include "text/number_format.h"
 
 namespace talvoran {
 
 // index is a position in DetailsGrid(). A field of the playing data reads as
-// an empty text when the person has none; the heading's text is empty.
-// Scout ratings are read from the cache, which the caller has filled.
-std::string DetailsCellText(std::size_t index, const TStaffRecord &person,
-                            const TNumberFormat &format);
+// an empty text when the person has none; the heading and the rating rows
+// read empty (the details texts rate with the profile in use).
+std::string DetailsCellText(std::size_t index, const TStaffRecord &person);
 
 } // namespace talvoran

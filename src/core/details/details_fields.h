@@ -119,6 +119,12 @@ constexpr std::string_view DetailsFieldName(TDetailsField field) {
   return DetailsFieldNames[static_cast<std::size_t>(field)];
 }
 
+// The seven fields of the details window's rating rows.
+constexpr bool IsRatingField(TDetailsField field) {
+  return field >= TDetailsField::ScoutRatingGoalkeeper &&
+         field <= TDetailsField::ScoutRatingAttacker;
+}
+
 // Every field in order, for walking them.
 constexpr std::array<TDetailsField, DetailsFieldCount> DetailsFields() {
   std::array<TDetailsField, DetailsFieldCount> fields{};

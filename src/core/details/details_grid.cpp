@@ -1,5 +1,6 @@
 #include "details_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -23,8 +24,7 @@ template <auto Field> std::optional<int> FromPerson(const TStaffRecord &person) 
 
 struct TGridEntry {
   TDetailsGridCell Cell;
-  TNumberGetter Number = nullptr;      // an attribute
-  std::optional<TScoutClass> Rating{}; // a class rating
+  TNumberGetter Number = nullptr; // an attribute
 };
 
 constexpr int ValueLeft(int column) {
@@ -39,16 +39,17 @@ constexpr TGridEntry Attribute(TDetailsPage page, int column, int row, std::stri
           number};
 }
 
-constexpr TGridEntry Rating(int row, std::string_view caption, TDetailsField field,
-                            TScoutClass scoutClass) {
-  return {{TDetailsPage::Hidden, 3, row, TDetailsCellKind::ScoutRating, caption, field, 407, 48,
-           TDetailsValueAlignment::Right},
-          nullptr,
-          scoutClass};
+// Rating row ratingRow (from 0) stands in grid row ratingRow + 2, under the
+// heading. Its caption is the built-in class's; the details texts give the
+// caption of the profile in use.
+constexpr TGridEntry Rating(int ratingRow, std::string_view caption, TDetailsField field) {
+  return {{TDetailsPage::HiddenAttributes, 3, ratingRow + 2, TDetailsCellKind::ScoutRating, caption,
+           field, 407, 48, TDetailsValueAlignment::Right, ratingRow},
+          nullptr};
 }
 
 constexpr auto P = TDetailsPage::Profile;
-constexpr auto H = TDetailsPage::Hidden;
+constexpr auto H = TDetailsPage::HiddenAttributes;
 using R = TPlayerRecord;
 using S = TStaffRecord;
 using F = TDetailsField;
@@ -128,16 +129,18 @@ constexpr std::array Entries = {
     // Hidden, column 3: the heading and the seven class ratings
     TGridEntry{{H, 3, 1, TDetailsCellKind::Heading, "Scout Ratings:", std::nullopt,
                 DetailsCaptionLeft(3), 0, TDetailsValueAlignment::Right}},
-    Rating(2, "Goalkeeper:", F::ScoutRatingGoalkeeper, TScoutClass::Goalkeeper),
-    Rating(3, "Defender:", F::ScoutRatingDefender, TScoutClass::Defender),
-    Rating(4, "Defensive Midfielder:", F::ScoutRatingDefensiveMidfielder,
-           TScoutClass::DefensiveMidfielder),
-    Rating(5, "Midfielder:", F::ScoutRatingMidfielder, TScoutClass::Midfielder),
-    Rating(6, "Attacking Midfielder:", F::ScoutRatingAttackingMidfielder,
-           TScoutClass::AttackingMidfielder),
-    Rating(7, "Wing:", F::ScoutRatingWing, TScoutClass::Wing),
-    Rating(8, "Attacker:", F::ScoutRatingAttacker, TScoutClass::Attacker),
+    Rating(0, "Goalkeeper:", F::ScoutRatingGoalkeeper),
+    Rating(1, "Defender:", F::ScoutRatingDefender),
+    Rating(2, "Defensive Midfielder:", F::ScoutRatingDefensiveMidfielder),
+    Rating(3, "Midfielder:", F::ScoutRatingMidfielder),
+    Rating(4, "Attacking Midfielder:", F::ScoutRatingAttackingMidfielder),
+    Rating(5, "Wing:", F::ScoutRatingWing),
+    Rating(6, "Attacker:", F::ScoutRatingAttacker),
 };
+
+static_assert(std::count_if(Entries.begin(), Entries.end(), [](const TGridEntry &entry) {
+                return entry.Cell.RatingRow >= 0;
+              }) == DetailsRatingRows);
 
 // The value cells stand in field order, as the details texts list them.
 static_assert([] {
@@ -161,16 +164,12 @@ std::span<const TDetailsGridCell> DetailsGrid() {
   return Cells;
 }
 
-std::string DetailsCellText(std::size_t index, const TStaffRecord &person,
-                            const TNumberFormat &format) {
+std::string DetailsCellText(std::size_t index, const TStaffRecord &person) {
   const TGridEntry &entry = Entries.at(index);
-  if (entry.Number != nullptr) {
-    const std::optional<int> value = entry.Number(person);
-    return value ? std::to_string(*value) : std::string();
-  }
-  if (entry.Rating && person.Player != nullptr)
-    return FormatRating(person.Player->ScoutRating(*entry.Rating), format) + " %";
-  return {};
+  if (entry.Number == nullptr)
+    return {};
+  const std::optional<int> value = entry.Number(person);
+  return value ? std::to_string(*value) : std::string();
 }
 
 } // namespace talvoran

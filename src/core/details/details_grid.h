@@ -13,13 +13,19 @@
 
 namespace talvoran {
 
-enum class TDetailsPage { Profile, Hidden };
+// The two attribute pages: the playing attributes and the hidden ones (the
+// page also holds ability, reputations and the class ratings).
+enum class TDetailsPage { Profile, HiddenAttributes };
 
 enum class TDetailsCellKind {
   Attribute,   // a whole number from the person or his playing data
-  ScoutRating, // one of the seven cached class ratings, "87.45 %"
+  ScoutRating, // one of the seven class rating rows, "87.45 %"
   Heading,     // the "Scout Ratings:" heading; no value label
 };
+
+// The rating rows under the heading. They show the first classes of the
+// rating profile in use, one a row (player_details.h).
+inline constexpr int DetailsRatingRows = 7;
 
 enum class TDetailsValueAlignment { Center, Right };
 
@@ -33,6 +39,7 @@ struct TDetailsGridCell {
   int ValueLeft;                      // pixels from the page's left edge
   int ValueWidth;                     // pixels
   TDetailsValueAlignment ValueAlignment;
+  int RatingRow = -1; // 0..DetailsRatingRows-1 for a rating row, else -1
 };
 
 // Every cell of both pages in page, column, row order. Empty rows have no

@@ -59,10 +59,20 @@ void AddChanges(const TStaffRecord &old, const TStaffRecord &later,
 
 } // namespace
 
-TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
-                     const TRatingFunction &rating)
-    : OlderDb(&older), NewerDb(&newer), Rating(rating), OldPlayers(CountPlayers(older.Staffs())),
-      NewPlayers(CountPlayers(newer.Staffs())) {
+double TProgressRow::OldRating() const {
+  return Progress->OlderStore().GetScoutRating(*Old);
+}
+
+double TProgressRow::NewRating() const {
+  return Progress->NewerStore().GetScoutRating(*New);
+}
+
+TProgress::TProgress(const TRatingStore &olderRatings, const TRatingStore &newerRatings)
+    : OlderRatings(&olderRatings), NewerRatings(&newerRatings),
+      OldPlayers(CountPlayers(olderRatings.Database().Staffs())),
+      NewPlayers(CountPlayers(newerRatings.Database().Staffs())) {
+  const TXelDatabase &older = olderRatings.Database();
+  const TXelDatabase &newer = newerRatings.Database();
   const auto before = SortedByID(older.Staffs());
   const auto after = SortedByID(newer.Staffs());
   // The place in the older save of each person of the newer one (-1: none).
@@ -96,7 +106,7 @@ TProgress::TProgress(const TXelDatabase &older, const TXelDatabase &newer,
   for (const TStaffRecord &person : newer.Staffs()) {
     if (const std::int32_t place = earlier[static_cast<std::size_t>(index)]; place >= 0) {
       const TStaffRecord *old = &older.Staffs().Items(place);
-      Matches.push_back({old, &person, {}, &Rating, place, index});
+      Matches.push_back({old, &person, {}, this, place, index});
       firstChange.push_back(AllChanges.size());
       AddChanges(*old, person, AllChanges);
     }

@@ -1,33 +1,30 @@
-// TProgress: what changed for every player between two saved games of one
-// career. A person with playing data in both saves is the same player when
-// his ID belongs to him alone in each save and his birth date is the same in
-// both; anything else makes them different persons (a reused ID, a clash in
-// one save). For each such match: the two person records (ability, potential,
-// value, wage and club are read from them), the two scout ratings, and every
-// 1-20 attribute whose value changed.
+// TProgress: a player's development between two saved games of one career
+// (the earlier save and the open one). A person with playing data in both saves is the same player
+// when his ID belongs to him alone in each save and his birth date is the same in both; anything
+// else makes them different persons (a reused ID, a clash in one save). For each such match: the
+// two person records (ability, potential, value, wage and club are read from them), the two scout
+// ratings, and every 1-20 attribute whose value changed.
 //
-// The comparison refers into both databases: it is valid while both stay
-// loaded and unchanged. Ratings are taken when asked for, through the rating
-// function given (GetScoutRating unless a caller rates another way, e.g. by
-// another profile), so they follow whatever it rates by at the time; the
-// matching itself rates nobody.
+// It refers into both databases through their rating stores: it is valid
+// while both stay loaded and unchanged. Ratings are taken from the stores
+// when asked for, so they follow the profile the stores rate with at the
+// time (give both the same); the matching itself rates nobody.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/database.h"
+#include "rating/rating_store.h"
 #include "search/search_criteria.h"
-#include "text/scout_rating.h"
 
 namespace talvoran {
 
-// An attribute compared between the saves, by its record field name: the
+// An attribute tracked between the saves, by its record field name: the
 // search's 48 attributes (same names, same order), then the feet, which the
 // search has no criterion for. Morale is left out: it is the mood of the
 // week, not development.
@@ -60,8 +57,7 @@ struct TAttributeChange {
   std::string_view FieldName() const { return TrackedAttributes[Attribute].FieldName; }
 };
 
-// Rates a person with playing data; GetScoutRating by default.
-using TRatingFunction = std::function<double(const TStaffRecord &)>;
+class TProgress;
 
 // One player in both saves. Old and New are never null and both have
 // playing data.
@@ -69,7 +65,7 @@ struct TProgressRow {
   const TStaffRecord *Old;
   const TStaffRecord *New;
   std::span<const TAttributeChange> Changes; // in TrackedAttributes order
-  const TRatingFunction *Rating;             // the comparison's
+  const TProgress *Progress;                 // the row's, for the ratings
   std::int32_t OldIndex;                     // Old's index in the older save's staff
   std::int32_t NewIndex;                     // New's index in the newer save's staff
 
@@ -81,22 +77,24 @@ struct TProgressRow {
   }
   std::int64_t ValueGain() const { return std::int64_t{New->Value} - Old->Value; }
   std::int64_t WageGain() const { return std::int64_t{New->Wage} - Old->Wage; }
-  double OldRating() const { return (*Rating)(*Old); }
-  double NewRating() const { return (*Rating)(*New); }
+  double OldRating() const;
+  double NewRating() const;
   double RatingGain() const { return NewRating() - OldRating(); }
 };
 
 class TProgress {
 public:
-  // older is the earlier save (the baseline), newer the later one.
-  TProgress(const TXelDatabase &older, const TXelDatabase &newer,
-            const TRatingFunction &rating = GetScoutRating);
-  // The rows refer into the comparison's own storage and rating function.
+  // older rates the earlier save, newer the later one; both outlive the
+  // development worked out here.
+  TProgress(const TRatingStore &older, const TRatingStore &newer);
+  // The rows refer into the object's own storage.
   TProgress(const TProgress &) = delete;
   TProgress &operator=(const TProgress &) = delete;
 
-  const TXelDatabase &Older() const { return *OlderDb; }
-  const TXelDatabase &Newer() const { return *NewerDb; }
+  const TXelDatabase &Older() const { return OlderRatings->Database(); }
+  const TXelDatabase &Newer() const { return NewerRatings->Database(); }
+  const TRatingStore &OlderStore() const { return *OlderRatings; }
+  const TRatingStore &NewerStore() const { return *NewerRatings; }
 
   // The matches, in the newer save's order of persons.
   const std::vector<TProgressRow> &Rows() const { return Matches; }
@@ -112,9 +110,8 @@ public:
   std::int32_t NewerPlayers() const { return NewPlayers; }
 
 private:
-  const TXelDatabase *OlderDb;
-  const TXelDatabase *NewerDb;
-  TRatingFunction Rating;
+  const TRatingStore *OlderRatings;
+  const TRatingStore *NewerRatings;
   std::vector<TProgressRow> Matches;
   std::vector<TAttributeChange> AllChanges; // what each row's Changes views
   std::vector<std::pair<const TStaffRecord *, std::int32_t>> RowOfPerson; // sorted by person

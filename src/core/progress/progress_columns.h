@@ -1,6 +1,6 @@
-// The four columns the result list adds while an earlier save is compared:
-// "Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating +/-". Each
-// shows a person's gain since the earlier save, signed; a person with no
+// The four development columns the result list adds while an earlier save
+// is loaded: "Ability +/-", "Pot Ability +/-", "Value +/-", "Scout Rating
+// +/-". Each shows a person's gain since the earlier save, signed; a person with no
 // match there shows nothing and sorts below everyone. As with the list's
 // number columns, the first click ("ascending") lists the largest gain
 // first.

@@ -133,7 +133,7 @@ void SortProgress(const TProgress &progress, std::vector<const TProgressRow *> &
   }
   case TProgressKey::Name: {
     // The order of the result list's "Name" column.
-    const TListContents list(progress.Newer());
+    const TListContents list(progress.NewerStore());
     return SortBy(
         rows, [&list](const TProgressRow &r) { return list.CellText(NameColumn, *r.New); },
         [](const std::string &a, const std::string &b) { return CompareTextAsciiCI(a, b) < 0; },

@@ -1,7 +1,8 @@
-// Which matches of a TProgress to list, and in what order, for the
-// command-line tool and the desktop program alike: the persons a search of
-// the newer save kept, at least a minimum ability gain, sorted stably by one
-// key. Rows with equal keys keep the order they came in (the search's).
+// Which players' development (the matches of a TProgress) to list, and in
+// what order, for the command-line tool and the desktop program alike: the
+// persons a search of the newer save kept, at least a minimum ability gain,
+// sorted stably by one key. Rows with equal keys keep the order they came in
+// (the search's).
 #pragma once
 
 #include <cstdint>

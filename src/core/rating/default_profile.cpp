@@ -124,4 +124,13 @@ TRatingProfile DefaultProfile() {
   return profile;
 }
 
+bool HasDefaultClasses(const TRatingProfile &profile) {
+  if (profile.Classes.size() != Headings.size())
+    return false;
+  for (std::size_t c = 0; c < Headings.size(); ++c)
+    if (profile.Classes[c].Name != Headings[c].Name)
+      return false;
+  return true;
+}
+
 } // namespace talvoran

@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/native_file.h"
 #include "platform/utf8_path.h"
 #include "profile_validation.h"
+#include "userfiles/user_file.h"
 
 namespace talvoran {
 
@@ -293,13 +293,12 @@ private:
   const TJson &Document;
 };
 
-std::string ParseErrorDetail(const TJson::parse_error &error) {
-  // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-  std::string_view what = error.what();
-  constexpr std::string_view prefix = "parse error at ";
-  if (const auto at = what.find(prefix); at != std::string_view::npos)
-    what.remove_prefix(at + prefix.size());
-  return std::string(what);
+// A fault of the profile's content in the file's error.
+TUserFileError ContentError(std::string label, const TProfileFault &fault) {
+  std::string where = fault.Pointer;
+  if (!fault.ClassName.empty())
+    where += " (class \"" + fault.ClassName + "\")";
+  return {std::move(label), 0, 0, std::move(where), fault.Message};
 }
 
 } // namespace
@@ -311,41 +310,30 @@ TProfileReadResult ParseProfile(std::string_view text, std::string_view fileLabe
   try {
     document = TJson::parse(text.begin(), text.end(), std::ref(duplicates));
   } catch (const TJson::parse_error &error) {
-    return TProfileReadResult::Failure(label + ": not JSON: " + ParseErrorDetail(error));
+    return TProfileReadResult::Failure(JsonSyntaxError(label, text, error.byte, error.what()));
   } catch (const TTooDeep &deep) {
-    return TProfileReadResult::Failure(label + ": " + deep.Pointer +
-                                       ": nested deeper than a rating profile is");
+    return TProfileReadResult::Failure(
+        {label, 0, 0, deep.Pointer, "nested deeper than a rating profile is"});
   }
   if (!duplicates.Found.empty())
     return TProfileReadResult::Failure(
-        label + ": " + FaultAt(document, duplicates.Found, "key appears twice").Text());
+        ContentError(label, FaultAt(document, duplicates.Found, "key appears twice")));
 
   TProfileReader reader(document);
   std::optional<TRatingProfile> profile = reader.Read();
   if (!profile)
-    return TProfileReadResult::Failure(label + ": " + reader.Fault.Text());
+    return TProfileReadResult::Failure(ContentError(label, reader.Fault));
   const std::vector<TProfileFault> faults = ValidateProfile(*profile);
   if (!faults.empty())
-    return TProfileReadResult::Failure(label + ": " + faults.front().Text());
+    return TProfileReadResult::Failure(ContentError(label, faults.front()));
   return TProfileReadResult::Success(std::move(*profile));
 }
 
 TProfileReadResult ReadProfileFile(const std::filesystem::path &path) {
-  const std::string label = PathToUtf8(path);
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error)
-    return TProfileReadResult::Failure(label + ": cannot be read: " + error.message());
-  if (size > MaxProfileFileBytes)
-    return TProfileReadResult::Failure(label + ": larger than 1 MiB, not a rating profile");
-  // By the platform's own call: a Windows name beyond the ANSI code page
-  // opens only by its wide form.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(platform::OpenForReading(path),
-                                                              &std::fclose);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!file || std::fread(text.data(), 1, text.size(), file.get()) != text.size())
-    return TProfileReadResult::Failure(label + ": cannot be read");
-  return ParseProfile(text, label);
+  TUserFileResult<std::string> read = ReadUserFile(path, MaxProfileFileBytes, "a rating profile");
+  if (!read.Ok())
+    return TProfileReadResult::Failure(read.Error());
+  return ParseProfile(read.Value(), PathToUtf8(path));
 }
 
 std::string ProfileToJson(const TRatingProfile &profile) {

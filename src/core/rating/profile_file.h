@@ -13,9 +13,10 @@
 //
 // Reading is strict: a file that is not JSON, has a key it should not have,
 // a key twice, a value of the wrong kind, or a profile ValidateProfile
-// refuses, is refused with one line that names the file, the place and the
-// fault:
+// refuses, is refused with an error (userfiles/user_file_error.h) that names
+// the file, the place and the fault:
 //   p.json: /classes/1/weights (class "Wing"): unknown attribute "Speed"
+//   p.json: line 3, column 5: a value was expected
 // Reading never touches a profile already loaded: it returns a new one or the
 // reason why not.
 //
@@ -24,45 +25,21 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "rating_profile.h"
+#include "userfiles/user_file_error.h"
 
 namespace talvoran {
 
-// A profile read from a file, or the one-line reason it was refused.
-class TProfileReadResult {
-public:
-  static TProfileReadResult Success(TRatingProfile profile) {
-    TProfileReadResult result;
-    result.Value = std::move(profile);
-    return result;
-  }
-  static TProfileReadResult Failure(std::string error) {
-    TProfileReadResult result;
-    result.Reason = std::move(error);
-    return result;
-  }
-
-  bool Ok() const { return Value.has_value(); }
-  // Only when Ok().
-  const TRatingProfile &Profile() const & { return *Value; }
-  TRatingProfile &&Profile() && { return std::move(*Value); }
-  // Only when not Ok(): "<file>: <place>: <fault>".
-  const std::string &Error() const { return Reason; }
-
-private:
-  std::optional<TRatingProfile> Value;
-  std::string Reason;
-};
+// A profile read from a file, or why it was refused.
+using TProfileReadResult = TUserFileResult<TRatingProfile>;
 
 // Larger files are refused without being parsed; a profile takes a few KiB.
 inline constexpr std::size_t MaxProfileFileBytes = 1024 * 1024;
 
-// Parses text; fileLabel starts every error line (the file's name as the user
-// gave it).
+// Parses text; fileLabel is the file the errors name (as the user gave it).
 TProfileReadResult ParseProfile(std::string_view text, std::string_view fileLabel);
 // Reads and parses the file; a file that cannot be read is refused the same way.
 TProfileReadResult ReadProfileFile(const std::filesystem::path &path);

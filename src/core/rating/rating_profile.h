@@ -105,5 +105,9 @@ struct TRatingProfile {
 // program's original weights and rules. It cannot be edited; a user's
 // profile starts as a copy of it.
 TRatingProfile DefaultProfile();
+// Whether profile's classes are the built-in profile's seven by name, in its
+// order (whatever their weights and rules): the details window's rating rows
+// and their keys then keep their meaning.
+bool HasDefaultClasses(const TRatingProfile &profile);
 
 } // namespace talvoran

@@ -12,21 +12,15 @@ void TRatingStore::SetProfile(TRatingProfile profile) {
   std::fill(Class.begin(), Class.end(), Unrated);
 }
 
-void TRatingStore::Forget() {
-  Prepared = false;
-  // Assigned fresh vectors, not {}: clearing would keep the memory.
-  Index = TPlayerIndex();
-  Best = std::vector<double>();
-  Class = std::vector<std::uint8_t>();
-}
-
 void TRatingStore::Prepare() const {
-  if (Prepared)
+  if (Prepared && PreparedGeneration == Db->Generation())
     return;
   Index = TPlayerIndex(Db->Players());
+  // Fresh vectors, not assign: a smaller game gives the memory back.
   const auto count = static_cast<std::size_t>(Index.Count());
-  Best.assign(count, 0.0);
-  Class.assign(count, Unrated);
+  Best = std::vector<double>(count, 0.0);
+  Class = std::vector<std::uint8_t>(count, Unrated);
+  PreparedGeneration = Db->Generation();
   Prepared = true;
 }
 

@@ -1,5 +1,7 @@
-// TRatingStore: the program's scout-rating cache, kept beside the records of
-// one loaded database and filled with one rating profile.
+// TRatingStore: the program's one source of scout ratings. It rates the
+// players of one database with one rating profile (the built-in profile
+// unless another is given) and keeps each player's scout rating once worked
+// out.
 //
 // Readers reach a person's ratings through the store that belongs to the
 // database the person comes from:
@@ -19,10 +21,11 @@
 // player at once (before sorting a full list, say).
 //
 // SetProfile switches profiles: the ratings are forgotten by marking every
-// entry unrated, and worked out again as they are asked for. Call Forget
-// whenever the database is loaded again or released: the cache knows players
-// by address and position, which a new load changes. Two databases (a
-// development comparison) take two stores with the same profile.
+// entry unrated, and worked out again as they are asked for. The cache knows
+// players by address and position, which a new load of the database changes:
+// the store notices (TXelDatabase::Generation) and starts afresh, so it never
+// gives a rating of records that are gone. Two databases (a development
+// comparison) take two stores with the same profile.
 //
 // Like the records it describes, the store is used from one thread: reading
 // a rating may fill the cache.
@@ -41,6 +44,9 @@ namespace talvoran {
 class TRatingStore {
 public:
   explicit TRatingStore(const TXelDatabase &database, TRatingProfile profile = DefaultProfile());
+  // Lists and comparisons hold the store by reference.
+  TRatingStore(const TRatingStore &) = delete;
+  TRatingStore &operator=(const TRatingStore &) = delete;
 
   const TXelDatabase &Database() const { return *Db; }
   const TRatingScheme &Scheme() const { return Rater; }
@@ -48,8 +54,6 @@ public:
 
   // Rates with profile from now on.
   void SetProfile(TRatingProfile profile);
-  // Drops the cache and the player index; they are built again on next use.
-  void Forget();
 
   // A person without playing data rates 0 with no class, and so does one
   // whose player record is not in the database (rated, but not cached).
@@ -67,12 +71,15 @@ private:
   static constexpr std::uint8_t Unrated = 0xFF;
   static_assert(MaxClasses < NoClass);
 
+  // Builds the index and an empty cache for the records the database holds
+  // now, unless they are the ones the cache was built for.
   void Prepare() const;
   TScoutRating Cached(const TStaffRecord &person, std::int32_t index) const;
 
   const TXelDatabase *Db;
   TRatingScheme Rater;
   mutable bool Prepared = false;
+  mutable std::uint64_t PreparedGeneration = 0;
   mutable TPlayerIndex Index;
   mutable std::vector<double> Best;        // per player index
   mutable std::vector<std::uint8_t> Class; // per player index: class, NoClass or Unrated

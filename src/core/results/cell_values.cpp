@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "columns.h"
-#include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran::cells {
@@ -165,10 +164,10 @@ std::uint32_t DateKey(int column, const TStaffRecord &person) {
   }
 }
 
-double RatingKey(const TStaffRecord &person, const TRatingStore *ratings) {
+double RatingKey(const TStaffRecord &person, const TRatingStore &ratings) {
   if (!person.Player)
     return -std::numeric_limits<double>::infinity();
-  return ratings ? ratings->GetScoutRating(person) : GetScoutRating(person);
+  return ratings.GetScoutRating(person);
 }
 
 } // namespace talvoran::cells

@@ -29,8 +29,8 @@ std::optional<std::int32_t> NumberCell(int column, const TStaffRecord &person,
 // the person has a club, else Year 0 Day 0.
 std::uint32_t DateKey(int column, const TStaffRecord &person);
 
-// The scout rating, from ratings or the built-in ones when null; below every
-// real rating (0.00 included) for a person without playing data.
-double RatingKey(const TStaffRecord &person, const TRatingStore *ratings);
+// The scout rating from ratings; below every real rating (0.00 included) for
+// a person without playing data.
+double RatingKey(const TStaffRecord &person, const TRatingStore &ratings);
 
 } // namespace talvoran::cells

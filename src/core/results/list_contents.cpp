@@ -9,7 +9,6 @@
 #include "columns.h"
 #include "text/ansi.h"
 #include "text/person_names.h"
-#include "text/scout_rating.h"
 #include "text/value_text.h"
 
 namespace talvoran {
@@ -32,8 +31,8 @@ template <typename Sign> int Order(Sign a, Sign b) {
 
 } // namespace
 
-TListContents::TListContents(const TXelDatabase &database, TNumberFormat format)
-    : Db(&database), Format(std::move(format)) {}
+TListContents::TListContents(const TRatingStore &ratings, TNumberFormat format)
+    : Ratings(&ratings), Format(std::move(format)) {}
 
 std::int32_t TListContents::Add(const TStaffRecord *person) {
   if (!person)
@@ -104,7 +103,7 @@ void TListContents::AppendCellText(int column, const TStaffRecord &person, std::
     return;
   case column::ScoutRating:
     if (person.Player)
-      out += Ratings ? Ratings->ScoutRatingToStr(person, Format) : ScoutRatingToStr(person, Format);
+      out += Ratings->ScoutRatingToStr(person, Format);
     return;
   case column::SquadStatus:
     if (contract)
@@ -134,12 +133,12 @@ void TListContents::AppendCellText(int column, const TStaffRecord &person, std::
 }
 
 double TListContents::ScoutRating(const TStaffRecord &person) const {
-  return Ratings ? Ratings->GetScoutRating(person) : GetScoutRating(person);
+  return Ratings->GetScoutRating(person);
 }
 
 std::optional<std::int32_t> TListContents::CellNumber(int column,
                                                       const TStaffRecord &person) const {
-  return cells::NumberCell(column, person, Db->CurrentDate());
+  return cells::NumberCell(column, person, Database().CurrentDate());
 }
 
 TListContents::TNumberReader TListContents::NumberReader(int column) const {
@@ -148,12 +147,12 @@ TListContents::TNumberReader TListContents::NumberReader(int column) const {
   if (Format.ShortMoney && (column == column::Value || column == column::Wage))
     return reader;
   reader.Read = cells::NumberAccessor(column);
-  reader.Today = &Db->CurrentDate();
+  reader.Today = &Database().CurrentDate();
   return reader;
 }
 
 std::int32_t TListContents::CellValue(int column, const TStaffRecord &person) const {
-  return cells::NumberCell(column, person, Db->CurrentDate()).value_or(0);
+  return cells::NumberCell(column, person, Database().CurrentDate()).value_or(0);
 }
 
 int TListContents::Compare(int column, const TStaffRecord &a, const TStaffRecord &b) const {
@@ -167,7 +166,7 @@ int TListContents::Compare(int column, const TStaffRecord &a, const TStaffRecord
   case TSortKind::Date:
     return Order(cells::DateKey(column, a), cells::DateKey(column, b));
   case TSortKind::ScoutRating:
-    return Order(cells::RatingKey(b, Ratings), cells::RatingKey(a, Ratings));
+    return Order(cells::RatingKey(b, *Ratings), cells::RatingKey(a, *Ratings));
   }
   return 0;
 }

@@ -9,8 +9,9 @@
 // Rating".
 //
 // "Scout Rating" (its text, its sort and the search's bounds) rates with the
-// rating store the list is given, or with the built-in ratings while it has
-// none. The store must belong to the list's database.
+// rating store the list is made with; the list's database is the store's.
+// The store outlives the list and may change its profile meanwhile: the list
+// then shows the new ratings (a model above it re-sorts).
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,9 @@ namespace talvoran {
 
 class TListContents {
 public:
-  // database supplies CurrentDate for "Age"; format the rating's separator.
-  explicit TListContents(const TXelDatabase &database, TNumberFormat format = {});
+  // ratings supplies the database (and its CurrentDate for "Age") and the
+  // scout ratings; format the rating's separator.
+  explicit TListContents(const TRatingStore &ratings, TNumberFormat format = {});
 
   std::int32_t Add(const TStaffRecord *person);
   // The team search: every filled slot of club's squad, in slot order, those
@@ -53,14 +55,13 @@ public:
     Entries.erase(Entries.begin(), kept);
   }
 
-  const TXelDatabase &Database() const { return *Db; }
+  const TXelDatabase &Database() const { return Ratings->Database(); }
   const TNumberFormat &NumberFormat() const { return Format; }
   void SetNumberFormat(TNumberFormat format) { Format = std::move(format); }
 
-  // The ratings to show, sort and search by; null for the built-in ones.
-  void SetRatings(const TRatingStore *store) { Ratings = store; }
-  const TRatingStore *RatingStore() const { return Ratings; }
-  // The person's scout rating under the active ratings (0 without playing data).
+  // The ratings the list shows, sorts and searches by.
+  const TRatingStore &RatingStore() const { return *Ratings; }
+  // The person's scout rating (0 without playing data).
   double ScoutRating(const TStaffRecord &person) const;
 
   std::string CellText(int column, const TStaffRecord &person) const;
@@ -101,9 +102,8 @@ public:
   bool MatchesIncremental(const TStaffRecord &person, std::string_view typed) const;
 
 private:
-  const TXelDatabase *Db;
+  const TRatingStore *Ratings; // never null
   TNumberFormat Format;
-  const TRatingStore *Ratings = nullptr;
   std::vector<const TStaffRecord *> Entries;
 };
 

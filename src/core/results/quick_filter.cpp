@@ -63,7 +63,7 @@ std::vector<std::int32_t> TQuickFilter::Filter(std::span<const std::int32_t> row
 
 TListContents QuickFiltered(const TListContents &contents, std::string_view text) {
   const std::vector<std::uint8_t> flags = TQuickFilter(contents).Matches(text);
-  TListContents narrowed(contents.Database(), contents.NumberFormat());
+  TListContents narrowed(contents.RatingStore(), contents.NumberFormat());
   for (std::size_t i = 0; i < flags.size(); ++i)
     if (flags[i])
       narrowed.Add(contents.List()[i]);
@@ -76,7 +76,7 @@ TShownRows ShownRows(const TListContents &contents, std::span<const std::int32_t
     CheckRow(row, contents.List().size());
   std::sort(inListOrder.begin(), inListOrder.end());
 
-  TShownRows shown{TListContents(contents.Database(), contents.NumberFormat()), {}};
+  TShownRows shown{TListContents(contents.RatingStore(), contents.NumberFormat()), {}};
   for (const std::int32_t row : inListOrder)
     shown.Contents.Add(contents.Items(row));
   shown.Rows.reserve(rows.size());

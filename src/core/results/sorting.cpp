@@ -130,7 +130,7 @@ void SortRows(const TListContents &contents, std::span<std::int32_t> rows, int c
   case TSortKind::ScoutRating:
     SortBy(
         contents, rows,
-        [ratings = contents.RatingStore()](const TStaffRecord &p) {
+        [&ratings = contents.RatingStore()](const TStaffRecord &p) {
           return cells::RatingKey(p, ratings);
         },
         [](double a, double b) { return a > b; }, direction);

@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 
+#include "platform/utf8_path.h"
 #include "text/ansi.h"
+#include "userfiles/user_file.h"
 
 namespace talvoran {
 
@@ -29,17 +28,22 @@ bool NamesRecord(const TCriteriaFlag &flag) {
   return flag.Kind == TCriteriaFlagKind::Nation || flag.Kind == TCriteriaFlagKind::Division;
 }
 
-// The faults of one file, each one line.
+// The first fault of a file, thrown out of the walk over its keys.
+struct TPresetFault {
+  TUserFileError Error;
+};
+
 class TFaults {
 public:
   explicit TFaults(const std::string &source) : Source(source) {}
   [[noreturn]] void File(std::string_view fault) const {
-    throw TPresetError(Source + ": " + std::string(fault));
+    throw TPresetFault{{Source, 0, 0, {}, std::string(fault)}};
   }
   [[noreturn]] void Key(std::string_view key, std::string_view fault) const {
     // The key as the file spells it, escaped as JSON would, so that the line
     // stays one line whatever the key holds.
-    File(TJson(std::string(key)).dump(-1, ' ', true) + ": " + std::string(fault));
+    throw TPresetFault{
+        {Source, 0, 0, TJson(std::string(key)).dump(-1, ' ', true), std::string(fault)}};
   }
 
 private:
@@ -97,23 +101,7 @@ TPresetSetting ParseSetting(const TCriteriaFlag &flag, const TJson &value, const
   return setting;
 }
 
-} // namespace
-
-TCriteriaPreset ParsePreset(std::string_view json, std::string source) {
-  TCriteriaPreset preset;
-  preset.Source = std::move(source);
-  const TFaults faults(preset.Source);
-  TJson document;
-  try {
-    document = TJson::parse(json);
-  } catch (const TJson::parse_error &error) {
-    // nlohmann's own text says where ("syntax error while parsing value -
-    // invalid literal; last read: 'x'; ... at line 1, column 2").
-    std::string what = error.what();
-    if (const std::size_t colon = what.find(": "); what.starts_with("[json.exception"))
-      what.erase(0, colon + 2);
-    faults.File("not JSON: " + what);
-  }
+void ReadSettings(const TJson &document, const TFaults &faults, TCriteriaPreset &preset) {
   if (!document.is_object())
     faults.File("expected one JSON object of search flags");
   for (const auto &[key, value] : document.items()) {
@@ -128,23 +116,34 @@ TCriteriaPreset ParsePreset(std::string_view json, std::string source) {
       faults.Key(key, "unknown key (not a search flag)");
     preset.Settings.push_back(ParseSetting(*flag, value, faults));
   }
-  return preset;
 }
 
-TCriteriaPreset ReadPreset(const std::filesystem::path &path) {
-  const std::string source = path.string();
-  const TFaults faults(source);
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error)
-    faults.File("cannot read the file: " + error.message());
-  if (size > MaxPresetFileBytes)
-    faults.File("too large for a preset (" + std::to_string(size) + " bytes)");
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof())
-    faults.File("cannot read the file");
-  return ParsePreset(text, source);
+} // namespace
+
+TUserFileResult<TCriteriaPreset> ParsePreset(std::string_view json, std::string source) {
+  TCriteriaPreset preset;
+  preset.Source = std::move(source);
+  const TFaults faults(preset.Source);
+  TJson document;
+  try {
+    document = TJson::parse(json);
+  } catch (const TJson::parse_error &error) {
+    return TUserFileResult<TCriteriaPreset>::Failure(
+        JsonSyntaxError(preset.Source, json, error.byte, error.what()));
+  }
+  try {
+    ReadSettings(document, faults, preset);
+  } catch (const TPresetFault &fault) {
+    return TUserFileResult<TCriteriaPreset>::Failure(fault.Error);
+  }
+  return TUserFileResult<TCriteriaPreset>::Success(std::move(preset));
+}
+
+TUserFileResult<TCriteriaPreset> ReadPreset(const std::filesystem::path &path) {
+  TUserFileResult<std::string> read = ReadUserFile(path, MaxPresetFileBytes, "a search preset");
+  if (!read.Ok())
+    return TUserFileResult<TCriteriaPreset>::Failure(read.Error());
+  return ParsePreset(read.Value(), PathToUtf8(path));
 }
 
 std::string PresetJson(const TSearchCriteria &criteria, std::string_view title) {
@@ -224,24 +223,22 @@ bool SetRecordCriterion(const TCriteriaFlag &flag, const TXelDatabase &database,
   return false;
 }
 
-void ApplyPreset(const TCriteriaPreset &preset, const TXelDatabase &database,
-                 TSearchCriteria &criteria) {
-  // Into a copy first: an unknown name must leave criteria untouched.
-  TSearchCriteria result = criteria;
+TUserFileResult<TSearchCriteria>
+ApplyPreset(const TCriteriaPreset &preset, const TXelDatabase &database, TSearchCriteria criteria) {
   for (const TPresetSetting &setting : preset.Settings) {
     if (!NamesRecord(*setting.Flag)) {
-      ApplySetting(setting, result);
+      ApplySetting(setting, criteria);
       continue;
     }
-    if (!SetRecordCriterion(*setting.Flag, database, setting.Text, result)) {
+    if (!SetRecordCriterion(*setting.Flag, database, setting.Text, criteria)) {
       const std::string what =
           setting.Flag->Kind == TCriteriaFlagKind::Division ? "division" : "nation";
-      TFaults(preset.Source)
-          .Key(setting.Flag->Name,
-               "this saved game has no " + what + " '" + Windows1252ToUtf8(setting.Text) + "'");
+      return TUserFileResult<TSearchCriteria>::Failure(
+          {preset.Source, 0, 0, TJson(setting.Flag->Name).dump(-1, ' ', true),
+           "this saved game has no " + what + " '" + Windows1252ToUtf8(setting.Text) + "'"});
     }
   }
-  criteria = std::move(result);
+  return TUserFileResult<TSearchCriteria>::Success(std::move(criteria));
 }
 
 } // namespace talvoran

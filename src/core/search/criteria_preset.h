@@ -11,16 +11,15 @@
 //
 // PresetJson writes only the values that differ from a default
 // TSearchCriteria, in the table's order. ParsePreset and ReadPreset refuse a
-// bad file with a TPresetError of one line naming the file, the key and the
-// fault ("young.json: \"max-age\": expected a whole number"). Nation and
-// division texts need a saved game: ApplyPreset looks every one of them up
-// before it changes anything, so an unknown name leaves the criteria as they
-// were.
+// bad file with an error naming the file, the key and the fault
+// ("young.json: \"max-age\": expected a whole number"; "young.json: line 2,
+// column 3: a colon was expected"). Nation and division texts need a saved
+// game: ApplyPreset looks every one of them up before it changes anything, so
+// an unknown name leaves the criteria as they were.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +27,9 @@
 #include "criteria_flags.h"
 #include "data/database.h"
 #include "search_criteria.h"
+#include "userfiles/user_file_error.h"
 
 namespace talvoran {
-
-class TPresetError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 // One key of a preset, checked against its flag.
 struct TPresetSetting {
@@ -50,11 +45,12 @@ struct TCriteriaPreset {
 };
 
 // Files above this size are refused unread.
-inline constexpr std::uintmax_t MaxPresetFileBytes = 256 * 1024;
+inline constexpr std::size_t MaxPresetFileBytes = 256 * 1024;
 
-TCriteriaPreset ParsePreset(std::string_view json, std::string source);
+// source is the file the errors name.
+TUserFileResult<TCriteriaPreset> ParsePreset(std::string_view json, std::string source);
 // Also refuses a file that cannot be read or is too large.
-TCriteriaPreset ReadPreset(const std::filesystem::path &path);
+TUserFileResult<TCriteriaPreset> ReadPreset(const std::filesystem::path &path);
 
 // The criteria that differ from the defaults as a preset, UTF-8 JSON text
 // ending with a newline; title is left out when empty.
@@ -67,9 +63,9 @@ void ApplySetting(const TPresetSetting &setting, TSearchCriteria &criteria);
 // has none.
 bool SetRecordCriterion(const TCriteriaFlag &flag, const TXelDatabase &database,
                         std::string_view text, TSearchCriteria &criteria);
-// Every setting of preset onto criteria, or, when a nation or division is
-// not in database, a TPresetError naming it and criteria unchanged.
-void ApplyPreset(const TCriteriaPreset &preset, const TXelDatabase &database,
-                 TSearchCriteria &criteria);
+// criteria with every setting of preset, or, when a nation or division is
+// not in database, the error naming it.
+TUserFileResult<TSearchCriteria>
+ApplyPreset(const TCriteriaPreset &preset, const TXelDatabase &database, TSearchCriteria criteria);
 
 } // namespace talvoran

@@ -34,7 +34,7 @@ TPlayerSearch::TPlayerSearch(const TXelDatabase &database, TListContents &conten
 
 void TPlayerSearch::DoProgress(std::int32_t done, std::int32_t total) const {
   if (OnProgress)
-    OnProgress(this, static_cast<int>(static_cast<double>(done) / total * 100));
+    OnProgress(static_cast<int>(static_cast<double>(done) / total * 100));
 }
 
 template <typename Keep> void TPlayerSearch::Stage(std::string_view status, Keep keep) {

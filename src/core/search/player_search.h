@@ -6,8 +6,8 @@
 //
 // Each stage sends its status text ("Checking ...") through OnStatus, then,
 // after each candidate, the stage's progress 0..100 through OnProgress (last
-// report 100; a stage that finds the list empty reports no progress). Sender
-// is the search object. Unset notifications are skipped.
+// report 100; a stage that finds the list empty reports no progress). Unset
+// notifications are skipped.
 //
 // The search reads the criteria snapshot it is given, never a widget; it does
 // not clear Contents first nor tell any view afterwards (the caller does). A
@@ -52,7 +52,7 @@ private:
 
   void DoStatus(std::string_view text) const {
     if (OnStatus)
-      OnStatus(this, text);
+      OnStatus(text);
   }
   void DoProgress(std::int32_t done, std::int32_t total) const;
 

@@ -13,7 +13,7 @@ QString Text(std::string_view text) {
 } // namespace
 
 QString AboutCaption() {
-  return Text(ProgramName) + ' ' + Text(ProgramVersion);
+  return Text(ProgramTitle);
 }
 
 QString AboutText() {

@@ -24,9 +24,7 @@ std::string RefusalOf(const TXelDatabase &earlier, const TXelDatabase &current) 
 } // namespace
 
 TGameSession::TGameSession(TNumberFormat format, QObject *parent)
-    : QObject(parent), Store(Game), List(Game, std::move(format)) {
-  List.SetRatings(&Store);
-}
+    : QObject(parent), Store(Game), List(Store, std::move(format)) {}
 
 TGameSession::~TGameSession() = default;
 
@@ -47,14 +45,13 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
   const bool hadEarlier = Earlier.Loaded();
   Earlier.Detach();
   List.Clear();
+  // The store notices the new records and rates them afresh.
   Game.Swap(*loaded);
   loaded.reset();
-  // The ratings kept belong to the records just released.
-  Store.Forget();
   File = path;
   if (hadEarlier) {
     if (RefusalOf(Earlier.Game(), Game).empty())
-      Earlier.Measure(Game, DevelopmentRating());
+      Earlier.Measure(Store);
     else
       DropEarlierSave();
   }
@@ -71,7 +68,6 @@ void TGameSession::Close() {
   DropEarlierSave();
   List.Clear();
   Game.Release();
-  Store.Forget();
   File.clear();
   emit GameClosed();
   emit ResultsChanged();
@@ -80,6 +76,9 @@ void TGameSession::Close() {
 }
 
 void TGameSession::UseRatingProfile(TRatingProfile profile, QString file) {
+  // The earlier save rates with the same profile, so that a development
+  // compares like with like.
+  Earlier.SetProfile(profile);
   Store.SetProfile(std::move(profile));
   ProfileFile = std::move(file);
   emit RatingsChanged();
@@ -88,12 +87,6 @@ void TGameSession::UseRatingProfile(TRatingProfile profile, QString file) {
 void TGameSession::DropEarlierSave() {
   Earlier.Forget();
   EarlierFile.clear();
-}
-
-TRatingFunction TGameSession::DevelopmentRating() const {
-  // Asked at every use, so that a profile chosen later counts at once. The
-  // store rates a person of the earlier game too, without keeping it.
-  return [this](const TStaffRecord &person) { return Store.GetScoutRating(person); };
 }
 
 bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &observer,
@@ -111,7 +104,7 @@ bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &obs
       *notEarlier = true;
     return false;
   }
-  Earlier.Take(std::move(earlier), Game, DevelopmentRating());
+  Earlier.Take(std::move(earlier), Store);
   EarlierFile = path;
   emit EarlierSaveChanged();
   return true;

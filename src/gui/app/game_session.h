@@ -101,14 +101,12 @@ signals:
 private:
   friend class TGameSessionTestAccess; // tests build small worlds in memory
 
-  // The rating the development takes for a person of either game.
-  TRatingFunction DevelopmentRating() const;
   // The earlier save goes, with its file name.
   void DropEarlierSave();
 
   TXelDatabase Game;
   TRatingStore Store;
-  TEarlierSave Earlier; // compares with Game: declared after it, so gone first
+  TEarlierSave Earlier; // compares with Store (and Game): declared after both, so gone first
   TListContents List;
   QString File;
   QString EarlierFile;

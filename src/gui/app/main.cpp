@@ -12,6 +12,7 @@
 
 #include "app/app_windows.h"
 #include "app/open_command.h"
+#include "settings/settings_store.h"
 #include "talvoran_version.h"
 
 int main(int argc, char *argv[]) {
@@ -20,8 +21,8 @@ int main(int argc, char *argv[]) {
     return 0;
   }
   QApplication application(argc, argv);
-  QApplication::setApplicationName("Talvoran 2.00");
-  QApplication::setOrganizationName("Kelvary");
+  QApplication::setApplicationName(talvoran::SettingsApplication());
+  QApplication::setOrganizationName(talvoran::SettingsOrganisation);
   // Lets the desktop match the window to its entry (and so to its icon).
   QGuiApplication::setDesktopFileName(QString::fromUtf8(talvoran::DesktopId));
 

@@ -182,8 +182,8 @@ void TStatusBar::ShowProgress(int position) {
 }
 
 TLoadObserver TStatusBar::LoadObserver() {
-  return {[this](const void *, std::string_view status) { ShowStage(status); },
-          [this](const void *, int position) { ShowProgress(position); }};
+  return {[this](std::string_view status) { ShowStage(status); },
+          [this](int position) { ShowProgress(position); }};
 }
 
 void TStatusBar::MarkChanged(QWidget *widget) {

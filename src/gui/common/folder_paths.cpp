@@ -33,4 +33,12 @@ std::filesystem::path FileSystemPath(const QString &path) {
 #endif
 }
 
+QString QtPath(const std::filesystem::path &path) {
+#ifdef Q_OS_WIN
+  return QString::fromStdWString(path.wstring());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 } // namespace talvoran

@@ -19,5 +19,7 @@ QString FolderOf(const QString &path);
 QString ListableFolderOrHome(const QString &folder);
 // path as the file system names it, for the core's writers.
 std::filesystem::path FileSystemPath(const QString &path);
+// The other way: a path of the core's as Qt names it.
+QString QtPath(const std::filesystem::path &path);
 
 } // namespace talvoran

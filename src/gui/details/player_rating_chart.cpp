@@ -27,18 +27,19 @@ TScoutRatingChart::TScoutRatingChart(QWidget *parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 }
 
-void TScoutRatingChart::SetRatings(const std::optional<TRatings> &ratings) {
+void TScoutRatingChart::SetRatings(const std::optional<TRatings> &ratings, int tracks) {
   Values = ratings;
+  TrackCount = std::clamp(tracks, 0, RowCount);
   update();
 }
 
 QSize TScoutRatingChart::sizeHint() const {
   const QFontMetrics metrics = fontMetrics();
-  return {DesignPixels(64, metrics), ClassCount * metrics.height()};
+  return {DesignPixels(64, metrics), RowCount * metrics.height()};
 }
 
 QSize TScoutRatingChart::minimumSizeHint() const {
-  return {DesignPixels(32, fontMetrics()), ClassCount};
+  return {DesignPixels(32, fontMetrics()), RowCount};
 }
 
 void TScoutRatingChart::paintEvent(QPaintEvent *) {
@@ -46,17 +47,17 @@ void TScoutRatingChart::paintEvent(QPaintEvent *) {
   const QColor track = palette().color(QPalette::Base);
   const QColor edge = palette().color(QPalette::Mid);
   const QColor bar = palette().color(QPalette::Highlight);
-  const double band = static_cast<double>(height()) / ClassCount;
+  const double band = static_cast<double>(height()) / RowCount;
   // Bars fill a little over half their band, so neighbouring bars stay apart.
   const int barHeight = std::max(3, static_cast<int>(std::lround(band * 0.55)));
   const int trackWidth = width() - 2; // inside a one-pixel edge
-  for (int i = 0; i < ClassCount; ++i) {
+  for (int i = 0; i < TrackCount; ++i) {
     const int top = static_cast<int>(std::lround(band * i + (band - barHeight) / 2.0));
     const QRect outline(0, top, width(), barHeight);
     painter.fillRect(outline, edge);
     const QRect inside = outline.adjusted(1, 1, -1, -1);
     painter.fillRect(inside, track);
-    if (Values)
+    if (Values && static_cast<std::size_t>(i) < Values->size())
       painter.fillRect(QRect(inside.left(), inside.top(),
                              BarWidth((*Values)[static_cast<std::size_t>(i)], trackWidth),
                              inside.height()),

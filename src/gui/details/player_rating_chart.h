@@ -1,31 +1,34 @@
-// TScoutRatingChart: a player's seven class ratings as horizontal bars from 0
-// to 100 per cent, drawn in seven equal bands from top to bottom in the order
-// of the rating rows it stands beside (goalkeeper, defender, defensive
-// midfielder, midfielder, attacking midfielder, wing, attacker), so that each
-// bar is level with its number. Without ratings (a person without playing
-// data) only the empty tracks are drawn. Values outside 0..100 are drawn
-// clamped.
+// TScoutRatingChart: the class ratings of the details window's seven rating
+// rows as horizontal bars from 0 to 100 per cent, drawn in seven equal bands
+// from top to bottom in the order of the rows it stands beside (the rating
+// profile's first seven classes), so that each bar is level with its number.
+// A row without a class (a profile of fewer classes) has no track; without
+// ratings (a person without playing data) only the empty tracks are drawn.
+// Values outside 0..100 are drawn clamped.
 #pragma once
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
+#include <vector>
 
-#include "data/records.h"
+#include "details/details_grid.h"
 
 namespace talvoran {
 
 class TScoutRatingChart : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int ClassCount = static_cast<int>(ScoutClassCount);
-  using TRatings = std::array<double, ScoutClassCount>;
+  static constexpr int RowCount = DetailsRatingRows;
+  using TRatings = std::vector<double>; // from the top row down
 
   explicit TScoutRatingChart(QWidget *parent = nullptr);
 
-  void SetRatings(const std::optional<TRatings> &ratings);
+  // tracks: the rows that hold a class, from the top (at most RowCount);
+  // ratings: their figures.
+  void SetRatings(const std::optional<TRatings> &ratings, int tracks = RowCount);
   const std::optional<TRatings> &Ratings() const { return Values; }
+  int Tracks() const { return TrackCount; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -35,6 +38,7 @@ protected:
 
 private:
   std::optional<TRatings> Values;
+  int TrackCount = RowCount;
 };
 
 } // namespace talvoran

@@ -63,7 +63,7 @@ TPlayerWindow::TPlayerWindow(const TGameSession &session, QWidget *parent)
   Parts.Pages = new QTabWidget(this);
   Parts.Pages->setObjectName("FpcData");
   Parts.Pages->addTab(BuildGridPage(TDetailsPage::Profile, "FtsProfile"), "&Profile");
-  Parts.Pages->addTab(BuildGridPage(TDetailsPage::Hidden, "FtsHidden"), "&Hidden");
+  Parts.Pages->addTab(BuildGridPage(TDetailsPage::HiddenAttributes, "FtsHidden"), "&Hidden");
   Parts.Pages->addTab(BuildLinesPage("FtsContract", TDetailsField::ContractLabels, 66,
                                      TDetailsField::ContractInformation, 88, 361),
                       "&Contract");
@@ -109,8 +109,9 @@ QLabel *TPlayerWindow::NewPanel(TDetailsField field, int designHeight, int desig
 }
 
 void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDate) {
+  const TRatingScheme &ratings = Session.Ratings().Scheme();
   const TPlayerDetails details =
-      BuildPlayerDetails(person, currentDate, NumberFormatFromLocale(QLocale::system()));
+      BuildPlayerDetails(person, currentDate, NumberFormatFromLocale(QLocale::system()), ratings);
   const auto show = [this](const std::string &text) {
     // Qt breaks lines at "\n" alone.
     return Codec.ToQString(text).replace("\r\n", "\n");
@@ -123,14 +124,19 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
       ApplyAttributeLook(*label);
   }
 
-  // The ratings were computed and cached while the texts were built.
-  if (const TPlayerRecord *player = person.Player)
-    Parts.RatingChart->SetRatings(player->ScoutRatings);
-  else
-    Parts.RatingChart->SetRatings(std::nullopt);
+  RatingsHeading->setText(show(details.RatingsHeading));
+  for (std::size_t row = 0; row < RatingCaptions.size(); ++row)
+    RatingCaptions[row]->setText(show(details.RatingCaptions[row]));
+  // The chart's bars stand beside the rows: as many as rows with a class.
+  std::vector<double> bars;
+  for (std::size_t c = 0; c < details.Ratings.size() && c < RatingCaptions.size(); ++c)
+    bars.push_back(details.Ratings[c].Value);
+  const bool rated = person.Player != nullptr;
+  Parts.RatingChart->SetRatings(rated ? std::optional<TScoutRatingChart::TRatings>(std::move(bars))
+                                      : std::nullopt,
+                                std::min<int>(DetailsRatingRows, ratings.ClassCount()));
 
-  Parts.Explanation->Show(Session.Ratings().Scheme(), person,
-                          NumberFormatFromLocale(QLocale::system()));
+  Parts.Explanation->Show(ratings, person, NumberFormatFromLocale(QLocale::system()));
   Parts.Pages->setCurrentIndex(0);
 }
 

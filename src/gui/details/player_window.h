@@ -7,9 +7,12 @@
 // never disagree. It adds only presentation: the 1-20 attribute values are
 // coloured on a scale that also reads without colour vision, and the seven
 // ratings are drawn as bars beside their numbers.
-// Its "Ratings" page shows the classes of the session's rating profile, each
-// one taken apart input by input, and while the session has an earlier save
-// a section under the pages shows what changed since.
+// Every rating it shows is the session's rating profile's: the seven rating
+// rows of the Hidden page show the profile's first seven classes by their
+// names under a heading that names any profile but the built-in one
+// (player_details.h), and its "Ratings" page shows every class, each one
+// taken apart input by input. While the session has an earlier save a
+// section under the pages shows what changed since.
 //
 // The window is read-only, has no buttons of its own and is closed from its
 // title bar. Every showing rewrites everything, is centred over the window
@@ -80,7 +83,11 @@ private:
     TDevelopmentSection *Development = nullptr;
   } Parts;
   std::array<QLabel *, DetailsFieldCount> TextLabels{}; // the label of each field
-  QSet<QLabel *> ScaledValues;                          // value labels of 1-20 attributes
+  // The captions the profile in use names: the ratings' heading, then the
+  // seven rating rows.
+  QLabel *RatingsHeading = nullptr;
+  std::array<QLabel *, DetailsRatingRows> RatingCaptions{};
+  QSet<QLabel *> ScaledValues; // value labels of 1-20 attributes
 };
 
 } // namespace talvoran

@@ -118,7 +118,10 @@ QWidget *TPlayerWindow::BuildGridPage(TDetailsPage page, const char *name) {
     const int row = cell.Row - 1;
     auto *caption = new QLabel(AsciiText(cell.Caption), widget);
     caption->setObjectName(DetailsCaptionLabelName(cell));
+    if (cell.RatingRow >= 0)
+      RatingCaptions[static_cast<std::size_t>(cell.RatingRow)] = caption;
     if (cell.Kind == TDetailsCellKind::Heading) {
+      RatingsHeading = caption;
       QFont font = caption->font();
       font.setBold(true);
       font.setUnderline(true);

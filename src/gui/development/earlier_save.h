@@ -1,7 +1,8 @@
 // TEarlierSave: the earlier save of File > Compare With Earlier Save: a
-// second saved game of the same career, loaded beside the open one, and the
-// players' development between the two (TProgress). The development refers
-// into both games, so it is dropped (Detach) before the open game is
+// second saved game of the same career, loaded beside the open one, its own
+// rating store (rating with the profile the open game's store rates with) and
+// the players' development between the two (TProgress). The development
+// refers into both games, so it is dropped (Detach) before the open game is
 // replaced and worked out anew (Measure) afterwards.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "data/database.h"
 #include "progress/progress.h"
+#include "rating/rating_store.h"
 
 namespace talvoran {
 
@@ -16,13 +18,14 @@ class TEarlierSave {
 public:
   bool Loaded() const { return Database != nullptr; }
   // Takes over a loaded game as the earlier save and measures the
-  // development from it to current, rating players with rating whenever a
-  // rating is asked for.
-  void Take(std::unique_ptr<TXelDatabase> earlier, const TXelDatabase &current,
-            const TRatingFunction &rating);
+  // development from it to the game current rates, with current's profile.
+  void Take(std::unique_ptr<TXelDatabase> earlier, const TRatingStore &current);
   // Measures the development from the earlier save to current (again);
   // nothing without an earlier save.
-  void Measure(const TXelDatabase &current, const TRatingFunction &rating);
+  void Measure(const TRatingStore &current);
+  // The earlier save rates with profile from now on (the open game's store
+  // changes with it).
+  void SetProfile(const TRatingProfile &profile);
   void Detach() { Changes.reset(); }
   void Forget();
 
@@ -32,8 +35,10 @@ public:
   const TXelDatabase &Game() const { return *Database; }
 
 private:
+  // Each refers into the one before: declared in that order, gone in reverse.
   std::unique_ptr<TXelDatabase> Database;
-  std::unique_ptr<TProgress> Changes; // refers into Database: declared after it, gone first
+  std::unique_ptr<TRatingStore> Ratings;
+  std::unique_ptr<TProgress> Changes;
 };
 
 } // namespace talvoran

@@ -1,11 +1,10 @@
 #include "profiles/rating_profile_library.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <filesystem>
 
+#include "common/folder_paths.h"
 #include "export/safe_file.h"
 #include "rating/profile_file.h"
 
@@ -13,21 +12,19 @@ namespace talvoran {
 
 namespace {
 
-std::filesystem::path PathOf(const QString &path) {
-  return std::filesystem::path(path.toStdU16String());
-}
-
-void WriteProfile(const TRatingProfile &profile, const QString &path) {
-  const std::string json = ProfileToJson(profile);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  ReplaceFile(PathOf(path), [&json](TOutput &output) { output.Write(json); });
+QString DataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace
 
-TRatingProfileLibrary::TRatingProfileLibrary(QString folder) : Dir(std::move(folder)) {
+TRatingProfileLibrary::TRatingProfileLibrary(QString folder)
+    : Dir(std::move(folder)),
+      Files(Dir.isEmpty()
+                ? TUserFileFolder(FileSystemPath(DataFolder()), TUserFileKind::RatingProfiles)
+                : TUserFileFolder(FileSystemPath(Dir))) {
   if (Dir.isEmpty())
-    Dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles";
+    Dir = QtPath(Files.Folder());
   Reload();
 }
 
@@ -35,13 +32,12 @@ void TRatingProfileLibrary::Reload() {
   List.clear();
   Skipped.clear();
   List.push_back({DefaultProfile(), {}});
-  const QStringList files = QDir(Dir).entryList({"*.json"}, QDir::Files, QDir::Name);
-  for (const QString &file : files) {
-    TProfileReadResult read = ReadProfileFile(PathOf(QDir(Dir).filePath(file)));
+  for (const TUserFileFolder::TFile &file : Files.Files()) {
+    TProfileReadResult read = ReadProfileFile(file.Path);
     if (read.Ok())
-      List.push_back({std::move(read).Profile(), file});
+      List.push_back({std::move(read).Value(), QString::fromStdString(file.Name)});
     else
-      Skipped.push_back(QString::fromStdString(read.Error()));
+      Skipped.push_back(QString::fromStdString(read.Error().Text()));
   }
 }
 
@@ -65,49 +61,36 @@ std::string TRatingProfileLibrary::UniqueName(const std::string &base) const {
   return name;
 }
 
-QString TRatingProfileLibrary::NewFileName(const std::string &profileName) const {
-  // Letters, digits, blanks, '-' and '_' of the name; anything else, which
-  // some file systems refuse, becomes '_'.
-  QString stem;
-  for (const QChar c : QString::fromStdString(profileName))
-    stem += c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' ? c : QChar('_');
-  stem = stem.trimmed();
-  if (stem.isEmpty())
-    stem = "profile";
-  QString file = stem + ".json";
-  for (int n = 2; QFileInfo::exists(QDir(Dir).filePath(file)); ++n)
-    file = stem + " " + QString::number(n) + ".json";
-  return file;
-}
-
 int TRatingProfileLibrary::Store(const TRatingProfile &profile, int index) {
-  const QString file =
-      index >= 0 && !Entry(index).BuiltIn() ? Entry(index).File : NewFileName(profile.Name);
-  WriteProfile(profile, QDir(Dir).filePath(file));
+  const std::string file = index >= 0 && !Entry(index).BuiltIn()
+                               ? Entry(index).File.toStdString()
+                               : Files.NewFileName(profile.Name, "profile");
+  Files.Write(file, ProfileToJson(profile));
   Reload();
-  return FindFile(file);
+  return FindFile(QString::fromStdString(file));
 }
 
 void TRatingProfileLibrary::Remove(int index) {
   if (index < 0 || Entry(index).BuiltIn())
     return;
-  QFile::remove(QDir(Dir).filePath(Entry(index).File));
+  Files.Remove(Files.Find(Entry(index).File.toStdString()));
   Reload();
 }
 
 int TRatingProfileLibrary::Import(const QString &path, QString &reason) {
-  TProfileReadResult read = ReadProfileFile(PathOf(path));
+  TProfileReadResult read = ReadProfileFile(FileSystemPath(path));
   if (!read.Ok()) {
-    reason = QString::fromStdString(read.Error());
+    reason = QString::fromStdString(read.Error().Text());
     return -1;
   }
-  TRatingProfile profile = std::move(read).Profile();
+  TRatingProfile profile = std::move(read).Value();
   profile.Name = UniqueName(profile.Name);
   return Store(profile);
 }
 
 void TRatingProfileLibrary::Export(int index, const QString &path) const {
-  WriteProfile(Entry(index).Profile, path);
+  const std::string json = ProfileToJson(Entry(index).Profile);
+  ReplaceFile(FileSystemPath(path), [&json](TOutput &output) { output.Write(json); });
 }
 
 } // namespace talvoran

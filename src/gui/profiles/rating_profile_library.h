@@ -1,8 +1,9 @@
 // TRatingProfileLibrary: the rating profiles the user chooses from. The
 // built-in default comes first and can be neither changed nor removed; the
 // user's own follow, one JSON file each (the file format of profile_file.h,
-// so they can be shared and edited by hand) in one folder, by default
-// "profiles" in the application's data folder, listed by file name.
+// so they can be shared and edited by hand) in the user's folder of profiles
+// (userfiles/user_file_folder.h), by default "profiles" in the application's
+// data folder, listed by file name.
 //
 // A user profile is known by its file's name ("Wide play.json"), which is
 // also what the settings remember. Files that cannot be read are left out of
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "rating/rating_profile.h"
+#include "userfiles/user_file_folder.h"
 
 namespace talvoran {
 
@@ -56,9 +58,8 @@ public:
   void Export(int index, const QString &path) const;
 
 private:
-  QString NewFileName(const std::string &profileName) const;
-
   QString Dir;
+  TUserFileFolder Files;
   std::vector<TEntry> List;
   QStringList Skipped;
 };

@@ -13,7 +13,9 @@
 #include "common/folder_paths.h"
 #include "data/database.h"
 #include "export/safe_file.h"
+#include "platform/utf8_path.h"
 #include "search/criteria_preset.h"
+#include "userfiles/user_file.h"
 
 namespace talvoran {
 
@@ -21,13 +23,20 @@ namespace {
 
 const QString PresetFilter = "Search Presets (*.json)";
 
+TUserFileFolder DefaultPresetFolder() {
+  return TUserFileFolder(
+      FileSystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+      TUserFileKind::SearchPresets);
+}
+
 } // namespace
 
 TSearchPresetRow::TSearchPresetRow(std::function<TSearchCriteria()> current,
                                    std::function<void(const TSearchCriteria &)> show,
                                    QWidget *parent)
     : QWidget(parent), Current(std::move(current)), Show(std::move(show)),
-      PresetFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Presets") {
+      Files(DefaultPresetFolder()) {
+  PresetFolder = QtPath(Files.Folder());
   setObjectName("FpnlPresets");
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -64,16 +73,16 @@ TSearchPresetRow::TSearchPresetRow(std::function<TSearchCriteria()> current,
 
 void TSearchPresetRow::SetFolder(const QString &folder) {
   PresetFolder = folder;
+  Files = TUserFileFolder(FileSystemPath(folder));
   ReloadPresets();
 }
 
 void TSearchPresetRow::ReloadPresets() {
   const QString chosen = PresetCombo->currentText();
   PresetCombo->clear();
-  const QFileInfoList files =
-      QDir(PresetFolder).entryInfoList({"*.json"}, QDir::Files | QDir::Readable, QDir::Name);
-  for (const QFileInfo &file : files)
-    PresetCombo->addItem(file.completeBaseName(), file.absoluteFilePath());
+  for (const TUserFileFolder::TFile &file : Files.Files())
+    PresetCombo->addItem(QFileInfo(QString::fromStdString(file.Name)).completeBaseName(),
+                         QFileInfo(QtPath(file.Path)).absoluteFilePath());
   PresetCombo->setCurrentIndex(chosen.isEmpty() ? -1 : PresetCombo->findText(chosen));
   DeleteButton->setEnabled(PresetCombo->currentIndex() >= 0);
 }
@@ -85,20 +94,20 @@ QString TSearchPresetRow::PathOf(int index) const {
 bool TSearchPresetRow::ChoosePreset(int index) {
   if (index < 0 || index >= PresetCombo->count())
     return false;
-  try {
-    const TCriteriaPreset preset = ReadPreset(FileSystemPath(PathOf(index)));
-    const TXelDatabase none;
-    // Every value not in the preset goes back to its default.
-    TSearchCriteria criteria;
-    ApplyPreset(preset, Database ? *Database : none, criteria);
-    Show(criteria);
-    PresetCombo->setCurrentIndex(index);
-    return true;
-  } catch (const std::exception &error) {
+  const TUserFileResult<TCriteriaPreset> preset = ReadPreset(FileSystemPath(PathOf(index)));
+  const TXelDatabase none;
+  // Every value not in the preset goes back to its default.
+  const TUserFileResult<TSearchCriteria> criteria =
+      preset.Ok() ? ApplyPreset(preset.Value(), Database ? *Database : none, {})
+                  : TUserFileResult<TSearchCriteria>::Failure(preset.Error());
+  if (!criteria.Ok()) {
     PresetCombo->setCurrentIndex(-1);
-    ShowError("Preset Error", QString::fromStdString(error.what()));
+    ShowError("Preset Error", QString::fromStdString(criteria.Error().Text()));
     return false;
   }
+  Show(criteria.Value());
+  PresetCombo->setCurrentIndex(index);
+  return true;
 }
 
 bool TSearchPresetRow::WriteCriteria(const QString &path) {
@@ -128,7 +137,8 @@ void TSearchPresetRow::DeleteChosen() {
   if (index < 0 || !DialogService.Ask(this, "Delete Preset",
                                       "Delete the preset \"" + PresetCombo->currentText() + "\"?"))
     return;
-  if (!QFile::remove(PathOf(index)))
+  const std::filesystem::path path = FileSystemPath(PathOf(index));
+  if (Files.Remove({PathToUtf8(path.filename()), path}))
     ShowError("Delete Error", "Cannot delete " + PathOf(index));
   PresetCombo->setCurrentIndex(-1);
   ReloadPresets();
@@ -139,20 +149,22 @@ void TSearchPresetRow::Import() {
       DialogService.GetOpenFileName(this, "Import a Preset", QDir::homePath(), PresetFilter);
   if (source.isEmpty())
     return;
-  std::string bytes;
+  // Only a preset that reads without fault comes in; it is written anew,
+  // so the copy is as complete as a saved one.
+  const std::filesystem::path path = FileSystemPath(source);
+  const TUserFileResult<std::string> bytes =
+      ReadUserFile(path, MaxPresetFileBytes, "a search preset");
+  const TUserFileResult<TCriteriaPreset> preset =
+      bytes.Ok() ? ParsePreset(bytes.Value(), PathToUtf8(path))
+                 : TUserFileResult<TCriteriaPreset>::Failure(bytes.Error());
+  if (!preset.Ok()) {
+    ShowError("Preset Error", QString::fromStdString(preset.Error().Text()));
+    return;
+  }
   try {
-    // Only a preset that reads without fault comes in; it is written anew,
-    // so the copy is as complete as a saved one.
-    const TCriteriaPreset preset = ReadPreset(FileSystemPath(source));
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-      throw TPresetError(source.toStdString() + ": cannot read the file");
-    bytes = file.readAll().toStdString();
-    QDir().mkpath(PresetFolder);
-    const QString target = QDir(PresetFolder).filePath(QFileInfo(source).fileName());
-    ReplaceFile(FileSystemPath(target), [&bytes](TOutput &out) { out.Write(bytes); });
+    const std::filesystem::path target = Files.Write(PathToUtf8(path.filename()), bytes.Value());
     ReloadPresets();
-    ChoosePreset(PresetCombo->findData(QFileInfo(target).absoluteFilePath()));
+    ChoosePreset(PresetCombo->findData(QFileInfo(QtPath(target)).absoluteFilePath()));
   } catch (const std::exception &error) {
     ShowError("Preset Error", QString::fromStdString(error.what()));
   }

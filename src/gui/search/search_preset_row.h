@@ -1,6 +1,7 @@
 // TSearchPresetRow: the search dialog's row of saved searches (FpnlPresets):
 // the combo of presets (FcmbPreset, one entry per "*.json" file of the
-// preset folder, by file name), Save As..., Delete, Import... and Export....
+// user's folder of presets, userfiles/user_file_folder.h, by file name),
+// Save As..., Delete, Import... and Export....
 //
 // Contract:
 // - Choosing an entry reads its file and, when every value is good and every
@@ -23,6 +24,7 @@
 
 #include "dialogs/dialog_service.h"
 #include "search/search_criteria.h"
+#include "userfiles/user_file_folder.h"
 
 class QComboBox;
 class QPushButton;
@@ -38,7 +40,8 @@ public:
   TSearchPresetRow(std::function<TSearchCriteria()> current,
                    std::function<void(const TSearchCriteria &)> show, QWidget *parent);
 
-  // The application's data folder's "Presets" unless set otherwise.
+  // The application's data folder's "presets" (and the "Presets" earlier
+  // versions wrote) unless set otherwise.
   void SetFolder(const QString &folder);
   const QString &Folder() const { return PresetFolder; }
   void SetDatabase(const TXelDatabase &database) { Database = &database; }
@@ -66,6 +69,7 @@ private:
   const TXelDatabase *Database = nullptr;
   TDialogService DialogService;
   QString PresetFolder;
+  TUserFileFolder Files;
   QComboBox *PresetCombo = nullptr;
   QPushButton *DeleteButton = nullptr;
 };

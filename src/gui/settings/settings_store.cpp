@@ -5,7 +5,7 @@ namespace talvoran {
 TSettingsStores TSettingsStores::ForCurrentUser() {
   TSettingsStores stores;
   stores.Program = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                               SettingsOrganisation, SettingsApplication);
+                                               SettingsOrganisation, SettingsApplication());
   stores.Installation =
       std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
                                   InstallationOrganisation, InstallationApplication);

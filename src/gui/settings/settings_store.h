@@ -3,7 +3,8 @@
 //
 // Program is the current user's settings of this program (on Windows the
 // registry key HKEY_CURRENT_USER\Software\Kelvary\Talvoran 2.00, elsewhere
-// Qt's per-user settings file for that organisation and application).
+// Qt's per-user settings file for that organisation and application; the
+// application's name is talvoran_version.h's SettingsName).
 // Installation is the game's installation entry, read only for its
 // "Location" value: a machine-wide setting written by the game's installer
 // (on Windows HKEY_LOCAL_MACHINE\Software\Kelvary\Xel, elsewhere Qt's
@@ -18,13 +19,19 @@
 
 #include <QSettings>
 
+#include <QString>
+
 #include <memory>
+
+#include "talvoran_version.h"
 
 namespace talvoran {
 
 // The program's own settings.
 inline constexpr auto SettingsOrganisation = "Kelvary";
-inline constexpr auto SettingsApplication = "Talvoran 2.00";
+inline QString SettingsApplication() {
+  return QString::fromUtf8(SettingsName.data(), static_cast<qsizetype>(SettingsName.size()));
+}
 // The group below the program's settings that holds the result list's
 // column layout.
 inline constexpr auto SettingsColumnsGroup = "Columns/Players";

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "../details/details_fixture.h"
 #include "compare/player_comparison.h"
+#include "original_scout_rating.h"
 
 namespace talvoran {
 namespace {
@@ -79,20 +81,53 @@ TEST_F(PlayerComparisonTrio, MarksTheBestWithTiesAndLowestForTheTwoReversedAttri
     EXPECT_TRUE(Row(comparison, fact).BestPositions().empty()) << fact;
 }
 
-TEST_F(PlayerComparisonTrio, ClassRatingsAreRowsWithTheBestMarked) {
+TEST_F(PlayerComparisonTrio, ClassRatingsAreTheBuiltInOnesWithTheBestMarked) {
   const TPlayerComparison comparison = Compare();
   ASSERT_EQ(comparison.ClassNames.size(), 7u);
   for (std::size_t p = 0; p < 3; ++p)
-    EXPECT_EQ(comparison.ClassRatings(p), Scheme.RateClasses(*comparison.Persons[p]));
+    for (int c = 0; c < 7; ++c)
+      EXPECT_EQ(comparison.ClassRatings(p)[static_cast<std::size_t>(c)],
+                original::RateClass(*comparison.Persons[p], c))
+          << p << " " << c;
   // The goalkeeper's handling gives C the best goalkeeper rating alone.
   EXPECT_EQ(Row(comparison, "ScoutRatingGoalkeeper").BestPositions(), std::vector<int>{2});
   EXPECT_EQ(Row(comparison, "ScoutRatingDefensiveMidfielder").Caption, "Defensive Midfielder");
 }
 
+TEST_F(PlayerComparisonTrio, ClassRatingsFollowTheProfileGiven) {
+  // Two classes: passing alone (5 x Passing) and handling alone.
+  TRatingProfile pair{"Pair", {}};
+  for (const auto &[name, code, input] : {std::tuple{"Play Maker", "PM", TRatingInput::Passing},
+                                          std::tuple{"Keeper", "K", TRatingInput::Handling}}) {
+    TRatingClass &cls = pair.Classes.emplace_back();
+    cls.Name = name;
+    cls.Code = code;
+    cls.Plays.Positions[static_cast<std::size_t>(TPosition::Goalkeeper)] = true;
+    cls.Weight(input) = 1;
+  }
+  Scheme = TRatingScheme(pair);
+  const TPlayerComparison comparison = Compare();
+  EXPECT_EQ(comparison.ClassNames, (std::vector<std::string>{"Play Maker", "Keeper"}));
+  EXPECT_EQ(comparison.ClassCodes, (std::vector<std::string>{"PM", "K"}));
+  // Passing 15, 12, 15; handling 0, 0, 19.
+  EXPECT_EQ(comparison.ClassRatings(0), (std::vector<double>{75, 0}));
+  EXPECT_EQ(comparison.ClassRatings(1), (std::vector<double>{60, 0}));
+  EXPECT_EQ(comparison.ClassRatings(2), (std::vector<double>{75, 95}));
+  const TComparisonRow &playMaker = Row(comparison, "ScoutRatingPlayMaker");
+  EXPECT_EQ(playMaker.Caption, "Play Maker");
+  EXPECT_EQ(playMaker.Texts, (std::vector<std::string>{"75.00 %", "60.00 %", "75.00 %"}));
+  EXPECT_EQ(playMaker.BestPositions(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(Row(comparison, "ScoutRatingKeeper").BestPositions(), std::vector<int>{2});
+  EXPECT_THROW(Row(comparison, "ScoutRatingGoalkeeper"), std::out_of_range);
+  // The details of each player rate with the same profile.
+  EXPECT_EQ(comparison.Details[2].Text(F::ScoutRatingDefender), "95.00 %");
+}
+
 TEST_F(PlayerComparisonTrio, TextsAreTheDetailsTexts) {
   const TPlayerComparison comparison = Compare();
   for (std::size_t p = 0; p < 3; ++p) {
-    const TPlayerDetails details = BuildPlayerDetails(*comparison.Persons[p], A.Now, A.Format);
+    const TPlayerDetails details =
+        BuildPlayerDetails(*comparison.Persons[p], A.Now, A.Format, Scheme);
     for (const TComparisonRow &row : comparison.Rows) {
       const auto field = std::find(DetailsFieldNames.begin(), DetailsFieldNames.end(), row.Key);
       if (field != DetailsFieldNames.end()) {

@@ -37,12 +37,10 @@ const std::vector<std::string> AllStatuses = {
 class Loader : public ::testing::Test {
 protected:
   Loader() {
-    Observer.OnStatus = [this](const void *sender, std::string_view status) {
-      EXPECT_EQ(sender, &Db);
+    Observer.OnStatus = [this](std::string_view status) {
       Stages.push_back({std::string(status), {}});
     };
-    Observer.OnProgress = [this](const void *sender, int position) {
-      EXPECT_EQ(sender, &Db);
+    Observer.OnProgress = [this](int position) {
       ASSERT_FALSE(Stages.empty()) << "progress before any status";
       Stages.back().second.push_back(position);
     };

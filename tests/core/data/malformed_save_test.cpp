@@ -110,10 +110,8 @@ std::vector<std::byte> &DataOf(std::vector<sample::TSaveBlock> &blocks, const st
 class Malformed : public ::testing::Test {
 protected:
   Malformed() {
-    Observer.OnStatus = [this](const void *, std::string_view status) {
-      Statuses.emplace_back(status);
-    };
-    Observer.OnProgress = [](const void *, int position) {
+    Observer.OnStatus = [this](std::string_view status) { Statuses.emplace_back(status); };
+    Observer.OnProgress = [](int position) {
       EXPECT_TRUE(position >= 0 && position <= 100) << position;
     };
   }

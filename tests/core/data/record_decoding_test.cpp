@@ -94,7 +94,6 @@ TEST(RecordDecoding, PlayerBytesInFieldOrder) {
     r.U8(offset, offset);
   r.U8(42, 0xF6); // Handling -10
   TPlayerRecord p;
-  p.ScoutRatingsValid = true;
   DecodePlayer(Reader(r), p);
 
   EXPECT_EQ(p.CurrentAbility, 150);
@@ -111,7 +110,6 @@ TEST(RecordDecoding, PlayerBytesInFieldOrder) {
   EXPECT_EQ(p.Vision, 67);
   EXPECT_EQ(p.WorkRate, 68);
   EXPECT_EQ(p.Morale, 201);
-  EXPECT_FALSE(p.ScoutRatingsValid);
 }
 
 TEST(RecordDecoding, StaffFields) {

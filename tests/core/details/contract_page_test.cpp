@@ -14,7 +14,7 @@ using namespace testing_details;
 class ContractPage : public ::testing::Test {
 protected:
   void SetUp() override { W.Person.Contract = &W.Contract; }
-  TPlayerDetails Build() { return BuildPlayerDetails(W.Person, W.Now, W.Format); }
+  TPlayerDetails Build() { return BuildPlayerDetails(W.Person, W.Now, W.Format, W.Ratings); }
   TDetailsWorld W;
 };
 
@@ -145,7 +145,7 @@ TEST_P(ContractProtected, Rule) {
   w.Contract.StartDate = c.Start;
   w.Person.DateOfBirth = Date(0, c.BirthYear);
   w.Now = c.Now;
-  const TPlayerDetails details = BuildPlayerDetails(w.Person, w.Now, w.Format);
+  const TPlayerDetails details = BuildPlayerDetails(w.Person, w.Now, w.Format, w.Ratings);
   EXPECT_EQ(SplitPageLines(details.Text(TDetailsField::ContractInformation)).at(3), c.Protected);
   EXPECT_EQ(SplitPageLines(details.Text(TDetailsField::ContractLabels)).at(3), "Protected");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "rating/rating_scheme.h"
 #include "text/number_format.h"
 
 namespace talvoran::testing_details {
@@ -36,6 +37,7 @@ struct TDetailsWorld {
   TStaffRecord Person;
   TGameDate Now = Date(100, 2001);
   TNumberFormat Format{".", ","};
+  TRatingScheme Ratings; // the built-in profile unless a test sets another
 
   TDetailsWorld() {
     England.ShortName.Assign("England");

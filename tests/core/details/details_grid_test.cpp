@@ -72,11 +72,11 @@ TEST(DetailsGrid, PlacesOfSomeCells) {
       {TDetailsField::LongShots, TDetailsPage::Profile, 2, 6, 280, 15},
       {TDetailsField::Morale, TDetailsPage::Profile, 3, 12, 432, 15},
       {TDetailsField::LeftFoot, TDetailsPage::Profile, 3, 9, 432, 15},
-      {TDetailsField::Pressure, TDetailsPage::Hidden, 1, 12, 128, 15},
-      {TDetailsField::Ability, TDetailsPage::Hidden, 2, 7, 277, 21},
-      {TDetailsField::HomeReputation, TDetailsPage::Hidden, 2, 10, 270, 35},
-      {TDetailsField::ScoutRatingGoalkeeper, TDetailsPage::Hidden, 3, 2, 407, 48},
-      {TDetailsField::ScoutRatingAttacker, TDetailsPage::Hidden, 3, 8, 407, 48},
+      {TDetailsField::Pressure, TDetailsPage::HiddenAttributes, 1, 12, 128, 15},
+      {TDetailsField::Ability, TDetailsPage::HiddenAttributes, 2, 7, 277, 21},
+      {TDetailsField::HomeReputation, TDetailsPage::HiddenAttributes, 2, 10, 270, 35},
+      {TDetailsField::ScoutRatingGoalkeeper, TDetailsPage::HiddenAttributes, 3, 2, 407, 48},
+      {TDetailsField::ScoutRatingAttacker, TDetailsPage::HiddenAttributes, 3, 8, 407, 48},
   };
   for (const TExpected &e : expected) {
     bool found = false;

@@ -4,6 +4,7 @@
 #include "details/details_grid.h"
 #include "details/player_details.h"
 #include "details_fixture.h"
+#include "original_scout_rating.h"
 
 namespace talvoran {
 namespace {
@@ -13,7 +14,7 @@ using namespace testing_details;
 class DetailsPanels : public ::testing::Test {
 protected:
   TDetailsWorld W;
-  TPlayerDetails Build() { return BuildPlayerDetails(W.Person, W.Now, W.Format); }
+  TPlayerDetails Build() { return BuildPlayerDetails(W.Person, W.Now, W.Format, W.Ratings); }
 };
 
 TEST_F(DetailsPanels, CommonNameShowsInThePanelButNotInTheCaption) {
@@ -61,7 +62,7 @@ TEST_P(DetailsBornLine, CapsAndGoalsBracket) {
   TDetailsWorld w;
   w.Person.InternationalApps = static_cast<std::uint8_t>(GetParam().Caps);
   w.Person.InternationalGoals = static_cast<std::uint8_t>(GetParam().Goals);
-  EXPECT_EQ(BuildPlayerDetails(w.Person, w.Now, w.Format).Text(TDetailsField::Born),
+  EXPECT_EQ(BuildPlayerDetails(w.Person, w.Now, w.Format, w.Ratings).Text(TDetailsField::Born),
             GetParam().Born);
 }
 
@@ -122,24 +123,99 @@ TEST_F(DetailsPanels, ValueLabelsShowTheirFieldsIncludingTheRenamedOnes) {
     EXPECT_EQ(details.Text(field), text) << DetailsFieldName(field);
 }
 
-TEST_F(DetailsPanels, ScoutRatingsShowTheCacheWithTwoDecimalsAndTheDecimalSeparator) {
-  W.Player.ScoutRatingsValid = true;
-  W.Player.ScoutRatings = {87.454, 0, 0, 0, 0, 5, 100}; // goalkeeper .. attacker
-  W.Format = {",", "."};
-  const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingGoalkeeper), "87,45 %");
-  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingWing), "5,00 %");
-  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingAttacker), "100,00 %");
-  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingDefender), "0,00 %");
+// A profile of count classes named "C1", "C2"..., each class i weighing
+// the ability and, from the second on, Finishing twice: C1 rates CA / 2,
+// the others (CA + 20 Finishing) / 6.
+TRatingProfile NumberedProfile(const std::string &name, int count) {
+  TRatingProfile profile{name, {}};
+  for (int i = 1; i <= count; ++i) {
+    TRatingClass &cls = profile.Classes.emplace_back();
+    cls.Name = "C" + std::to_string(i);
+    cls.Code = cls.Name;
+    cls.Plays
+        .Positions[static_cast<std::size_t>(i == 2 ? TPosition::Attacker : TPosition::Midfielder)] =
+        true;
+    cls.Weight(TRatingInput::CurrentAbility) = 1;
+    cls.Weight(TRatingInput::Finishing) = i == 1 ? 0 : 2;
+  }
+  return profile;
 }
 
-TEST_F(DetailsPanels, ScoutRatingsAreComputedWhenNotCachedYet) {
-  W.Player.CurrentAbility = 200;
-  ASSERT_FALSE(W.Player.ScoutRatingsValid);
+TEST_F(DetailsPanels, BuiltInRatingsFillTheSevenRowsAsTheyAlwaysDid) {
+  W.Format = {",", "."};
   const TPlayerDetails details = Build();
-  EXPECT_TRUE(W.Player.ScoutRatingsValid);
-  EXPECT_GT(W.Player.ScoutRating(TScoutClass::Midfielder), 0.0);
-  EXPECT_NE(details.Text(TDetailsField::ScoutRatingMidfielder), "0.00 %");
+  EXPECT_EQ(details.RatingsHeading, "Scout Ratings:");
+  EXPECT_EQ(details.RatingCaptions,
+            (std::array<std::string, DetailsRatingRows>{
+                "Goalkeeper:", "Defender:", "Defensive Midfielder:", "Midfielder:",
+                "Attacking Midfielder:", "Wing:", "Attacker:"}));
+  EXPECT_TRUE(details.BuiltInRatingRows);
+  const TDetailsField rows[] = {TDetailsField::ScoutRatingGoalkeeper,
+                                TDetailsField::ScoutRatingDefender,
+                                TDetailsField::ScoutRatingDefensiveMidfielder,
+                                TDetailsField::ScoutRatingMidfielder,
+                                TDetailsField::ScoutRatingAttackingMidfielder,
+                                TDetailsField::ScoutRatingWing,
+                                TDetailsField::ScoutRatingAttacker};
+  for (int c = 0; c < 7; ++c)
+    EXPECT_EQ(details.Text(rows[c]),
+              FormatRating(original::RateClass(W.Person, c), W.Format) + " %")
+        << c;
+}
+
+TEST_F(DetailsPanels, ARatingProfileOfItsOwnNamesItselfAndItsClasses) {
+  W.Ratings = TRatingScheme(NumberedProfile("Trio", 3));
+  W.Player.CurrentAbility = 175;
+  W.Player.Finishing = 16;
+  W.Player.Midfielder = 15;
+  W.Format = {",", "."};
+  const TPlayerDetails details = Build();
+  EXPECT_EQ(details.RatingsHeading, "Scout Ratings (Trio):");
+  EXPECT_EQ(details.RatingCaptions,
+            (std::array<std::string, DetailsRatingRows>{"C1:", "C2:", "C3:", "", "", "", ""}));
+  EXPECT_FALSE(details.BuiltInRatingRows);
+  // 175 / 2; (175 + 320) / 6 = 82.5; rows without a class stay empty.
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingGoalkeeper), "87,50 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingDefender), "82,50 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingDefensiveMidfielder), "82,50 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingMidfielder), "");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingAttacker), "");
+  ASSERT_EQ(details.Ratings.size(), 3u);
+  EXPECT_EQ(details.Ratings[0].Value, 87.5);
+  // He plays C1 and C3 (midfield), not C2 (attack).
+  EXPECT_TRUE(details.Ratings[0].Plays);
+  EXPECT_FALSE(details.Ratings[1].Plays);
+  EXPECT_TRUE(details.Ratings[2].Plays);
+  // The grid's captions follow.
+  for (const TDetailsGridCell &cell : DetailsGrid())
+    if (cell.Kind == TDetailsCellKind::Heading)
+      EXPECT_EQ(details.Caption(cell), "Scout Ratings (Trio):");
+    else if (cell.RatingRow == 1)
+      EXPECT_EQ(details.Caption(cell), "C2:");
+}
+
+TEST_F(DetailsPanels, MoreClassesThanRowsAreCountedInTheHeading) {
+  W.Ratings = TRatingScheme(NumberedProfile("Nine", 9));
+  W.Player.CurrentAbility = 100;
+  W.Player.Finishing = 1;
+  const TPlayerDetails details = Build();
+  EXPECT_EQ(details.RatingsHeading, "Scout Ratings (Nine, 7 of 9):");
+  EXPECT_EQ(details.RatingCaptions[6], "C7:");
+  ASSERT_EQ(details.Ratings.size(), 9u);
+  // (100 + 20) / 6
+  EXPECT_EQ(details.Ratings[8].Text, "20.00 %");
+  EXPECT_EQ(details.Text(TDetailsField::ScoutRatingAttacker), "20.00 %");
+}
+
+TEST_F(DetailsPanels, TheBuiltInClassesWithOtherWeightsKeepTheirRowsNamed) {
+  TRatingProfile mine = DefaultProfile();
+  mine.Name = "Mine";
+  mine.Classes[0].Weight(TRatingInput::Handling) = 999;
+  W.Ratings = TRatingScheme(mine);
+  const TPlayerDetails details = Build();
+  EXPECT_EQ(details.RatingsHeading, "Scout Ratings (Mine):");
+  EXPECT_TRUE(details.BuiltInRatingRows);
+  EXPECT_EQ(details.RatingCaptions[0], "Goalkeeper:");
 }
 
 TEST_F(DetailsPanels, PersonWithoutPlayingDataShowsOnlyHisOwnFields) {

@@ -133,7 +133,8 @@ public:
 
   TXelDatabase Db;
   TDatabaseTestAccess Access{Db};
-  TListContents Contents{Db};
+  TRatingStore Ratings{Db};
+  TListContents Contents{Ratings};
 };
 
 } // namespace talvoran::testing

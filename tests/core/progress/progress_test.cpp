@@ -15,13 +15,13 @@
 #include "data/database.h"
 #include "progress/progress.h"
 #include "progress/progress_list.h"
+#include "rating/rating_store.h"
 #include "results/columns.h"
 #include "results/list_contents.h"
 #include "sample/save_writer.h"
 #include "sample/world.h"
 #include "sample/world_evolution.h"
 #include "sample/world_generator.h"
-#include "text/scout_rating.h"
 
 namespace talvoran {
 namespace {
@@ -68,9 +68,30 @@ struct TPair {
   }
 };
 
+// A midfielder of that ability and potential.
 TWorldPlayer Ability(std::uint16_t current, std::uint16_t potential = 180) {
-  return {.CurrentAbility = current, .PotentialAbility = potential};
+  return {.CurrentAbility = current, .PotentialAbility = potential, .Midfielder = 15};
 }
+
+// A profile of one class, the midfielders, rated by one input alone: the
+// ability or potential (rating half of it), or a 1-20 attribute (five times
+// it).
+TRatingProfile OneInputProfile(TRatingInput input) {
+  TRatingProfile profile{"One input", {TRatingClass{"Midfielder", "M", {}, {}}}};
+  profile.Classes[0].Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
+  profile.Classes[0].Weight(input) = 1;
+  return profile;
+}
+
+// Both saves rated with one profile (the built-in one unless given), and the
+// comparison of the two.
+struct TRatedPair {
+  TRatingStore Older, Newer;
+  TProgress Progress;
+  TRatedPair(const TXelDatabase &older, const TXelDatabase &newer,
+             const TRatingProfile &profile = DefaultProfile())
+      : Older(older, profile), Newer(newer, profile), Progress(Older, Newer) {}
+};
 
 const TGameDate Born1985 = MakeDate(40, 1985);
 
@@ -101,7 +122,8 @@ TEST(ProgressMatching, SameIdUniqueInEachSaveSameBirthDateAndPlayingDataInBoth) 
 
   const auto older = Loaded(pair.Old);
   const auto newer = Loaded(pair.New);
-  const TProgress progress(*older, *newer);
+  const TRatedPair rated(*older, *newer);
+  const TProgress &progress = rated.Progress;
 
   ASSERT_EQ(progress.Matched(), 2);
   EXPECT_EQ(progress.Rows()[0].New->ID, 100);
@@ -144,7 +166,8 @@ TEST(ProgressMatching, AMatchHoldsBothSidesAndTheAttributesThatChanged) {
   const auto older = Loaded(pair.Old);
   const auto newer = Loaded(pair.New);
 
-  const TProgress progress(*older, *newer);
+  const TRatedPair rated(*older, *newer, OneInputProfile(TRatingInput::CurrentAbility));
+  const TProgress &progress = rated.Progress;
   ASSERT_EQ(progress.Matched(), 2);
   const TProgressRow &row = progress.Rows()[0];
   EXPECT_EQ(row.Old->Player->CurrentAbility, 120);
@@ -155,9 +178,10 @@ TEST(ProgressMatching, AMatchHoldsBothSidesAndTheAttributesThatChanged) {
   EXPECT_EQ(row.WageGain(), 4'000);
   EXPECT_EQ(row.Old->Club->ShortName.View(), "Beosa");
   EXPECT_EQ(row.New->Club->ShortName.View(), "Saal");
-  EXPECT_EQ(row.OldRating(), GetScoutRating(*row.Old));
-  EXPECT_EQ(row.NewRating(), GetScoutRating(*row.New));
-  EXPECT_GT(row.RatingGain(), 0);
+  // Half the ability.
+  EXPECT_EQ(row.OldRating(), 60.0);
+  EXPECT_EQ(row.NewRating(), 70.0);
+  EXPECT_EQ(row.RatingGain(), 10.0);
 
   // As the loader shows them: the converted attributes follow the ability
   // even where the stored byte stayed 0 (full conversion: 14 at ability
@@ -177,23 +201,22 @@ TEST(ProgressMatching, AMatchHoldsBothSidesAndTheAttributesThatChanged) {
   EXPECT_TRUE(progress.Rows()[1].Changes.empty());
 }
 
-// Ratings are asked for when needed, so they follow what the function rates
-// by at the time (another rating profile, say).
-TEST(ProgressMatching, RatesThroughTheFunctionItIsGiven) {
+// Ratings are asked for when needed, so they follow the profile the stores
+// rate with at the time.
+TEST(ProgressMatching, RatesWithTheStoresProfileOfTheTime) {
   TPair pair;
-  pair.Both(100, "Almaro", Born1985, Ability(120), Ability(150));
+  pair.Both(100, "Almaro", Born1985, Ability(120, 150), Ability(150, 190));
   const auto older = Loaded(pair.Old);
   const auto newer = Loaded(pair.New);
-  double scale = 0.5;
-  const TProgress progress(*older, *newer, [&scale](const TStaffRecord &person) {
-    return person.Player->CurrentAbility * scale;
-  });
-  ASSERT_EQ(progress.Matched(), 1);
-  const TProgressRow &row = progress.Rows()[0];
+  TRatedPair rated(*older, *newer, OneInputProfile(TRatingInput::CurrentAbility));
+  ASSERT_EQ(rated.Progress.Matched(), 1);
+  const TProgressRow &row = rated.Progress.Rows()[0];
   EXPECT_EQ(row.OldRating(), 60.0);
   EXPECT_EQ(row.NewRating(), 75.0);
-  scale = 1.0;
-  EXPECT_EQ(row.RatingGain(), 30.0);
+  rated.Older.SetProfile(OneInputProfile(TRatingInput::PotentialAbility));
+  rated.Newer.SetProfile(OneInputProfile(TRatingInput::PotentialAbility));
+  EXPECT_EQ(row.OldRating(), 75.0);
+  EXPECT_EQ(row.RatingGain(), 20.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -208,12 +231,13 @@ protected:
       const char *Name;
       int Born;
       int Ability[2], Potential[2], Wage[2], Value[2];
+      std::uint8_t Determination[2];
     } players[] = {
-        {1, "Dario", 1986, {100, 110}, {150, 150}, {100, 400}, {1'000, 3'000}},
-        {2, "almaro", 1987, {120, 140}, {160, 170}, {900, 200}, {5'000, 4'000}},
-        {3, "Cesc", 1975, {130, 125}, {130, 125}, {300, 300}, {8'000, 2'000}},
-        {4, "Bruno", 1990, {60, 80}, {150, 140}, {50, 900}, {900, 900}},
-        {5, "Eder", 1984, {90, 100}, {120, 121}, {200, 250}, {700, 9'000}},
+        {1, "Dario", 1986, {100, 110}, {150, 150}, {100, 400}, {1'000, 3'000}, {5, 11}},
+        {2, "almaro", 1987, {120, 140}, {160, 170}, {900, 200}, {5'000, 4'000}, {15, 8}},
+        {3, "Cesc", 1975, {130, 125}, {130, 125}, {300, 300}, {8'000, 2'000}, {10, 10}},
+        {4, "Bruno", 1990, {60, 80}, {150, 140}, {50, 900}, {900, 900}, {2, 15}},
+        {5, "Eder", 1984, {90, 100}, {120, 121}, {200, 250}, {700, 9'000}, {9, 10}},
     };
     for (const auto &p : players)
       pair.Both(p.ID, p.Name, MakeDate(100, static_cast<std::uint16_t>(p.Born)),
@@ -221,17 +245,20 @@ protected:
                         static_cast<std::uint16_t>(p.Potential[0])),
                 Ability(static_cast<std::uint16_t>(p.Ability[1]),
                         static_cast<std::uint16_t>(p.Potential[1])),
-                {.Wage = p.Wage[0], .Value = p.Value[0]}, {.Wage = p.Wage[1], .Value = p.Value[1]});
+                {.Wage = p.Wage[0], .Value = p.Value[0], .Determination = p.Determination[0]},
+                {.Wage = p.Wage[1], .Value = p.Value[1], .Determination = p.Determination[1]});
     pair.Add(pair.New, 6, "Aaron", MakeDate(1, 1992), Ability(70));
     Older = Loaded(pair.Old);
     Newer = Loaded(pair.New);
-    // A rating that follows the wage, so that its gains are known.
-    Progress = std::make_unique<TProgress>(
-        *Older, *Newer, [](const TStaffRecord &person) { return person.Wage / 100.0; });
+    // A rating of five times the determination, so that its gains are known:
+    // +30, -35, 0, +65, +5.
+    Rated =
+        std::make_unique<TRatedPair>(*Older, *Newer, OneInputProfile(TRatingInput::Determination));
+    Progress = &Rated->Progress;
   }
 
   std::string Names(const std::vector<const TProgressRow *> &rows) const {
-    const TListContents list(*Newer);
+    const TListContents list(Rated->Newer);
     std::string names;
     for (const TProgressRow *row : rows)
       names += (names.empty() ? "" : " ") + list.CellText(NameColumn, *row->New);
@@ -239,7 +266,8 @@ protected:
   }
 
   std::unique_ptr<TXelDatabase> Older, Newer;
-  std::unique_ptr<TProgress> Progress;
+  std::unique_ptr<TRatedPair> Rated;
+  const TProgress *Progress = nullptr;
 };
 
 TEST_F(ProgressList, SortsStablyByEachKeyInEitherDirection) {
@@ -328,7 +356,8 @@ TEST(ProgressOfGeneratedSaves, ASaveAgainstItselfHasNoChange) {
   const auto world = sample::GenerateWorld(sample::TSampleSize::Small, 4);
   const auto first = Loaded(world);
   const auto second = Loaded(world);
-  const TProgress progress(*first, *second);
+  const TRatedPair rated(*first, *second);
+  const TProgress &progress = rated.Progress;
   EXPECT_EQ(progress.Matched(), progress.NewerPlayers());
   EXPECT_GT(progress.Matched(), 100);
   EXPECT_EQ(progress.OnlyOld(), 0);
@@ -349,7 +378,8 @@ TEST(ProgressOfGeneratedSaves, AYearLaterMatchesEveryContinuingPlayer) {
   const auto world = sample::GenerateWorld(sample::TSampleSize::Small, 1);
   const auto older = Loaded(world);
   const auto newer = Loaded(sample::EvolveWorld(world, 12, 1));
-  const TProgress progress(*older, *newer);
+  const TRatedPair rated(*older, *newer);
+  const TProgress &progress = rated.Progress;
   int continuing = 0, retired = 0;
   for (std::int32_t i = 0; i < older->Staffs().Count(); ++i) {
     if (!older->Staffs().Items(i).Player)

@@ -52,8 +52,8 @@ class CustomProfile : public testing::Test {
 protected:
   void SetUp() override {
     TProfileReadResult read = ParseProfile(CustomFile, "custom.json");
-    ASSERT_TRUE(read.Ok()) << read.Error();
-    Profile = std::move(read).Profile();
+    ASSERT_TRUE(read.Ok()) << read.Error().Text();
+    Profile = std::move(read).Value();
 
     const auto added = rating_world::AddPerson(World);
     Person = &added.Person;

@@ -1,15 +1,16 @@
-// The built-in profile rates exactly as the program's original scout rating,
-// also after a trip through a profile file.
+// The built-in profile rates exactly as the program's original scout rating
+// (kept as the oracle original_scout_rating.h), also after a trip through a
+// profile file.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "original_scout_rating.h"
 #include "rating/profile_file.h"
 #include "rating/profile_validation.h"
 #include "rating/rating_store.h"
 #include "rating_world.h"
-#include "text/scout_rating.h"
 
 namespace talvoran {
 namespace {
@@ -27,21 +28,22 @@ void ExpectOriginalRatings(const TXelDatabase &database, const TRatingProfile &p
       continue;
     ++rated;
     const std::vector<double> classes = store.Scheme().RateClasses(person);
-    ASSERT_EQ(classes.size(), ScoutClassCount);
+    ASSERT_EQ(classes.size(), 7u);
     for (std::size_t c = 0; c < classes.size(); ++c)
-      ASSERT_EQ(classes[c], RateClass(person, static_cast<TScoutClass>(c)))
+      ASSERT_EQ(classes[c], original::RateClass(person, static_cast<int>(c)))
           << "person " << person.ID << " class " << c;
-    ASSERT_EQ(store.GetScoutRating(person), GetScoutRating(person)) << "person " << person.ID;
-    ASSERT_EQ(store.ScoutRatingToStr(person, Point), ScoutRatingToStr(person, Point));
-    ASSERT_EQ(store.ScoutRatingToStr(person, Comma), ScoutRatingToStr(person, Comma));
+    ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person))
+        << "person " << person.ID;
+    ASSERT_EQ(store.ScoutRatingToStr(person, Point), original::ScoutRatingToStr(person, Point));
+    ASSERT_EQ(store.ScoutRatingToStr(person, Comma), original::ScoutRatingToStr(person, Comma));
   }
   EXPECT_GT(rated, 100);
 }
 
 TRatingProfile DefaultProfileFromItsFile() {
   TProfileReadResult read = ParseProfile(ProfileToJson(DefaultProfile()), "default.json");
-  EXPECT_TRUE(read.Ok()) << read.Error();
-  return read.Ok() ? std::move(read).Profile() : TRatingProfile{};
+  EXPECT_TRUE(read.Ok()) << read.Error().Text();
+  return read.Ok() ? std::move(read).Value() : TRatingProfile{};
 }
 
 class DefaultProfileRatesAsBefore : public testing::TestWithParam<bool> {

@@ -141,29 +141,63 @@ TEST(ProfileFile, RefusesABadFileWithOneLineNamingPlaceAndFault) {
   for (const auto &c : cases) {
     const TProfileReadResult read = ParseProfile(c.Text, "p.json");
     ASSERT_FALSE(read.Ok()) << c.Label;
-    EXPECT_EQ(read.Error(), c.Error) << c.Label;
-    EXPECT_EQ(read.Error().find('\n'), std::string::npos) << c.Label;
+    EXPECT_EQ(read.Error().Text(), c.Error) << c.Label;
+    EXPECT_EQ(read.Error().Text().find('\n'), std::string::npos) << c.Label;
   }
 }
 
-TEST(ProfileFile, RefusesWhatIsNotJson) {
-  for (const char *text : {"", "{\"name\": \"P\",", "{\"name\": 'P'}", "\xff"}) {
-    const TProfileReadResult read = ParseProfile(text, "p.json");
-    ASSERT_FALSE(read.Ok()) << text;
-    EXPECT_THAT(read.Error(), StartsWith("p.json: not JSON: line 1, column ")) << text;
-    EXPECT_EQ(read.Error().find('\n'), std::string::npos) << text;
+// A text that is not JSON is refused at its line and column (in characters),
+// in words rather than the parser's.
+TEST(ProfileFile, RefusesWhatIsNotJsonWhereItGoesWrong) {
+  const struct {
+    const char *Text;
+    const char *Error;
+  } cases[] = {
+      {"", "p.json: line 1, column 1: the file ends before the JSON text does"},
+      {"{\"name\": \"P\",", "p.json: line 1, column 14: the file ends before the JSON text does"},
+      {"{\"name\": 'P'}", "p.json: line 1, column 10: a value was expected"},
+      {"\xff", "p.json: line 1, column 1: a value was expected"},
+      {"{\n  \"name\": \"P\",\n  \"classes\" []\n}",
+       "p.json: line 3, column 13: a colon was expected"},
+      {"{\"\u00e4\": }", "p.json: line 1, column 7: a value was expected"},
+      {"{\"name\": \"P\"} x", "p.json: line 1, column 15: nothing may follow the JSON text"},
+  };
+  for (const auto &c : cases) {
+    const TProfileReadResult read = ParseProfile(c.Text, "p.json");
+    ASSERT_FALSE(read.Ok()) << c.Text;
+    EXPECT_EQ(read.Error().Text(), c.Error) << c.Text;
   }
+}
+
+// The highest weight, threshold and code length a profile may have, and the
+// lowest threshold: each is accepted and read as written.
+TEST(ProfileFile, AcceptsEveryLimitItself) {
+  const TProfileReadResult highest =
+      ParseProfile(OneClass(Wing(R"({"positions": ["Midfielder"], "threshold": 20})",
+                                 R"({"Crossing": 1000, "Morale": 0})")),
+                   "p.json");
+  ASSERT_TRUE(highest.Ok()) << highest.Error().Text();
+  EXPECT_EQ(highest.Value().Classes[0].Weight(TRatingInput::Crossing), 1000);
+  EXPECT_EQ(highest.Value().Classes[0].Plays.Threshold, 20);
+
+  const TProfileReadResult lowest = ParseProfile(
+      R"({"name": "P", "classes": [{"name": "Wide", "code": "WIDE", "plays": )"
+      R"({"positions": ["Midfielder"], "threshold": 1}, "weights": {"Crossing": 1}}]})",
+      "p.json");
+  ASSERT_TRUE(lowest.Ok()) << lowest.Error().Text();
+  EXPECT_EQ(lowest.Value().Classes[0].Plays.Threshold, 1);
+  EXPECT_EQ(lowest.Value().Classes[0].Code, "WIDE");
 }
 
 TEST(ProfileFile, AcceptsLeftOutDefaultsAndTwentyClasses) {
   const TProfileReadResult wing =
       ParseProfile(OneClass(Wing(R"({"positions": ["Midfielder"]})")), "p.json");
-  ASSERT_TRUE(wing.Ok()) << wing.Error();
-  EXPECT_EQ(wing.Profile().Classes[0].Plays.Threshold, 15);
-  EXPECT_EQ(wing.Profile().Classes[0].Plays.Sides, (std::array<bool, SideCount>{}));
+  ASSERT_TRUE(wing.Ok()) << wing.Error().Text();
+  EXPECT_EQ(wing.Value().Classes[0].Plays.Threshold, 15);
+  EXPECT_EQ(wing.Value().Classes[0].Plays.Sides, (std::array<bool, SideCount>{}));
   const TProfileReadResult twenty = ParseProfile(ManyClasses(20), "p.json");
-  ASSERT_TRUE(twenty.Ok()) << twenty.Error();
-  EXPECT_EQ(twenty.Profile().Classes.size(), 20u);
+  ASSERT_TRUE(twenty.Ok()) << twenty.Error().Text();
+  EXPECT_EQ(twenty.Value().Classes.size(), 20u);
 }
 
 TEST(ProfileFile, WritesAStableHandEditableLayout) {
@@ -223,8 +257,8 @@ TEST(ProfileFile, WritesAStableHandEditableLayout) {
 }
 )");
   const TProfileReadResult read = ParseProfile(text, "mine.json");
-  ASSERT_TRUE(read.Ok()) << read.Error();
-  EXPECT_EQ(read.Profile(), profile);
+  ASSERT_TRUE(read.Ok()) << read.Error().Text();
+  EXPECT_EQ(read.Value(), profile);
 }
 
 TEST(ProfileFile, ReadsFilesAndRefusesThoseItCannotUse) {
@@ -245,24 +279,25 @@ TEST(ProfileFile, ReadsFilesAndRefusesThoseItCannotUse) {
   const auto huge = write("huge.json", OneClass(Wing()) + std::string(MaxProfileFileBytes, ' '));
 
   const TProfileReadResult read = ReadProfileFile(good);
-  ASSERT_TRUE(read.Ok()) << read.Error();
-  EXPECT_EQ(read.Profile().Classes[0].Code, "W");
-  EXPECT_EQ(ReadProfileFile(bad).Error(),
+  ASSERT_TRUE(read.Ok()) << read.Error().Text();
+  EXPECT_EQ(read.Value().Classes[0].Code, "W");
+  EXPECT_EQ(ReadProfileFile(bad).Error().Text(),
             bad.string() +
                 R"(: /classes/0/weights (class "Wing"): no attribute has a weight above 0)");
-  EXPECT_EQ(ReadProfileFile(huge).Error(),
+  EXPECT_EQ(ReadProfileFile(huge).Error().Text(),
             huge.string() + ": larger than 1 MiB, not a rating profile");
-  EXPECT_THAT(ReadProfileFile(folder / "missing.json").Error(),
+  EXPECT_THAT(ReadProfileFile(folder / "missing.json").Error().Text(),
               StartsWith((folder / "missing.json").string() + ": cannot be read: "));
-  EXPECT_THAT(ReadProfileFile(folder).Error(), StartsWith(folder.string() + ": cannot be read"));
+  EXPECT_THAT(ReadProfileFile(folder).Error().Text(),
+              StartsWith(folder.string() + ": cannot be read"));
 
   // Names beyond the ANSI code page open by their wide form on Windows and
   // come back in UTF-8 in the messages.
   const std::filesystem::path accented = folder / PathFromUtf8("Mäkelä Ž.json");
   std::ofstream(accented, std::ios::binary) << OneClass(Wing());
   const TProfileReadResult readAccented = ReadProfileFile(accented);
-  EXPECT_TRUE(readAccented.Ok()) << readAccented.Error();
-  EXPECT_THAT(ReadProfileFile(folder / PathFromUtf8("Žilina.json")).Error(),
+  EXPECT_TRUE(readAccented.Ok()) << readAccented.Error().Text();
+  EXPECT_THAT(ReadProfileFile(folder / PathFromUtf8("Žilina.json")).Error().Text(),
               HasSubstr("Žilina.json: cannot be read: "));
 }
 

@@ -1,8 +1,12 @@
 // The rating cache: filled on first use, kept until the profile changes or
-// the data is forgotten, and found for every player of the database by the
-// player index.
+// the database is loaded again, and found for every player of the database
+// by the player index.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "original_scout_rating.h"
 #include "rating/player_index.h"
 #include "rating/rating_store.h"
 #include "rating_world.h"
@@ -67,22 +71,81 @@ TEST_F(RatingStore, KeepsARatingUntilTheProfileChanges) {
   EXPECT_EQ(store.ScoutRating(person), first);
 }
 
-TEST_F(RatingStore, ForgetsEverythingWhenTheDataIsLoadedAgain) {
+TEST_F(RatingStore, TakesNineBytesAPlayerAndAShortIndex) {
   TRatingStore store(Db);
   store.RateAll();
   const std::size_t bytes = store.CacheBytes();
   EXPECT_GE(bytes, 500 * (sizeof(double) + 1));
   EXPECT_LE(bytes, 500 * (sizeof(double) + 1) + 500 * sizeof(void *) * 3);
+}
 
-  TXelDatabase reloaded;
-  TDatabaseTestAccess world(reloaded);
-  rating_world::AddRandomPeople(world, 500, 4);
-  store.Forget();
-  EXPECT_EQ(store.CacheBytes(), 0u);
-  // A store serves the database it was made for; a fresh one for the other.
-  const TRatingStore other(reloaded);
-  for (const TStaffRecord &person : reloaded.Staffs())
-    ASSERT_EQ(other.ScoutRating(person), TRatingScheme().ScoutRating(person));
+// The cache knows players by address: a store used on after its database is
+// loaded again must rate the new records, not hand out the old ones' ratings,
+// also when the new records stand where the old ones stood.
+TEST_F(RatingStore, RatesTheNewRecordsWhenTheDataIsReplaced) {
+  const TRatingStore store(Db);
+  store.RateAll();
+  std::vector<double> first;
+  for (const TStaffRecord &person : Db.Staffs())
+    first.push_back(store.GetScoutRating(person));
+
+  // New records at the old addresses: every ability turned round.
+  for (const TStaffRecord &person : Db.Staffs())
+    PlayerOf(person).CurrentAbility =
+        static_cast<std::uint16_t>(200 - person.Player->CurrentAbility);
+  World.RecordsReplaced();
+  int changed = 0;
+  std::size_t i = 0;
+  for (const TStaffRecord &person : Db.Staffs()) {
+    ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person)) << person.ID;
+    changed += first[i++] != original::GetScoutRating(person);
+  }
+  // A stale cache would show.
+  EXPECT_GT(changed, 100);
+}
+
+TEST(RatingStoreReload, EveryLoadIsNewDataAndRatesAsSuch) {
+  TXelDatabase database;
+  rating_world::LoadGeneratedWorld(database, 1);
+  const TRatingStore store(database);
+  store.RateAll();
+  const std::uint64_t generation = database.Generation();
+  rating_world::LoadGeneratedWorld(database, 2);
+  EXPECT_NE(database.Generation(), generation);
+  for (const TStaffRecord &person : database.Staffs())
+    ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person)) << person.ID;
+  database.Release();
+  EXPECT_NE(database.Generation(), generation);
+}
+
+// A game swapped in is new data as well: here the first game's records go
+// to the other database, change there, and come back to the very addresses
+// the store knew them by.
+TEST(RatingStoreReload, AGameSwappedInRatesAsNewData) {
+  TXelDatabase database;
+  TXelDatabase other;
+  rating_world::LoadGeneratedWorld(database, 1);
+  rating_world::LoadGeneratedWorld(other, 2);
+  const TRatingStore store(database);
+  std::vector<double> first;
+  for (const TStaffRecord &person : database.Staffs())
+    first.push_back(store.GetScoutRating(person));
+
+  database.Swap(other);
+  for (const TStaffRecord &person : other.Staffs())
+    if (person.Player)
+      const_cast<TPlayerRecord &>(*person.Player).CurrentAbility =
+          static_cast<std::uint16_t>(200 - person.Player->CurrentAbility);
+  database.Swap(other);
+
+  int changed = 0;
+  std::size_t i = 0;
+  for (const TStaffRecord &person : database.Staffs()) {
+    ASSERT_EQ(store.GetScoutRating(person), original::GetScoutRating(person)) << person.ID;
+    changed += first[i++] != original::GetScoutRating(person);
+  }
+  // A stale cache would show.
+  EXPECT_GT(changed, 100);
 }
 
 TEST_F(RatingStore, RatesWithoutCachingWhatIsNotItsDatabases) {

@@ -24,7 +24,7 @@ int ColumnOf(std::string_view caption) {
 class ListContentsTest : public testing::Test {
 protected:
   ResultsWorld World;
-  TListContents List{World.Db};
+  TListContents List{World.Ratings};
 
   std::string Cell(std::string_view caption, const TStaffRecord &person) const {
     return List.CellText(ColumnOf(caption), person);

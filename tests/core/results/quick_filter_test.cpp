@@ -64,7 +64,7 @@ protected:
   }
 
   ResultsWorld World;
-  TListContents List{World.Db};
+  TListContents List{World.Ratings};
 };
 
 TEST_F(QuickFilterTest, MatchesTheFourCellsOnly) {
@@ -113,6 +113,10 @@ TEST_F(QuickFilterTest, FilteredListKeepsListOrderAndFormat) {
   EXPECT_EQ(narrowed.List(), (std::vector<const TStaffRecord *>{List.Items(1), List.Items(3)}));
   EXPECT_EQ(&narrowed.Database(), &List.Database());
   EXPECT_EQ(narrowed.NumberFormat().DecimalSeparator, ",");
+  // The list's own ratings, whatever profile they rate with, and so do the
+  // rows shown of it.
+  EXPECT_EQ(&narrowed.RatingStore(), &World.Ratings);
+  EXPECT_EQ(&ShownRows(List, std::vector<std::int32_t>{1}).Contents.RatingStore(), &World.Ratings);
   EXPECT_EQ(QuickFiltered(List, "").List(), List.List());
   EXPECT_EQ(QuickFiltered(List, "nobody").Count(), 0);
 }

@@ -41,6 +41,7 @@ public:
 
   TXelDatabase Db;
   TDatabaseTestAccess Access{Db};
+  TRatingStore Ratings{Db};
 };
 
 } // namespace talvoran::testing_world

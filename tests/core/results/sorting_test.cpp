@@ -19,7 +19,7 @@ using testing_world::ResultsWorld;
 class SortingTest : public testing::Test {
 protected:
   ResultsWorld World;
-  TListContents List{World.Db};
+  TListContents List{World.Ratings};
 
   // The "Name" texts of the rows, in the given order.
   std::vector<std::string> Names(const std::vector<std::int32_t> &rows) const {
@@ -84,7 +84,8 @@ TEST_F(SortingTest, SortsOnlyTheGivenRows) {
   std::vector<std::int32_t> rows = {3, 1, 2};
   SortRows(List, rows, *FindColumn("Value"), TSortDirection::Descending);
   EXPECT_EQ(rows, (std::vector<std::int32_t>{1, 3, 2}));
-  EXPECT_TRUE(SortedRows(TListContents(World.Db), NameColumn, TSortDirection::Ascending).empty());
+  EXPECT_TRUE(
+      SortedRows(TListContents(World.Ratings), NameColumn, TSortDirection::Ascending).empty());
 }
 
 // Every column, both directions, on a varied list with many equal keys: the

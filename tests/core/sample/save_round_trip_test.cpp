@@ -274,7 +274,6 @@ TEST_P(HandMadeRoundTrip, PlayersKeepStoredValuesAndConvertTheMarkedAttributes) 
   EXPECT_EQ(outfield.Acceleration, -3);
   EXPECT_EQ(outfield.WorkRate, 19);
   EXPECT_EQ(outfield.Morale, 200);
-  EXPECT_FALSE(outfield.ScoutRatingsValid);
   // The documented conversions.
   EXPECT_EQ(outfield.Passing, 13);
   EXPECT_EQ(outfield.Handling, 7);

@@ -33,10 +33,15 @@ protected:
     return testing_search::WithFlagSet(flag, Estria, Premier, "Jos\xE9");
   }
 
+  // The preset's criteria; those of no value when it is refused.
   TSearchCriteria Applied(const std::string &json) const {
-    TSearchCriteria criteria;
-    ApplyPreset(ParsePreset(json, "p.json"), World.Db, criteria);
-    return criteria;
+    const TUserFileResult<TCriteriaPreset> preset = ParsePreset(json, "p.json");
+    EXPECT_TRUE(preset.Ok()) << preset.Error().Text();
+    if (!preset.Ok())
+      return {};
+    const TUserFileResult<TSearchCriteria> criteria = ApplyPreset(preset.Value(), World.Db, {});
+    EXPECT_TRUE(criteria.Ok()) << criteria.Error().Text();
+    return criteria.Ok() ? criteria.Value() : TSearchCriteria{};
   }
 
   TSearchWorld World;
@@ -70,11 +75,10 @@ TEST_F(CriteriaPresetTest, ManyValuesAndATitleRoundTripTogether) {
   criteria.Attribute(TAttribute::Vision).Min = 15;
   criteria.Name = "M\xFCller";
   const std::string json = PresetJson(criteria, "Young mids");
-  const TCriteriaPreset preset = ParsePreset(json, "p.json");
-  EXPECT_EQ(preset.Title, "Young mids");
-  TSearchCriteria back;
-  ApplyPreset(preset, World.Db, back);
-  EXPECT_TRUE(back == criteria) << json;
+  const TUserFileResult<TCriteriaPreset> preset = ParsePreset(json, "p.json");
+  ASSERT_TRUE(preset.Ok()) << preset.Error().Text();
+  EXPECT_EQ(preset.Value().Title, "Young mids");
+  EXPECT_TRUE(Applied(json) == criteria) << json;
   // Texts are UTF-8 in the file.
   EXPECT_NE(json.find("\"Estr\xC3\xAD"
                       "a\""),
@@ -102,8 +106,9 @@ TEST_F(CriteriaPresetTest, BadFilesAreRefusedWithOneLineNamingFileKeyAndFault) {
     std::string Json;
     std::string Message;
   } cases[] = {
-      {"{\"min-age\": 3", "p.json: not JSON: "},
-      {"", "p.json: not JSON: "},
+      {"{\"min-age\": 3", "p.json: line 1, column 14: the file ends before the JSON text does"},
+      {"", "p.json: line 1, column 1: the file ends before the JSON text does"},
+      {"{\n  \"min-age\" 3\n}", "p.json: line 2, column 13: a colon was expected"},
       {"[1, 2]", "p.json: expected one JSON object of search flags"},
       {R"({"min-agee": 3})", R"(p.json: "min-agee": unknown key (not a search flag))"},
       {R"({"--min-age": 3})", R"(p.json: "--min-age": unknown key (not a search flag))"},
@@ -125,14 +130,9 @@ TEST_F(CriteriaPresetTest, BadFilesAreRefusedWithOneLineNamingFileKeyAndFault) {
       {"{\"a\\nb\": 1}", R"(p.json: "a\nb": unknown key (not a search flag))"},
   };
   for (const auto &c : cases) {
-    try {
-      ParsePreset(c.Json, "p.json");
-      ADD_FAILURE() << c.Json << " was accepted";
-    } catch (const TPresetError &error) {
-      const std::string message = error.what();
-      EXPECT_TRUE(message.starts_with(c.Message)) << c.Json << "\n -> " << message;
-      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-    }
+    const TUserFileResult<TCriteriaPreset> preset = ParsePreset(c.Json, "p.json");
+    ASSERT_FALSE(preset.Ok()) << c.Json << " was accepted";
+    EXPECT_EQ(preset.Error().Text(), c.Message) << c.Json;
   }
 }
 
@@ -151,14 +151,12 @@ TEST_F(CriteriaPresetTest, AnUnknownNationOrDivisionIsNamedAndNothingIsApplied) 
   for (const auto &c : cases) {
     TSearchCriteria criteria;
     criteria.Goalkeeper = true;
-    const TSearchCriteria before = criteria;
-    try {
-      ApplyPreset(ParsePreset(c.Json, "p.json"), World.Db, criteria);
-      ADD_FAILURE() << c.Json << " was applied";
-    } catch (const TPresetError &error) {
-      EXPECT_EQ(std::string(error.what()), c.Message);
-    }
-    EXPECT_TRUE(criteria == before) << c.Json;
+    const TUserFileResult<TCriteriaPreset> preset = ParsePreset(c.Json, "p.json");
+    ASSERT_TRUE(preset.Ok()) << preset.Error().Text();
+    const TUserFileResult<TSearchCriteria> applied =
+        ApplyPreset(preset.Value(), World.Db, criteria);
+    ASSERT_FALSE(applied.Ok()) << c.Json << " was applied";
+    EXPECT_EQ(applied.Error().Text(), c.Message);
   }
 }
 
@@ -166,24 +164,24 @@ TEST_F(CriteriaPresetTest, ReadPresetRefusesMissingAndOversizedFiles) {
   const std::filesystem::path dir = testing::TempDir();
   const std::filesystem::path missing = dir / "no-such-preset.json";
   std::filesystem::remove(missing);
-  EXPECT_THROW(ReadPreset(missing), TPresetError);
+  EXPECT_TRUE(
+      ReadPreset(missing).Error().Text().starts_with(missing.string() + ": cannot be read: "));
 
   const std::filesystem::path big = dir / "big-preset.json";
   std::ofstream(big) << std::string(MaxPresetFileBytes + 1, ' ');
-  try {
-    ReadPreset(big);
-    ADD_FAILURE() << "a file above the limit was read";
-  } catch (const TPresetError &error) {
-    EXPECT_TRUE(std::string(error.what()).starts_with(big.string() + ": too large"))
-        << error.what();
-  }
+  EXPECT_EQ(ReadPreset(big).Error().Text(),
+            big.string() + ": larger than 256 KiB, not a search preset");
+  // The largest file allowed is read.
+  std::ofstream(big) << std::string(MaxPresetFileBytes - 2, ' ') << "{}";
+  EXPECT_TRUE(ReadPreset(big).Ok()) << ReadPreset(big).Error().Text();
 
   const std::filesystem::path good = dir / "good-preset.json";
   std::ofstream(good) << R"({"title": "GK", "goalkeeper": true})";
-  const TCriteriaPreset preset = ReadPreset(good);
-  EXPECT_EQ(preset.Title, "GK");
-  ASSERT_EQ(preset.Settings.size(), 1u);
-  EXPECT_EQ(preset.Settings[0].Flag->Name, "goalkeeper");
+  const TUserFileResult<TCriteriaPreset> preset = ReadPreset(good);
+  ASSERT_TRUE(preset.Ok()) << preset.Error().Text();
+  EXPECT_EQ(preset.Value().Title, "GK");
+  ASSERT_EQ(preset.Value().Settings.size(), 1u);
+  EXPECT_EQ(preset.Value().Settings[0].Flag->Name, "goalkeeper");
 }
 
 } // namespace

@@ -197,13 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Scout rating -----------------------------------------------------------
 
-// A midfielder whose cached scout rating is rating; with asMidfielder false
-// he plays no rated position, so his scout rating is 0 whatever the cache.
+// A profile of one class, midfielders rated by ability alone: CA / 200 x
+// 100, so ability 159 rates 79.5.
+TRatingProfile AbilityProfile() {
+  TRatingProfile profile{"Ability", {TRatingClass{"Midfielder", "M", {}, {}}}};
+  profile.Classes[0].Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
+  profile.Classes[0].Weight(TRatingInput::CurrentAbility) = 1;
+  return profile;
+}
+
+// A midfielder of scout rating rating under AbilityProfile(); with
+// asMidfielder false he plays no rated position, so his rating is 0.
 void AddRated(TSearchWorld &world, double rating, bool asMidfielder = true) {
   TPlayerRecord player;
   player.Midfielder = asMidfielder ? 15 : 14;
-  player.ScoutRatingsValid = true;
-  player.ScoutRatings[std::size_t(TScoutClass::Midfielder)] = rating;
+  player.CurrentAbility = static_cast<std::uint16_t>(rating * 2);
   world.AddPlayer(player);
 }
 
@@ -217,7 +225,8 @@ class ScoutRatingSearch : public ::testing::TestWithParam<TScoutCase> {};
 
 TEST_P(ScoutRatingSearch, ComparesTheUnroundedRating) {
   TSearchWorld world;
-  for (double rating : {79.6, 79.0, 80.0, 99.5, 99.0, 100.0})
+  world.Ratings.SetProfile(AbilityProfile());
+  for (double rating : {79.5, 79.0, 80.0, 99.5, 99.0, 100.0})
     AddRated(world, rating);
   AddRated(world, 90.0, false);
   TSearchCriteria criteria;

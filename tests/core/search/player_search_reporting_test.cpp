@@ -174,7 +174,6 @@ TEST(PlayerSearchReporting, WithoutCriteriaListsEveryPlayerInStaffOrderWithOnlyT
   // One report per staff record, persons without playing data included.
   EXPECT_THAT(world.Notifications, ElementsAre(Status("Checking Players"), Progress(25),
                                                Progress(50), Progress(75), Progress(100)));
-  EXPECT_TRUE(world.SendersAreSearch);
 }
 
 TEST(PlayerSearchReporting, AFilteringStageReportsEveryCandidateAndKeepsTheSurvivorsInOrder) {
@@ -191,7 +190,6 @@ TEST(PlayerSearchReporting, AFilteringStageReportsEveryCandidateAndKeepsTheSurvi
   EXPECT_THAT(goalkeeperStage,
               ElementsAre(Status("Checking Goalkeeper"), Progress(14), Progress(28), Progress(42),
                           Progress(57), Progress(71), Progress(85), Progress(100)));
-  EXPECT_TRUE(world.SendersAreSearch);
 }
 
 TEST(PlayerSearchReporting, EveryStageRunsInOrderAndEndsItsProgressAt100) {

@@ -75,14 +75,10 @@ public:
   std::vector<std::int32_t> SearchKeepingList(const TSearchCriteria &criteria) {
     Notifications.clear();
     TPlayerSearch search(Db, List);
-    search.OnStatus = [&](const void *sender, std::string_view status) {
-      SendersAreSearch = SendersAreSearch && sender == &search;
+    search.OnStatus = [&](std::string_view status) {
       Notifications.push_back({std::string(status), -1});
     };
-    search.OnProgress = [&](const void *sender, int position) {
-      SendersAreSearch = SendersAreSearch && sender == &search;
-      Notifications.push_back({"", position});
-    };
+    search.OnProgress = [&](int position) { Notifications.push_back({"", position}); };
     search.Execute(criteria);
     return Ids();
   }
@@ -103,9 +99,9 @@ public:
 
   TXelDatabase Db;
   TDatabaseTestAccess Access{Db};
-  TListContents List{Db};
+  TRatingStore Ratings{Db};
+  TListContents List{Ratings};
   std::vector<TNotification> Notifications;
-  bool SendersAreSearch = true;
 
 private:
   TStaffRecord &AddStaff(TStaffRecord person) {

@@ -1,16 +1,21 @@
-#include "scout_rating.h"
+// The program's original scout rating, kept word for word as it was before
+// rating profiles existed: one weight table, the seven class rules and the
+// best played class. It is the oracle the built-in profile must reproduce
+// bit for bit; nothing outside the tests rates this way.
+#pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-namespace talvoran {
+#include "data/records.h"
+#include "text/number_format.h"
 
-namespace {
+namespace talvoran::original {
 
-// Short names for the weight table's columns, in TScoutClass order.
+// The weight table's columns, in the built-in profile's class order.
 enum TClass { G, D, DM, M, AM, W, A, ClassCount };
-static_assert(ClassCount == ScoutClassCount && A == int(TScoutClass::Attacker));
 
 // Every term of a rating is scaled to an integer so that the rating is one
 // exact division: an attribute term (v / 20) * w is 10 * v * w / 200 and the
@@ -28,7 +33,7 @@ template <auto Field> std::int32_t PlayerPoints(const TStaffRecord &, const TPla
 template <auto Field> std::int32_t InvertedPoints(const TStaffRecord &, const TPlayerRecord &p) {
   return 10 * (21 - static_cast<std::int32_t>(p.*Field));
 }
-std::int32_t AbilityPoints(const TStaffRecord &, const TPlayerRecord &p) {
+inline std::int32_t AbilityPoints(const TStaffRecord &, const TPlayerRecord &p) {
   return p.CurrentAbility;
 }
 
@@ -113,7 +118,7 @@ constexpr auto Divisors = [] {
 
 // All seven class ratings in one pass over the table. One rounding only: a
 // player with every counted value 14 rates exactly 70.
-std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
+inline std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
   std::array<double, ClassCount> ratings{};
   if (!person.Player)
     return ratings;
@@ -128,7 +133,7 @@ std::array<double, ClassCount> RateAll(const TStaffRecord &person) {
   return ratings;
 }
 
-bool Applies(const TPlayerRecord &p, TClass c) {
+inline bool Applies(const TPlayerRecord &p, TClass c) {
   switch (c) {
   case G:
     return Plays(p.Goalkeeper);
@@ -160,42 +165,28 @@ struct TBest {
 
 // The best rating among the classes the player plays; on a tie the earlier
 // class keeps it.
-TBest BestClass(const TStaffRecord &person) {
+inline TBest BestClass(const TStaffRecord &person) {
   TBest best;
   if (!person.Player)
     return best;
-  const TPlayerRecord &p = *person.Player;
-  if (!p.ScoutRatingsValid)
-    CalculateScoutRatings(person);
-  for (int c = G; c < ClassCount; ++c) {
-    const auto cls = static_cast<TClass>(c);
-    if (Applies(p, cls) && p.ScoutRatings[c] > best.Rating)
-      best = {p.ScoutRatings[c], ClassSuffix[c]};
-  }
+  const std::array<double, ClassCount> ratings = RateAll(person);
+  for (int c = G; c < ClassCount; ++c)
+    if (Applies(*person.Player, static_cast<TClass>(c)) && ratings[c] > best.Rating)
+      best = {ratings[c], ClassSuffix[c]};
   return best;
 }
 
-} // namespace
-
-double RateClass(const TStaffRecord &person, TScoutClass scoutClass) {
-  return RateAll(person)[static_cast<std::size_t>(scoutClass)];
+// Class c's rating (0 goalkeeper .. 6 attacker).
+inline double RateClass(const TStaffRecord &person, int c) {
+  return RateAll(person)[static_cast<std::size_t>(c)];
 }
-
-void CalculateScoutRatings(const TStaffRecord &person) {
-  if (!person.Player)
-    return;
-  const TPlayerRecord &p = *person.Player;
-  p.ScoutRatings = RateAll(person);
-  p.ScoutRatingsValid = true;
-}
-
-double GetScoutRating(const TStaffRecord &person) {
+inline double GetScoutRating(const TStaffRecord &person) {
   return BestClass(person).Rating;
 }
-
-std::string ScoutRatingToStr(const TStaffRecord &person, const TNumberFormat &format) {
+// "87.45 % (M)"; "0.00 % (?)" when no class applies.
+inline std::string ScoutRatingToStr(const TStaffRecord &person, const TNumberFormat &format) {
   const TBest best = BestClass(person);
   return FormatRating(best.Rating, format) + std::string(best.Suffix);
 }
 
-} // namespace talvoran
+} // namespace talvoran::original

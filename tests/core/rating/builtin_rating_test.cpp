@@ -1,5 +1,6 @@
-#include "text/scout_rating.h"
-
+// The built-in profile against its weight table, written out here on its own
+// with worked values: the divisors, an independent weighted average, exact
+// uniform players, and which played class gives the scout rating.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "database_test_access.h"
+#include "rating/rating_store.h"
 
 namespace talvoran {
 namespace {
@@ -81,15 +83,16 @@ const PlayerRow PlayerRows[] = {
     {&TPlayerRecord::WorkRate, 12, false, {0, 6, 15, 15, 2, 10, 2}},
 };
 
-// The rating of class c (0 goalkeeper .. 6 attacker), computed afresh.
+// The built-in profile's rating of class c (0 goalkeeper .. 6 attacker).
 double Rate(const TStaffRecord &person, std::size_t c) {
-  return RateClass(person, static_cast<TScoutClass>(c));
+  return TRatingScheme().RateClass(person, static_cast<int>(c));
 }
 
 class ScoutRatingTest : public testing::Test {
 protected:
   TXelDatabase Db;
   TDatabaseTestAccess World{Db};
+  const TRatingStore Ratings{Db};
 
   // A fresh person with playing data.
   TStaffRecord &NewPerson(TPlayerRecord *&player) {
@@ -184,14 +187,14 @@ TEST_P(BestClass, IsTheHighestPlayedClassEarliestOnATie) {
 
   const TNumberFormat point{".", ","};
   if (GetParam().Expected == None) {
-    EXPECT_EQ(GetScoutRating(person), 0.0);
-    EXPECT_EQ(ScoutRatingToStr(person, point), "0.00 % (?)");
+    EXPECT_EQ(Ratings.GetScoutRating(person), 0.0);
+    EXPECT_EQ(Ratings.ScoutRatingToStr(person, point), "0.00 % (?)");
     return;
   }
   const char *suffix[] = {" % (G)", " % (D)", " % (DM)", " % (M)", " % (AM)", " % (W)", " % (A)"};
   const double expected = Rate(person, GetParam().Expected);
-  EXPECT_EQ(GetScoutRating(person), expected);
-  EXPECT_EQ(ScoutRatingToStr(person, point),
+  EXPECT_EQ(Ratings.GetScoutRating(person), expected);
+  EXPECT_EQ(Ratings.ScoutRatingToStr(person, point),
             FormatRating(expected, point) + suffix[GetParam().Expected]);
 }
 
@@ -289,33 +292,20 @@ INSTANTIATE_TEST_SUITE_P(Classes, BestClass,
                                                     None}),
                          [](const auto &info) { return std::string(info.param.Label); });
 
-TEST_F(ScoutRatingTest, RatingsAreComputedOnceAndKept) {
+TEST_F(ScoutRatingTest, APlayerOfNoClassStillHasSevenRatings) {
   TPlayerRecord *player = nullptr;
   TStaffRecord &person = NewPerson(player);
   Uniform14(person, *player);
-  player->FreeRole = 20; // no class applies: the seven values are still filled
+  player->FreeRole = 20; // no class applies: the seven values are still there
 
-  EXPECT_FALSE(player->ScoutRatingsValid);
-  EXPECT_EQ(ScoutRatingToStr(person, {",", "."}), "0,00 % (?)");
-  ASSERT_TRUE(player->ScoutRatingsValid);
-  for (const double value : player->ScoutRatings)
-    EXPECT_EQ(value, 70.0);
-
-  // Later changes to the record do not reach the cached value...
-  player->Defender = 15;
-  SetUniform(person, *player, 20, 200);
-  EXPECT_EQ(GetScoutRating(person), 70.0);
-  EXPECT_EQ(ScoutRatingToStr(person, {",", "."}), "70,00 % (D)");
-  // ...until the ratings are calculated again on purpose.
-  CalculateScoutRatings(person);
-  EXPECT_EQ(GetScoutRating(person), 100.0);
+  EXPECT_EQ(Ratings.ScoutRatingToStr(person, {",", "."}), "0,00 % (?)");
+  EXPECT_EQ(TRatingScheme().RateClasses(person), std::vector<double>(7, 70.0));
 }
 
-TEST_F(ScoutRatingTest, PersonWithoutPlayingDataIsLeftAlone) {
+TEST_F(ScoutRatingTest, PersonWithoutPlayingDataRatesZero) {
   TStaffRecord &person = World.AddStaff();
-  CalculateScoutRatings(person);
-  EXPECT_EQ(GetScoutRating(person), 0.0);
-  EXPECT_EQ(RateClass(person, TScoutClass::Defender), 0.0);
+  EXPECT_EQ(Ratings.GetScoutRating(person), 0.0);
+  EXPECT_EQ(TRatingScheme().RateClasses(person), std::vector<double>(7, 0.0));
 }
 
 } // namespace

@@ -1,0 +1,134 @@
+#include "commands.h"
+
+#include <array>
+
+#include "help_text.h"
+
+namespace talvoran::cli {
+
+namespace {
+
+std::string InfoHelp() {
+  return "Loads the saved game and prints whether it is compressed, its current\n"
+         "date and the number of records of each kind.\n"
+         "  --json         one JSON object instead of \"Key: value\" lines\n";
+}
+
+std::string SearchHelp() {
+  return "Lists every person with playing data who meets all the criteria given. A\n"
+         "criterion left out, or given its default, is not applied.\n"
+         "\n"
+         "Presets (JSON, keys are these flags without \"--\"):\n"
+         "  --preset FILE        the preset's criteria; flags after it win\n"
+         "  --save-preset FILE   writes the criteria in effect, then searches\n"
+         "\n" +
+         SearchCriteriaHelp() + "\n" + ListOptionsHelp();
+}
+
+std::string TeamHelp() {
+  return "Lists the squad of one club in slot order.\n"
+         "  --club SHORTNAME  the first club with that short name\n"
+         "  --club-index N    the club at that index of the saved game (from 0)\n"
+         "\n" +
+         ListOptionsHelp();
+}
+
+std::string PlayerHelp() {
+  return "Prints every text of the player details window for the person at\n"
+         "index N of the saved game's staff (from 0).\n"
+         "  --staff-index N  the person\n"
+         "  --json           one JSON object: \"Title\" (the window's caption), then\n"
+         "                   each text under a key named after its field (\"Caption\",\n"
+         "                   \"Born\", \"Position\", \"Acceleration\",\n"
+         "                   \"ScoutRatingGoalkeeper\", \"ContractInformation\"...),\n"
+         "                   in window order; these keys are stable\n"
+         "  --explain        also take every class rating of the profile apart: its\n"
+         "                   inputs with their values, weights and points (with\n"
+         "                   --json under the key \"explain\", one object per class)\n" +
+         ProfileOptionHelp() +
+         "With --profile the Hidden page's ratings are the profile's: its first seven\n"
+         "classes under their own names, the heading naming the profile. The JSON\n"
+         "then has \"ratings\": {\"profile\": NAME, \"classes\": [{\"name\", \"code\",\n"
+         "\"plays\", \"rating\", \"text\"}...]}, every class in profile order; the seven\n"
+         "\"ScoutRating...\" keys hold the profile's ratings of the classes they are\n"
+         "named after when its classes are the built-in seven, else they are empty.\n";
+}
+
+std::string CompareHelp() {
+  return "Shows 2 to 6 players side by side: one line per item (identity, age, club,\n"
+         "nation, position, every attribute, the class ratings, value, wage and\n"
+         "contract expiry), one column per player. The best value of each attribute\n"
+         "and rating is marked with \"*\" (the lowest for Injury Proneness and\n"
+         "Dirtiness); all tied players are marked.\n"
+         "  --staff-index N  a person with playing data (index from 0); give it 2 to\n"
+         "                   6 times, in the column order wanted\n"
+         "  --json           {\"players\": [P1, P2, ...], \"best\": {\"Passing\": [0, 2],\n"
+         "                   ...}}: each Pn is the object \"player --json\" prints,\n"
+         "                   \"best\" lists per item the 0-based positions of the best\n" +
+         ProfileOptionHelp();
+}
+
+std::string ProfileHelp() {
+  return "Prints the built-in rating profile (the position classes, who plays them\n"
+         "and the weight of each attribute) as JSON, to start a profile of one's own\n"
+         "from; --profile FILE on search, team, player, compare and progress rates\n"
+         "with such a file.\n"
+         "  --out PATH     write to PATH (replaced only once complete) instead of stdout\n";
+}
+
+std::string ProgressHelp() {
+  return "Lists every player's development between two saved games of one career:\n"
+         "OLD the earlier, NEW the later. A person is the same player in both when his\n"
+         "ID belongs to him alone in each save, his birth date is the same and he has\n"
+         "playing data in both.\n"
+         "\n"
+         "Criteria: every criterion of \"talvoran-cli search\" (see its --help), applied\n"
+         "to the persons of NEW; only those found in both saves are listed.\n"
+         "  --min-ability-gain N  keep players whose ability rose by at least N (N may\n"
+         "                   be negative: -5 keeps everyone who lost at most 5)\n"
+         "Output options:\n"
+         "  --sort KEY[:asc|:desc]  KEY one of ability-gain (the default), potential-gain,\n"
+         "                   value-gain, rating-gain (largest gain first unless :asc),\n"
+         "                   name (A to Z unless :desc), age (youngest first unless :desc);\n"
+         "                   players with equal keys keep NEW's order\n"
+         "  --format table|csv|json  default table (the counts, then one line per player);\n"
+         "                   csv has the table's columns, the ID first and the changed\n"
+         "                   attributes last; json has the raw numbers, each as\n"
+         "                   [old, new], and the changed attributes by record field name\n"
+         "  --out PATH       write to PATH (replaced only once complete) instead of stdout\n"
+         "Other options:\n" +
+         ProfileOptionHelp() + "                 (both saves are rated with it)\n";
+}
+
+constexpr std::array CommandTable = {
+    TCommand{"info", "info SAVE [--json]", "counts and current date", InfoHelp, true, RunInfo},
+    TCommand{"search", "search SAVE [criteria] [output options]", "search for players", SearchHelp,
+             true, RunSearch},
+    TCommand{"team", "team SAVE (--club SHORTNAME | --club-index N) [output options]",
+             "the squad of one club", TeamHelp, true, RunTeam},
+    TCommand{"player", "player SAVE --staff-index N [--json] [--explain] [--profile FILE]",
+             "the details of one person", PlayerHelp, true, RunPlayer},
+    TCommand{"compare",
+             "compare SAVE --staff-index A --staff-index B [... up to 6] [--json] "
+             "[--profile FILE]",
+             "2 to 6 players side by side", CompareHelp, true, RunCompare},
+    TCommand{"profile", "profile [--out PATH]", "the built-in rating profile", ProfileHelp, false,
+             RunProfile},
+    TCommand{"progress", "progress OLD NEW [criteria] [options]", "development between two saves",
+             ProgressHelp, true, RunProgress},
+};
+
+} // namespace
+
+std::span<const TCommand> Commands() {
+  return CommandTable;
+}
+
+const TCommand *FindCommand(std::string_view name) {
+  for (const TCommand &command : CommandTable)
+    if (command.Name == name)
+      return &command;
+  return nullptr;
+}
+
+} // namespace talvoran::cli
