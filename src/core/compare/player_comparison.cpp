@@ -126,12 +126,13 @@ std::vector<std::string> DistinctNames(std::span<const TStaffRecord *const> peop
       text += (e == 0 ? " (" : ", ") + extras[p][e];
     return extras[p].empty() ? text : text + ")";
   };
+  // By another person: one compared twice is no twin of himself.
   const auto shared = [&](std::size_t p) {
     const std::string own = label(p);
-    std::size_t same = 0;
     for (std::size_t q = 0; q < count; ++q)
-      same += label(q) == own ? 1 : 0;
-    return same > 1;
+      if (people[q] != people[p] && label(q) == own)
+        return true;
+    return false;
   };
   // Each step adds to the players still shared once the step before is in.
   const auto tellApart = [&](const auto &extra) {

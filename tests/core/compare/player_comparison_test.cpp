@@ -170,7 +170,8 @@ TEST(PlayerComparisonNames, NicknameTwinsGetTheirFullNameThenTheirClub) {
   w[2].Person.Club = nullptr;
   const std::vector<const TStaffRecord *> persons{&w[0].Person, &w[1].Person, &w[2].Person,
                                                   &w[3].Person};
-  const TPlayerComparison comparison = ComparePlayers(persons, w[0].Now, {}, w[0].Format);
+  const TPlayerComparison comparison =
+      ComparePlayers(persons, w[0].Now, TRatingScheme(), w[0].Format);
   EXPECT_EQ(comparison.Rows.front().Key, "Name");
   EXPECT_EQ(comparison.Rows.front().Texts,
             (std::vector<std::string>{"Smithy (Adam Smith, Kelford Rovers Football Club)",
