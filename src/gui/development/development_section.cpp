@@ -25,6 +25,10 @@ QString CaptionOf(const TAttributeChange &change) {
     std::string_view caption = AttributeCriteria[change.Attribute].Caption;
     if (caption.ends_with(':'))
       caption.remove_suffix(1);
+    // The details window keeps the record's spelling as its label; this
+    // section is read as a sentence.
+    if (caption == "Loyality")
+      return QStringLiteral("Loyalty");
     return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
   }
   return change.FieldName() == "LeftFoot" ? QStringLiteral("Left Foot")
