@@ -39,7 +39,7 @@ std::string ExplainText(const TRatingScheme &scheme, const TStaffRecord &person,
   const std::array<std::string_view, 4> captions = {"Attribute", "Value", "Weight", "Points"};
   table.Measure(captions);
   for (const TInputInfo &input : InputTable)
-    table.Widen(0, input.Name.size());
+    table.Widen(0, InputWords(input.Input).size());
   std::string text = "Rating profile: " + scheme.Profile().Name + "\n";
   for (const TClassExplanation &explanation : ExplainClasses(scheme, person)) {
     const TRatingClass &cls = scheme.Profile().Classes[static_cast<std::size_t>(explanation.Class)];
@@ -50,8 +50,8 @@ std::string ExplainText(const TRatingScheme &scheme, const TStaffRecord &person,
     text += table.Line(captions);
     for (const TExplanationTerm &term : explanation.Terms)
       text += table.Line(std::array<std::string, 4>{
-          std::string(Info(term.Input).Name), std::to_string(term.Value),
-          std::to_string(term.Weight), FormatRating(term.Points, format)});
+          InputWords(term.Input), std::to_string(term.Value), std::to_string(term.Weight),
+          FormatRating(term.Points, format)});
   }
   return text;
 }

@@ -44,7 +44,10 @@ constexpr std::string_view OutputText =
     "                  contains TEXT (a-z and A-Z alike, accents exact), as the\n"
     "                  desktop program's quick filter (Ctrl+F); applied before\n"
     "                  sorting and output, so a scout list or text table holds\n"
-    "                  only those persons\n";
+    "                  only those persons\n"
+    "  --short-money   Value and Wage in short form: the pound sign and 1.65M,\n"
+    "                  12.5K or 500 (texts, also in csv, txt and json), as the\n"
+    "                  desktop program's Preferences offer\n";
 
 // Appends items after text, separated by sep, broken into lines of at most
 // 78 characters that start with four blanks.

@@ -83,6 +83,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
   });
   line.AddPath("out", [&options](const std::filesystem::path &path) { options.Out = path; });
   line.AddFlag("interested", [&options] { options.Interested = true; });
+  line.AddFlag("short-money", [&options] { options.ShortMoney = true; });
   line.AddValue("filter",
                 [&options](std::string_view value) { options.Filter = Utf8ToWindows1252(value); });
 }

@@ -35,12 +35,14 @@ struct TOutputOptions {
   // --filter: only the persons whose "Name", "Club", "Nation" or "Position"
   // contains this text (windows-1252), as the desktop program's quick filter.
   std::optional<std::string> Filter;
+  // --short-money: Value and Wage as "£1.65M" (texts) instead of numbers.
+  bool ShortMoney = false;
 };
 
-// Registers --columns, --sort, --format, --out, --encoding, --interested and
-// --filter. Column captions are matched exactly (after conversion to
-// windows-1252); an unknown caption, format or encoding is a TUsageError at
-// parse time.
+// Registers --columns, --sort, --format, --out, --encoding, --interested,
+// --filter and --short-money. Column captions are matched exactly (after
+// conversion to windows-1252); an unknown caption, format or encoding is a
+// TUsageError at parse time.
 void AddOutputFlags(TCommandLine &line, TOutputOptions &options);
 // The rules between the flags, once all are parsed: a workbook needs --out,
 // --encoding goes with --format csv only. Throws TUsageError.

@@ -43,7 +43,9 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
   const TRatingStore ratings(database, profile.Profile());
-  TListContents contents(ratings, context.Format);
+  TNumberFormat format = context.Format;
+  format.ShortMoney = output.ShortMoney;
+  TListContents contents(ratings, format);
   SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);

@@ -56,7 +56,9 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
   const TRatingStore ratings(database, profile.Profile());
-  TListContents contents(ratings, context.Format);
+  TNumberFormat format = context.Format;
+  format.ShortMoney = output.ShortMoney;
+  TListContents contents(ratings, format);
   contents.AddSquad(club);
   output.Title = club.ShortName.View();
 

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"EmptyNumber", {"search", "SAVE", "--max-wage="}},
         TUsageCase{"BeyondInt32", {"search", "SAVE", "--min-value", "9999999999"}},
         TUsageCase{"AbilityAbove200", {"search", "SAVE", "--min-ability", "201"}},
+        TUsageCase{"AgeAbove255", {"search", "SAVE", "--max-age", "256"}},
         TUsageCase{"ScoutRatingAbove100", {"search", "SAVE", "--max-scout-rating", "101"}},
         TUsageCase{"NegativeReputation", {"search", "SAVE", "--min-home-reputation", "-1"}},
         TUsageCase{"ClubReputationAbove10000",

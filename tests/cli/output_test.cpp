@@ -88,6 +88,22 @@ TEST_F(ListOutput, JsonWritesEachRowOnALineOfItsOwn) {
                             row(Lars, "14") + "\n]\n");
 }
 
+// Money in short form, still sorted by the amounts; plain without the flag.
+TEST_F(ListOutput, ShortMoneyWritesValueInShortForm) {
+  const auto values = [this](std::vector<std::string> flags) {
+    std::vector<std::string> args = {"search", Save,    "--columns", "Name,Value",
+                                     "--sort", "Value", "--format",  "json"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    const TProcessResult result = RunCli(args);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    return JsonValues(result.Out, "Value");
+  };
+  EXPECT_EQ(
+      values({"--short-money"}),
+      (std::vector<std::string>{"\u00A31.5M", "\u00A3900K", "\u00A320K", "\u00A35K", "\u00A31K"}));
+  EXPECT_EQ(values({}), (std::vector<std::string>{"1500000", "900000", "20000", "5000", "1000"}));
+}
+
 TEST_F(ListOutput, TableAlignsCharactersNotBytes) {
   const TProcessResult result = RunCli({"search", Save, "--columns", "Name,Age", "--sort", "Age"});
   EXPECT_EQ(result.Status, 0);

@@ -224,7 +224,9 @@ TEST_F(ProfileOption, ExplainTextShowsEachClassAndItsTerms) {
   EXPECT_NE(text.find("Rating profile: Ability\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nProspect (P): 75.00 %\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nNow (N): 63.75 % (does not play it)\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("  CurrentAbility      120       3   45.00\n"), std::string::npos) << text;
+  // The attribute in words, in a column as wide as the longest words
+  // ("Important Matches", "Potential Ability").
+  EXPECT_NE(text.find("  Ability              120       3   45.00\n"), std::string::npos) << text;
 }
 
 struct TBadProfile {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +138,9 @@ private slots:
     QCOMPARE(Main().ListView()->selectionModel()->selectedRows().size(), rows);
     QAction *compare = Main().Commands().Compare->Action();
     QCOMPARE(compare->isEnabled(), enabled);
+    // Disabled, it says what it needs.
+    QCOMPARE(compare->toolTip(), enabled ? QString("Compare the selected players side by side")
+                                         : QString("Select 2 to 6 players to compare them"));
     QCOMPARE(compare->shortcut(), QKeySequence("Ctrl+M"));
     // The same action in the Search menu, the tool bar and the rows' menu.
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
@@ -241,6 +245,25 @@ private slots:
     QCOMPARE(window.Chart()->ClassNames().size(), 7);
   }
 
+  // Two players known by one nickname are told apart by their full names in
+  // the headers (their tooltips hold the whole text) and in the legend.
+  void nicknameTwinsAreToldApart() {
+    TDatabaseTestAccess access(TGameSessionTestAccess::Database(Main().Session()));
+    const TNameRecord &kiko = access.AddCommonName(TDatabaseTestAccess::Name("Kiko"));
+    for (const int p : {0, 2})
+      const_cast<TStaffRecord *>(Players[static_cast<std::size_t>(p)])->CommonName = &kiko;
+    for (const int row : {0, 1, 2})
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    const QStringList expected{"Kiko (Player A)", "Player B", "Kiko (Player C)"};
+    const auto &series = window.Chart()->Series();
+    QCOMPARE(series.size(), std::size_t(3));
+    for (int p = 0; p < 3; ++p) {
+      QCOMPARE(window.Table()->headerItem()->toolTip(p + 1).section('\n', 0, 0), expected[p]);
+      QCOMPARE(series[static_cast<std::size_t>(p)].Name, expected[p]);
+    }
+  }
+
   void headerDoubleClickOpensThatPlayersDetails() {
     Select(2);
     Select(5);
@@ -286,6 +309,32 @@ private slots:
     }
     TCompareWindow again(&Main(), &settings);
     QCOMPARE(again.size(), QSize(700, 450));
+  }
+
+  // A stored size larger than the screen (a monitor since removed, a damaged
+  // value) opens no larger than nine tenths of the screen's available area;
+  // the setting keeps its value until the window is resized.
+  void aSizeLargerThanTheScreenFitsOnIt() {
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("compare.ini"), QSettings::IniFormat);
+    settings.setValue("Compare/Size", QSize(640, 99999999));
+    const QRect area = Main().screen()->availableGeometry();
+    {
+      TCompareWindow window(&Main(), &settings);
+      QCOMPARE(window.size(), QSize(640, qRound(area.height() * 0.9)));
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
+                         TCompareWindow::TShowMode::NonBlocking);
+      window.close();
+    }
+    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(640, 99999999));
+    {
+      TCompareWindow window(&Main(), &settings);
+      window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
+                         TCompareWindow::TShowMode::NonBlocking);
+      window.resize(600, 300);
+      window.close();
+    }
+    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(600, 300));
   }
 
 private:

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
@@ -21,6 +23,7 @@
 #include "app/app_windows.h"
 #include "app/game_session.h"
 #include "app/open_command.h"
+#include "app/status_bar.h"
 #include "details/player_window.h"
 #include "development/development_section.h"
 #include "development/earlier_save_command.h"
@@ -168,13 +171,25 @@ private slots:
     file.write("not a saved game");
     file.close();
     const QString newer = WriteSave(Folder, "2003.sav", CareerWorldLater(2003));
-    for (const QString &path : {garbage, newer, Later}) {
+    // A file that does not load is an open error; one that loads but is not
+    // earlier is told as such, with both dates.
+    const QString notEarlier = "This saved game cannot be compared with the open one.\n\n"
+                               "Its date %1 is not earlier than the open game's 30.6.2002.\n\n"
+                               "Choose a saved game of the same career from before 30.6.2002.";
+    const std::pair<QString, QString> refusals[] = {
+        {"Open Error", "An error occurred while trying to open the file!\n\nLoading Blocks: "},
+        {"Compare With Earlier Save", notEarlier.arg("30.6.2003")},
+        {"Compare With Earlier Save", notEarlier.arg("30.6.2002")}};
+    const QString paths[] = {garbage, newer, Later};
+    for (int i = 0; i < 3; ++i) {
       Main().DialogService().ClearRequests();
-      Main().Commands().EarlierSave->LoadFile(path);
+      Main().Commands().EarlierSave->LoadFile(paths[i]);
       const auto &asked = Main().DialogService().Requests();
       QCOMPARE(asked.size(), std::size_t(1));
-      QCOMPARE(asked[0].Caption, QString("Open Error"));
-      QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!"));
+      QCOMPARE(asked[0].Caption, refusals[i].first);
+      QVERIFY2(asked[0].Text.startsWith(refusals[i].second), qPrintable(asked[0].Text));
+      QVERIFY(i > 0 || asked[0].Text.size() > refusals[i].second.size()); // and why
+      QVERIFY(!Main().StatusBar()->GaugeShown());
       QVERIFY(!Main().Session().EarlierSave().Loaded());
       QCOMPARE(Main().PlayerModel().columnCount(), ColumnCount);
       QCOMPARE(Main().PlayerModel().rowCount(), 6);
@@ -245,19 +260,28 @@ private slots:
     Main().Commands().EarlierSave->LoadFile(Earlier);
     window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking); // Adler, +20
     const QStringList adler = window.DevelopmentSection()->Texts();
-    QCOMPARE(adler.first(), QString("Since 30.6.2001:"));
-    QVERIFY(adler.size() > 1);
-    for (const QString &change : adler.mid(1))
+    QCOMPARE(adler.mid(0, 2), QStringList({"Since 30.6.2001:", "Ability 90 \u2192 110 \u25B2"}));
+    for (const QString &change : adler.mid(2))
       QVERIFY2(QRegularExpression("^[A-Za-z ]+ \\d+ \u2192 \\d+ \u25B2$").match(change).hasMatch(),
                qPrintable(change));
     window.close();
-    window.ShowPlayer(staff.Items(2), TPlayerWindow::TShowMode::NonBlocking); // Corr
-    QCOMPARE(window.DevelopmentSection()->Texts(),
-             QStringList({"Since 30.6.2001:", "Acceleration 15 \u2192 12 \u25BC"}));
+    // Corr, -2, his value down from 150,000 to 140,000 and his acceleration
+    // from 15 to 12: ability, then value, then the attributes (the value in
+    // the locale's grouping).
+    window.ShowPlayer(staff.Items(2), TPlayerWindow::TShowMode::NonBlocking);
+    const QStringList corr = window.DevelopmentSection()->Texts();
+    QCOMPARE(corr.size(), 4);
+    QCOMPARE(corr.at(0), QString("Since 30.6.2001:"));
+    QCOMPARE(corr.at(1), QString("Ability 150 \u2192 148 \u25BC"));
+    QVERIFY2(QRegularExpression("^Value \u00a3150\\D?000 \u2192 \u00a3140\\D?000 \u25BC$")
+                 .match(corr.at(2))
+                 .hasMatch(),
+             qPrintable(corr.at(2)));
+    QCOMPARE(corr.at(3), QString("Acceleration 15 \u2192 12 \u25BC"));
     window.close();
     window.ShowPlayer(staff.Items(4), TPlayerWindow::TShowMode::NonBlocking); // Falk
     QCOMPARE(window.DevelopmentSection()->Texts(),
-             QStringList{"Since 30.6.2001: no attribute changed."});
+             QStringList{"Since 30.6.2001: nothing changed."});
     window.close();
     window.ShowPlayer(staff.Items(3), TPlayerWindow::TShowMode::NonBlocking); // Dane
     QCOMPARE(window.DevelopmentSection()->Texts(),
@@ -265,16 +289,94 @@ private slots:
     window.close();
   }
 
+  // A club change is told by the clubs' names, without a rise or a fall.
+  void detailsShowAClubChange() {
+    sample::TWorld moved = CareerWorldLater();
+    moved.Staffs[4].Club = moved.Staffs[0].Club; // Falk, from Brimley to Varnholm
+    Main().Commands().Open->OpenFile(WriteSave(Folder, "moved.sav", moved));
+    Main().Commands().EarlierSave->LoadFile(Earlier);
+    TPlayerWindow &window = *Windows->Dialogs().Player;
+    window.ShowPlayer(Main().Session().Database().Staffs().Items(4),
+                      TPlayerWindow::TShowMode::NonBlocking);
+    QCOMPARE(window.DevelopmentSection()->Texts(),
+             QStringList({"Since 30.6.2001:", "Club Brimley Rovers \u2192 Varnholm Athletic"}));
+    window.close();
+  }
+
+  // What the list is measured by, when it is not the default, stands in the
+  // status bar beside the date, and a double click there opens the dialog
+  // that changes it; the open game's file names the window.
+  void statusBarShowsTheProfileAndTheEarlierSave() {
+    QVERIFY(OfferAbilityProfile());
+    TStatusBar &bar = *Main().StatusBar();
+    auto *profile = bar.findChild<QLabel *>("FstbStatusProfile");
+    auto *since = bar.findChild<QLabel *>("FstbStatusEarlierSave");
+    QVERIFY(profile && since);
+    Main().Commands().Open->OpenFile(Later);
+    QCOMPARE(Main().windowTitle(), QString("2002.sav \u2014 Talvoran"));
+    QVERIFY(profile->isHidden());
+    QVERIFY(since->isHidden());
+
+    TRatingProfilesCommand &profiles = *Main().Commands().RatingProfiles;
+    profiles.UseRatingProfile(profiles.Library().FindFile("Ability.json"));
+    Main().Commands().EarlierSave->LoadFile(Earlier);
+    QCOMPARE(bar.InfoPanelText(TStatusBar::ProfilePanel), QString("Profile: Ability"));
+    QCOMPARE(bar.InfoPanelText(TStatusBar::EarlierSavePanel),
+             QString("Since 30.6.2001 (2001.sav)"));
+    QVERIFY(profile->isVisible());
+    QVERIFY(since->isVisible());
+    // Side by side, whole, inside the bar: the result panel gives way.
+    bar.layout()->activate();
+    const QRect result = bar.findChild<QWidget *>("FstbStatusPanel1Stack")->geometry();
+    const QRect date = bar.findChild<QLabel *>("FstbStatusPanel2")->geometry();
+    QVERIFY(result.right() < date.left());
+    QVERIFY(date.right() < profile->geometry().left());
+    QVERIFY(profile->geometry().right() < since->geometry().left());
+    QVERIFY(since->geometry().right() < bar.width());
+    for (const QLabel *panel : {profile, since})
+      QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance(panel->text()));
+
+    Main().DialogService().QueuePath({});
+    QTest::mouseDClick(since, Qt::LeftButton);
+    QCOMPARE(Main().DialogService().Requests().back().Caption,
+             QString("Compare With an Earlier Save"));
+    QString shown;
+    OnNextModal([&shown](QDialog &dialog) {
+      shown = dialog.objectName();
+      dialog.reject();
+    });
+    QTest::mouseDClick(profile, Qt::LeftButton);
+    QCOMPARE(shown, QString("FfrmRatingProfiles"));
+
+    // Back to the defaults: nothing to point out.
+    Main().Commands().EarlierSave->ForgetEarlierSave();
+    profiles.UseRatingProfile(0);
+    QVERIFY(profile->isHidden());
+    QVERIFY(since->isHidden());
+  }
+
+  // Loading an earlier save brings its columns into view, however far to
+  // the right they were added.
+  void theNewColumnsAreScrolledIntoView() {
+    TPlayerListView &list = *Main().ListView();
+    list.ShowColumns(0, ColumnCount);
+    Main().Commands().Open->OpenFile(Later);
+    FillList();
+    QHeaderView &header = *list.header();
+    QCOMPARE(header.offset(), 0);
+    Main().Commands().EarlierSave->LoadFile(Earlier);
+    const int room = list.viewport()->width();
+    for (int column = ColumnCount; column < ColumnCount + 4; ++column) {
+      const int left = header.sectionViewportPosition(column);
+      QVERIFY2(left >= 0 && left + header.sectionSize(column) <= room,
+               qPrintable(QString("column %1 at %2 of %3").arg(column).arg(left).arg(room)));
+    }
+  }
+
   // A profile of the user's rates both saves, whether it is chosen while
   // comparing or before: Adler 45 -> 55, Berg 60 -> 62.5, Corr 75 -> 74.
   void theRatingGainFollowsTheChosenProfile() {
-    const QString profiles = Folder.filePath("profiles");
-    QVERIFY(QDir().mkpath(profiles));
-    QFile file(profiles + "/Ability.json");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(AbilityProfile);
-    file.close();
-    Main().Commands().RatingProfiles->SetFolder(profiles);
+    QVERIFY(OfferAbilityProfile());
     Main().Commands().Open->OpenFile(Later);
     FillList();
     const auto gains = [this] {
@@ -340,6 +442,17 @@ private slots:
 
 private:
   TMainWindow &Main() { return Windows->Main(); }
+  // The profiles command lists the "Ability" profile beside the built-in one.
+  bool OfferAbilityProfile() {
+    const QString profiles = Folder.filePath("profiles");
+    QFile file(profiles + "/Ability.json");
+    if (!QDir().mkpath(profiles) || !file.open(QIODevice::WriteOnly))
+      return false;
+    file.write(AbilityProfile);
+    file.close();
+    Main().Commands().RatingProfiles->SetFolder(profiles);
+    return true;
+  }
   void FillList() {
     Main().Session().ReplaceResults([this](TListContents &list) {
       for (const TStaffRecord &person : Main().Session().Database().Staffs())

@@ -278,6 +278,24 @@ private slots:
     QCOMPARE(question.contains(saved), exists);
   }
 
+  // The question about unsaved changes answers to Alt+S and Alt+D; Save is
+  // the default, Escape cancels.
+  void unsavedChangesHaveAccelerators() {
+    QStringList texts;
+    OnNextModal([&texts](QDialog &dialog) {
+      auto *box = qobject_cast<QMessageBox *>(&dialog);
+      QVERIFY(box);
+      for (const auto button : {QMessageBox::Save, QMessageBox::Discard})
+        texts << box->button(button)->text();
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+      QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+    });
+    TDialogService service;
+    QCOMPARE(service.AskToSave(nullptr, "Rating Profiles", "Save the changes?"),
+             QMessageBox::Discard);
+    QCOMPARE(texts, QStringList({"&Save", "&Discard"}));
+  }
+
 private:
   std::unique_ptr<QTemporaryDir> Folder;
 };

@@ -91,7 +91,8 @@ private slots:
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->statusTip(), hint);
-    if (!hint.isEmpty())
+    // A disabled Compare says what it needs instead (test_compare_window).
+    if (!hint.isEmpty() && name != "FactCompare")
       QCOMPARE(action->toolTip(), hint);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
     QCOMPARE(action->isEnabled(), enabled);

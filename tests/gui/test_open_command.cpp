@@ -107,6 +107,7 @@ private slots:
     QVERIFY(!bar.GaugeShown());
     QVERIFY(bar.findChild<QLabel *>("FstbStatusPanel1")->alignment() & Qt::AlignLeft);
     QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString("30.6.2001")); // day 180 of 2001
+    QCOMPARE(Main().windowTitle(), QString("Season One.sav \u2014 Talvoran"));
     QVERIFY(Main().Commands().Open->Action()->isEnabled());
     QVERIFY(Main().Commands().PlayerSearch->Action()->isEnabled());
     QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
@@ -177,9 +178,10 @@ private slots:
     QCOMPARE(asked.size(), std::size_t(1));
     QCOMPARE(asked[0].Kind, TDialogService::TKind::Message);
     QCOMPARE(asked[0].Caption, QString("Open Error"));
-    QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!"));
+    // The fixed first line, then why, where it is read.
+    QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!\n\n"
+                                    "Loading Clubs: block \"club.dat\" not found"));
     QCOMPARE(asked[0].Icon, QMessageBox::Critical);
-    QVERIFY2(asked[0].DetailedText.contains("club.dat"), qPrintable(asked[0].DetailedText));
 
     QVERIFY(Main().Session().Database().Loaded());
     QCOMPARE(Main().Session().Database().Clubs().Count(), 3);
@@ -188,6 +190,7 @@ private slots:
     QCOMPARE(bar.PanelText(TStatusBar::GamePanel), QString("good"));
     QCOMPARE(bar.PanelText(TStatusBar::ResultPanel), QString("5 Players Found."));
     QCOMPARE(bar.PanelText(TStatusBar::DatePanel), QString("30.6.2001"));
+    QCOMPARE(Main().windowTitle(), QString("good.sav \u2014 Talvoran"));
     QVERIFY(!bar.GaugeShown());
     QVERIFY(Main().Commands().PlayerSearch->Action()->isEnabled());
     QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());

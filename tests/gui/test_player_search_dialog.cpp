@@ -52,8 +52,8 @@ struct TSpinCase {
 // Every spin edit of the dialog with its range, default and criteria field.
 std::vector<TSpinCase> SpinCases() {
   std::vector<TSpinCase> cases{
-      {"FspeMinAge", INT_MIN, INT_MAX, 0, &TSearchCriteria::MinAge},
-      {"FspeMaxAge", INT_MIN, INT_MAX, 0, &TSearchCriteria::MaxAge},
+      {"FspeMinAge", 0, 255, 0, &TSearchCriteria::MinAge},
+      {"FspeMaxAge", 0, 255, 0, &TSearchCriteria::MaxAge},
       {"FspeAbilityMin", 0, 200, 0, &TSearchCriteria::AbilityMin},
       {"FspeAbilityMax", 0, 200, 200, &TSearchCriteria::AbilityMax},
       {"FspePotentialAbilityMin", 0, 200, 0, &TSearchCriteria::PotentialAbilityMin},
@@ -417,8 +417,8 @@ private slots:
     QTest::addRow("reputation") << "FspeWorldReputationMax" << 10001 << 10000;
     QTest::addRow("attribute above 20") << "FspeMinVision" << 21 << 20;
     QTest::addRow("attribute below 0") << "FspeMaxWorkRate" << -1 << 0;
-    QTest::addRow("negative age") << "FspeMinAge" << -5 << -5;
-    QTest::addRow("large age") << "FspeMaxAge" << 100000 << 100000;
+    QTest::addRow("negative age") << "FspeMinAge" << -5 << 0;
+    QTest::addRow("age beyond a byte") << "FspeMaxAge" << 99999999 << 255;
     QTest::addRow("negative release fee") << "FspeMinReleaseFee" << -1000000 << -1000000;
     QTest::addRow("largest value") << "FspeMaxValue" << INT_MAX << INT_MAX;
     QTest::addRow("smallest wage") << "FspeMinWage" << INT_MIN << INT_MIN;
@@ -440,13 +440,13 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("read");
-    QTest::addRow("negative age") << "FspeMinAge"
-                                  << "-12" << -12;
+    QTest::addRow("negative age, read as 0") << "FspeMinAge"
+                                             << "-12" << 0;
     QTest::addRow("negative wage") << "FspeMaxWage"
                                    << "-250" << -250;
     QTest::addRow("lone minus") << "FspeMaxValue"
                                 << "-" << 0;
-    QTest::addRow("empty unlimited") << "FspeMaxAge"
+    QTest::addRow("empty unlimited") << "FspeMaxWage"
                                      << "" << 0;
     QTest::addRow("empty ranged") << "FspeAbilityMax"
                                   << "" << 0;

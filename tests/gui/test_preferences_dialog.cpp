@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,8 +20,11 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "app/game_session.h"
+#include "app/open_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "results/columns.h"
 #include "settings/preferences_command.h"
@@ -269,6 +273,31 @@ private slots:
     expected.Shown[43] = false;
     expected.Shown[10] = true;
     QVERIFY(StateOf(Header()) == expected);
+  }
+
+  // Money in short form shows in the list at once: ClubWorld's values are a
+  // thousand times the ability, the wages ten times.
+  void shortMoneyShowsInTheListAtOnce() {
+    Start();
+    QTemporaryDir folder;
+    Main().Commands().Open->OpenFile(WriteSave(folder, "club.sav", ClubWorld()));
+    Main().Session().ReplaceResults([this](TListContents &list) {
+      list.Add(&Main().Session().Database().Staffs().Items(2)); // Corr, ability 150
+    });
+    const TPlayerListModel &model = Main().PlayerModel();
+    const auto cell = [&model](int column) { return model.index(0, column).data().toString(); };
+    QCOMPARE(cell(column::Value), QString("150000"));
+    const auto tick = [](QDialog &dialog) {
+      QVERIFY(!Find<QCheckBox>(dialog, "FcbShortMoney")->isChecked());
+      Find<QCheckBox>(dialog, "FcbShortMoney")->click();
+      QTest::mouseClick(Find<QPushButton>(dialog, "FbtnOK"), Qt::LeftButton);
+    };
+    OnNextModal(tick);
+    Main().Commands().Preferences->ShowPreferences();
+    QVERIFY(Main().UserSettings().ShortMoney());
+    QCOMPARE(cell(column::Value), QString::fromUtf8("£150K"));
+    QCOMPARE(cell(column::Wage), QString::fromUtf8("£1.5K"));
+    QCOMPARE(cell(column::Ability), QString("150"));
   }
 
   void cancelChangesNothing() {

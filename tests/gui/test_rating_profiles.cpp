@@ -237,6 +237,13 @@ private slots:
       QCOMPARE(weights->editTriggers(), QAbstractItemView::NoEditTriggers);
       QVERIFY(!dialog.findChild<QPushButton *>("FbtnDelete")->isEnabled());
       QCOMPARE(weights->columnCount(), 7);
+      // Rows in words, as the details window names the attributes.
+      const auto row = [weights](TRatingInput input) {
+        return weights->verticalHeaderItem(static_cast<int>(input))->text();
+      };
+      QCOMPARE(row(TRatingInput::CurrentAbility), QString("Ability"));
+      QCOMPARE(row(TRatingInput::ImportantMatches), QString("Important Matches"));
+      QCOMPARE(row(TRatingInput::Loyality), QString("Loyalty"));
 
       // New: a copy under a new name, in a file of its own.
       dialog.findChild<QPushButton *>("FbtnNew")->click();

@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/app_windows.h"
+#include "app/game_session.h"
 #include "common/design_metrics.h"
 #include "gui_test_main.h"
 #include "list/list_columns.h"
@@ -371,6 +373,89 @@ private slots:
     if (size.height() < 0)
       size.setHeight(DefaultSize().height());
     QCOMPARE(Main().geometry(), place == QPoint(-1, -1) ? Centred(size) : QRect(place, size));
+  }
+
+  // A stored place on no screen (a monitor since removed, a damaged value)
+  // opens on the primary screen, centred in its available area and no
+  // larger than nine tenths of it (the frame's room); the settings keep
+  // their values until the window moves.
+  void aWindowOnNoScreenComesOntoThePrimaryOne_data() {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QSize>("size"); // bounded by the available area below
+    const int lowest = std::numeric_limits<int>::min();
+    QTest::newRow("far above, very high") << QVariantMap{{"WindowLeft", 100},
+                                                         {"WindowTop", lowest},
+                                                         {"WindowWidth", 955},
+                                                         {"WindowHeight", 99999999}}
+                                          << QSize(955, 99999999);
+    QTest::newRow("far to the right") << QVariantMap{{"WindowLeft", 100000},
+                                                     {"WindowTop", 10},
+                                                     {"WindowWidth", 500},
+                                                     {"WindowHeight", 300}}
+                                      << QSize(500, 300);
+    QTest::newRow("only the bottom edge on the screen") << QVariantMap{{"WindowLeft", 0},
+                                                                       {"WindowTop", -290},
+                                                                       {"WindowWidth", 500},
+                                                                       {"WindowHeight", 300}}
+                                                        << QSize(500, 300);
+    QTest::newRow("centred, too large to be")
+        << QVariantMap{{"WindowWidth", 99999999}, {"WindowHeight", 99999999}}
+        << QSize(99999999, 99999999);
+  }
+  void aWindowOnNoScreenComesOntoThePrimaryOne() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(QSize, size);
+    TValues values;
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+      values[entry.key()] = entry.value();
+    Store(ProgramPath(), values);
+    Start();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect expected(QPoint(), size.boundedTo(area.size() * 0.9));
+    expected.moveCenter(area.center());
+    QCOMPARE(Main().geometry(), expected);
+
+    Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    Main().close();
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+      QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value(entry.key()).toInt(),
+               entry.value().toInt());
+
+    Windows.reset();
+    Start();
+    Main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+    Main().setGeometry(20, 30, 400, 200);
+    Main().close();
+    QSettings moved(ProgramPath(), QSettings::IniFormat);
+    QCOMPARE(QRect(moved.value("WindowLeft").toInt(), moved.value("WindowTop").toInt(),
+                   moved.value("WindowWidth").toInt(), moved.value("WindowHeight").toInt()),
+             QRect(20, 30, 400, 200));
+  }
+
+  // Money in short form is kept once the user turns it on, and only then:
+  // a user who never did keeps exactly the settings he had.
+  void shortMoneyIsStoredOnceTurnedOn() {
+    Start();
+    Main().show();
+    Main().close();
+    QVERIFY(!QSettings(ProgramPath(), QSettings::IniFormat).contains("ShortMoney"));
+    Windows.reset();
+    Start();
+    QVERIFY(!Main().Session().Results().NumberFormat().ShortMoney);
+    Main().UserSettings().SetShortMoney(true);
+    Main().show();
+    Main().close();
+    QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("ShortMoney").toInt(), 1);
+    Windows.reset();
+    Start();
+    QVERIFY(Main().UserSettings().ShortMoney());
+    QVERIFY(Main().Session().Results().NumberFormat().ShortMoney);
+    Main().UserSettings().SetShortMoney(false);
+    Main().show();
+    Main().close();
+    QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("ShortMoney").toInt(), 0);
   }
 
   // "Agility" (5): hidden by default at position 12.

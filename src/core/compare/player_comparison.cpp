@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "details/details_grid.h"
 #include "details/page_lines.h"
@@ -110,6 +113,49 @@ private:
   const TPlayerComparison &Comparison;
 };
 
+// What names the compared players in headers and legends: the display name,
+// and for players who share it (five "Kiko"s), what tells them apart in
+// brackets: the full name, then the club as well where that is shared too.
+std::vector<std::string> DistinctNames(std::span<const TStaffRecord *const> people) {
+  const std::size_t count = people.size();
+  std::vector<std::string> names(count);
+  std::vector<std::vector<std::string>> extras(count);
+  const auto label = [&](std::size_t p) {
+    std::string text = names[p];
+    for (std::size_t e = 0; e < extras[p].size(); ++e)
+      text += (e == 0 ? " (" : ", ") + extras[p][e];
+    return extras[p].empty() ? text : text + ")";
+  };
+  // By another person: one compared twice is no twin of himself.
+  const auto shared = [&](std::size_t p) {
+    const std::string own = label(p);
+    for (std::size_t q = 0; q < count; ++q)
+      if (people[q] != people[p] && label(q) == own)
+        return true;
+    return false;
+  };
+  // Each step adds to the players still shared once the step before is in.
+  const auto tellApart = [&](const auto &extra) {
+    std::vector<bool> twins(count);
+    for (std::size_t p = 0; p < count; ++p)
+      twins[p] = shared(p);
+    for (std::size_t p = 0; p < count; ++p)
+      if (twins[p])
+        if (std::string text = extra(*people[p]); !text.empty() && text != names[p])
+          extras[p].push_back(std::move(text));
+  };
+  for (std::size_t p = 0; p < count; ++p)
+    names[p] = DisplayName(*people[p]);
+  tellApart([](const TStaffRecord &person) { return FullName(person); });
+  tellApart([](const TStaffRecord &person) {
+    return person.Club ? std::string(person.Club->Name.View()) : std::string("no club");
+  });
+  std::vector<std::string> labels;
+  for (std::size_t p = 0; p < count; ++p)
+    labels.push_back(label(p));
+  return labels;
+}
+
 TComparisonGroup GroupOf(TDetailsPage page) {
   return page == TDetailsPage::Profile ? TComparisonGroup::Profile : TComparisonGroup::Hidden;
 }
@@ -151,8 +197,8 @@ TPlayerComparison ComparePlayers(std::span<const TStaffRecord *const> persons,
   auto &rows = comparison.Rows;
 
   using G = TComparisonGroup;
-  rows.push_back(build.Facts("Name", "Name", G::Profile,
-                             [&](std::size_t p) { return DisplayName(*people[p]); }));
+  const std::vector<std::string> names = DistinctNames(people);
+  rows.push_back(build.Facts("Name", "Name", G::Profile, [&](std::size_t p) { return names[p]; }));
   rows.push_back(
       build.Facts("Age", "Age", G::Profile, [&](std::size_t p) { return AgeText(details[p]); }));
   rows.push_back(build.Facts("Club", "Club", G::Profile, [&](std::size_t p) {

@@ -8,7 +8,9 @@
 // apart where a details text holds several items (the wage is the contract
 // page's "Wages" line), so the comparison and the details window never
 // disagree. Class ratings read like the details window's ("87.45 %"), from
-// the scheme given.
+// the scheme given. The "Name" row tells apart persons who share a display
+// name: "Kiko (Francisco Garcia)", and the club after the full name where
+// that is shared too ("Kiko (Francisco Garcia, Varnholm Athletic)").
 //
 // Rows holding a score (the attributes and the class ratings) say which
 // persons hold the best value: the highest, except InjuryProneness and

@@ -356,7 +356,7 @@ std::string ProfileToJson(const TRatingProfile &profile) {
     TOrdered weights = TOrdered::object();
     for (const TInputInfo &input : InputTable)
       if (cls.Weight(input.Input) != 0)
-        weights[std::string(input.Name)] = cls.Weight(input.Input);
+        weights[std::string(InputKey(input.Input))] = cls.Weight(input.Input);
     classes.push_back(TOrdered{{"name", cls.Name},
                                {"code", cls.Code},
                                {"plays", std::move(plays)},

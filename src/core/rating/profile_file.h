@@ -8,8 +8,9 @@
 //         "weights": { "Crossing": 15, "Dribbling": 20 } } ] }
 //
 // "sides" and "threshold" (default 15) may be left out, and so may every
-// weight of 0. Weight keys are the input names of rating_inputs.h, positions
-// and sides those of rating_profile.h.
+// weight of 0. Weight keys are the input names of rating_inputs.h (InputKey:
+// written "Loyalty", read as that or "Loyality"), positions and sides those
+// of rating_profile.h.
 //
 // Reading is strict: a file that is not JSON, has a key it should not have,
 // a key twice, a value of the wrong kind, or a profile ValidateProfile

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -185,8 +186,16 @@ constexpr const TInputInfo &Info(TRatingInput input) {
   return InputTable[static_cast<std::size_t>(input)];
 }
 
-// The input whose field name is name (exact spelling and case).
+// The input whose field name is name (exact spelling and case), or whose key
+// is name ("Loyalty").
 std::optional<TRatingInput> FindInput(std::string_view name);
+// The input's key in the profile files written now: its field name, except
+// that the misspelt Loyality is written "Loyalty" (files that say
+// "Loyality" are still read).
+std::string_view InputKey(TRatingInput input);
+// The words a person reads for the input, as the details window names the
+// attribute: "Ability", "Pace", "Creativity", "Important Matches", "Loyalty".
+std::string InputWords(TRatingInput input);
 
 // The value scaled to two-hundredths: 10 v, 10 (21 - v) or v.
 constexpr std::int32_t ScaledTwoHundredths(TInputScale scale, std::int32_t value) {

@@ -114,6 +114,13 @@ void TListContents::AppendCellText(int column, const TStaffRecord &person, std::
     if (contract)
       out += TransferStatusToStr(contract->TransferStatus);
     return;
+  case column::Value:
+  case column::Wage:
+    if (Format.ShortMoney) {
+      out += FormatShortMoney(column == column::Value ? person.Value : person.Wage, Format);
+      return;
+    }
+    break;
   default:
     break;
   }
@@ -137,6 +144,9 @@ std::optional<std::int32_t> TListContents::CellNumber(int column,
 
 TListContents::TNumberReader TListContents::NumberReader(int column) const {
   TNumberReader reader;
+  // Money in short form is text ("£1.65M"), written through AppendCellText.
+  if (Format.ShortMoney && (column == column::Value || column == column::Wage))
+    return reader;
   reader.Read = cells::NumberAccessor(column);
   reader.Today = &Database().CurrentDate();
   return reader;

@@ -80,7 +80,9 @@ public:
   std::optional<std::int32_t> CellNumber(int column, const TStaffRecord &person) const;
   // CellNumber of one column without the checks of a call, for a writer
   // that reads the column's cell of thousands of rows. Null (false) for a
-  // column that is not a number column; valid while the list's database is.
+  // column that is not a number column, and for Value and Wage while the
+  // format shows money in short form (their cells are texts then); valid
+  // while the list's database is.
   class TNumberReader {
   public:
     explicit operator bool() const { return Read != nullptr; }

@@ -38,7 +38,7 @@ std::vector<TCriteriaFlag> BuildFlags() {
   };
 
   flags.push_back({.Name = "name", .Kind = TCriteriaFlagKind::Text});
-  range("age", UnlimitedRange, &C::MinAge, &C::MaxAge);
+  range("age", AgeRange, &C::MinAge, &C::MaxAge);
   flags.push_back({.Name = "nation", .Kind = TCriteriaFlagKind::Nation, .NationField = &C::Nation});
   toggle("eu-national", &C::EUNational);
   flags.push_back({.Name = "based", .Kind = TCriteriaFlagKind::Nation, .NationField = &C::Based});

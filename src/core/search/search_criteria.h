@@ -26,9 +26,10 @@ struct TValueRange {
   std::int32_t Highest;
 };
 
-// Age, release fee, value and wage take any whole number.
+// Release fee, value and wage take any whole number, as the file may hold.
 inline constexpr TValueRange UnlimitedRange{std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max()};
+inline constexpr TValueRange AgeRange{0, 255};     // an age is a byte (GetAge)
 inline constexpr TValueRange AbilityRange{0, 200}; // ability and potential ability
 inline constexpr TValueRange ScoutRatingRange{0, 100};
 inline constexpr TValueRange ReputationRange{0, 10000}; // home, current, world, club

@@ -61,4 +61,32 @@ std::string FormatMoney(std::int64_t amount, const TNumberFormat &format) {
   return "\xA3" + FormatGrouped(amount, format);
 }
 
+std::string FormatShortMoney(std::int64_t amount, const TNumberFormat &format) {
+  // In 64 bits without the sign: the smallest int64 has no positive twin.
+  const std::uint64_t size =
+      amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  std::string text = amount < 0 ? "-\xA3" : "\xA3";
+  // Whole units of a hundredth of a million or a tenth of a thousand.
+  const auto scaled = [&text, &format](std::uint64_t units, int decimals, char suffix) {
+    const std::uint64_t factor = decimals == 2 ? 100 : 10;
+    text += std::to_string(units / factor);
+    std::string fraction = std::to_string(units % factor);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+      fraction.pop_back();
+    if (!fraction.empty())
+      text += format.DecimalSeparator + fraction;
+    text += suffix;
+  };
+  const std::uint64_t tenthsOfThousands = size / 100 + (size % 100 >= 50 ? 1 : 0);
+  if (size < 1000) {
+    text += std::to_string(size);
+  } else if (tenthsOfThousands < 10000) { // below 1,000.0K once rounded
+    scaled(tenthsOfThousands, 1, 'K');
+  } else {
+    scaled(size / 10000 + (size % 10000 >= 5000 ? 1 : 0), 2, 'M');
+  }
+  return text;
+}
+
 } // namespace talvoran

@@ -11,7 +11,14 @@ std::string_view CommonNameText(const TStaffRecord &person) {
 }
 
 std::string FullName(const TStaffRecord &person) {
-  return std::string(NameText(person.FirstName)) + " " + std::string(NameText(person.SecondName));
+  // One blank between the two parts, none beside a missing one.
+  const std::string_view first = NameText(person.FirstName);
+  const std::string_view second = NameText(person.SecondName);
+  std::string name(first);
+  if (!first.empty() && !second.empty())
+    name += ' ';
+  name += second;
+  return name;
 }
 
 std::string DisplayName(const TStaffRecord &person) {

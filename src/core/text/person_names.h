@@ -15,7 +15,8 @@ std::string_view NameText(const TNameRecord *name);
 // The common name when it has text; empty otherwise.
 std::string_view CommonNameText(const TStaffRecord &person);
 
-// "First Second": the details window's title.
+// "First Second": the details window's title; just the one part when the
+// other is missing or empty.
 std::string FullName(const TStaffRecord &person);
 // The common name, else the full name: the details window's caption panel.
 std::string DisplayName(const TStaffRecord &person);

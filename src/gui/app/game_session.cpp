@@ -53,7 +53,7 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
     if (RefusalOf(Earlier.Game(), Game).empty())
       Earlier.Measure(Store);
     else
-      Earlier.Forget();
+      DropEarlierSave();
   }
   emit GameOpened();
   emit ResultsChanged();
@@ -65,7 +65,7 @@ bool TGameSession::Open(const QString &path, const TLoadObserver &observer, std:
 void TGameSession::Close() {
   emit ResultsAboutToChange();
   const bool hadEarlier = Earlier.Loaded();
-  Earlier.Forget();
+  DropEarlierSave();
   List.Clear();
   Game.Release();
   File.clear();
@@ -84,17 +84,28 @@ void TGameSession::UseRatingProfile(TRatingProfile profile, QString file) {
   emit RatingsChanged();
 }
 
+void TGameSession::DropEarlierSave() {
+  Earlier.Forget();
+  EarlierFile.clear();
+}
+
 bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &observer,
-                                   std::string &reason) {
+                                   std::string &reason, bool *notEarlier) {
+  if (notEarlier)
+    *notEarlier = false;
   auto earlier = std::make_unique<TXelDatabase>();
   if (!earlier->Load(FileSystemPath(path), observer)) {
     reason = earlier->ErrorReason();
     return false;
   }
   reason = RefusalOf(*earlier, Game);
-  if (!reason.empty())
+  if (!reason.empty()) {
+    if (notEarlier)
+      *notEarlier = true;
     return false;
+  }
   Earlier.Take(std::move(earlier), Store);
+  EarlierFile = path;
   emit EarlierSaveChanged();
   return true;
 }
@@ -102,8 +113,17 @@ bool TGameSession::LoadEarlierSave(const QString &path, const TLoadObserver &obs
 void TGameSession::ForgetEarlierSave() {
   if (!Earlier.Loaded())
     return;
-  Earlier.Forget();
+  DropEarlierSave();
   emit EarlierSaveChanged();
+}
+
+void TGameSession::SetShortMoney(bool shortMoney) {
+  if (List.NumberFormat().ShortMoney == shortMoney)
+    return;
+  TNumberFormat format = List.NumberFormat();
+  format.ShortMoney = shortMoney;
+  List.SetNumberFormat(std::move(format));
+  emit TextsChanged();
 }
 
 void TGameSession::ReplaceResults(const std::function<void(TListContents &)> &fill) {

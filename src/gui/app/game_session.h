@@ -59,13 +59,20 @@ public:
 
   // The earlier save of the open game, once one is loaded.
   const TEarlierSave &EarlierSave() const { return Earlier; }
+  // The earlier save's file as it was loaded; empty while none is loaded.
+  const QString &EarlierSaveFile() const { return EarlierFile; }
   // Loads path as the earlier save (EarlierSaveChanged). False, with the
   // reason, when it does not load or its date is not earlier than the open
-  // game's; the earlier save loaded before then stays.
-  bool LoadEarlierSave(const QString &path, const TLoadObserver &observer, std::string &reason);
+  // game's (then *notEarlier is set, when given); the earlier save loaded
+  // before then stays.
+  bool LoadEarlierSave(const QString &path, const TLoadObserver &observer, std::string &reason,
+                       bool *notEarlier = nullptr);
   void ForgetEarlierSave();
 
   const TListContents &Results() const { return List; }
+  // Value and Wage as "£1.65M" in the results' texts, or plain (TextsChanged
+  // when it changes).
+  void SetShortMoney(bool shortMoney);
   // Replaces the results: ResultsAboutToChange, the list emptied, fill adds
   // the new ones, ResultsChanged.
   void ReplaceResults(const std::function<void(TListContents &)> &fill);
@@ -88,15 +95,21 @@ signals:
   // Drop every reference into the results: they are about to change.
   void ResultsAboutToChange();
   void ResultsChanged();
+  // The same results read otherwise (money in another form).
+  void TextsChanged();
 
 private:
   friend class TGameSessionTestAccess; // tests build small worlds in memory
+
+  // The earlier save goes, with its file name.
+  void DropEarlierSave();
 
   TXelDatabase Game;
   TRatingStore Store;
   TEarlierSave Earlier; // compares with Store (and Game): declared after both, so gone first
   TListContents List;
   QString File;
+  QString EarlierFile;
   QString ProfileFile;
 };
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QToolBar>
@@ -32,6 +33,7 @@
 #include "search/player_search_dialog.h"
 #include "settings/preferences_command.h"
 #include "settings/preferences_dialog.h"
+#include "settings/user_settings.h"
 #include "team/club_dialog.h"
 #include "team/team_search_command.h"
 #include "text/value_text.h"
@@ -110,6 +112,8 @@ void TMainWindow::CreateCommands() {
   c.EarlierSave = new TEarlierSaveCommand(Game, User, Dialogs, status, list, *this);
   c.Preferences =
       new TPreferencesCommand(User, *Parts.Windows.Preferences, Dialogs, *list.header(), *this);
+  connect(c.Preferences, &TPreferencesCommand::Applied, this,
+          [this] { Game.SetShortMoney(User.ShortMoney()); });
   c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
   c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
   c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
@@ -189,8 +193,10 @@ void TMainWindow::FollowSession() {
   connect(&Game, &TGameSession::OpenFailed, model, &TPlayerListModel::UpdateRowCount);
   connect(&Game, &TGameSession::ResultsChanged, model, &TPlayerListModel::UpdateRowCount);
   connect(&Game, &TGameSession::RatingsChanged, model, &TPlayerListModel::RatingsChanged);
+  connect(&Game, &TGameSession::TextsChanged, model, &TPlayerListModel::TextsChanged);
 
   connect(&Game, &TGameSession::GameOpened, this, [this] {
+    setWindowTitle(QFileInfo(Game.GameFile()).fileName() + " \u2014 Talvoran");
     TStatusBar &status = *Parts.StatusBar;
     status.SetPanelText(TStatusBar::GamePanel, Game.GameName());
     status.SetPanelText(TStatusBar::DatePanel,
@@ -199,9 +205,39 @@ void TMainWindow::FollowSession() {
     Parts.RecentMenu->Add(Game.GameFile());
   });
   connect(&Game, &TGameSession::GameClosed, this, [this] {
+    setWindowTitle(AboutCaption());
     Parts.StatusBar->SetPanelText(TStatusBar::GamePanel, {});
     Parts.StatusBar->SetPanelText(TStatusBar::DatePanel, {});
     Parts.ListView->SetEmptyHint("Open a saved game (Ctrl+O)");
+  });
+  FollowActiveState();
+}
+
+void TMainWindow::FollowActiveState() {
+  TStatusBar &status = *Parts.StatusBar;
+  const auto showProfile = [this] {
+    // The built-in profile is what every list is rated by unless the user
+    // chose otherwise: nothing to point out.
+    const QString name = Game.RatingProfileFile().isEmpty()
+                             ? QString()
+                             : "Profile: " + QString::fromStdString(Game.Ratings().Profile().Name);
+    Parts.StatusBar->SetInfoPanelText(TStatusBar::ProfilePanel, name);
+  };
+  const auto showEarlierSave = [this] {
+    QString since;
+    if (Game.EarlierSave().Loaded())
+      since = "Since " +
+              TAnsiCodec().ToQString(GameDateToStr(Game.EarlierSave().Game().CurrentDate())) +
+              " (" + QFileInfo(Game.EarlierSaveFile()).fileName() + ")";
+    Parts.StatusBar->SetInfoPanelText(TStatusBar::EarlierSavePanel, since);
+  };
+  connect(&Game, &TGameSession::RatingsChanged, this, showProfile);
+  connect(&Game, &TGameSession::EarlierSaveChanged, this, showEarlierSave);
+  connect(&status, &TStatusBar::InfoPanelActivated, this, [this](TStatusBar::TInfoPanel panel) {
+    if (panel == TStatusBar::ProfilePanel)
+      Parts.Commands.RatingProfiles->ShowRatingProfiles();
+    else if (Game.GameOpen())
+      Parts.Commands.EarlierSave->LoadEarlierSave();
   });
 }
 

@@ -5,8 +5,10 @@
 // commands, and puts the commands' actions into the menus, the tool bar and
 // the rows' pop-up menu. What a command does is the command's own (see its
 // header); the window keeps the list and the status bar's game and date
-// panels in step with the session, and handles About, Exit, a saved game
-// dropped on it and its settings (restored at creation, stored at close).
+// panels, the profile and earlier-save panels and its title (the open
+// game's file name) in step with the session, and handles About, Exit, a
+// saved game dropped on it and its settings (restored at creation, stored at
+// close; a stored place on no screen is not used, see window_placement.h).
 #pragma once
 
 #include <QMainWindow>
@@ -96,6 +98,9 @@ private:
   // The list, the game and date panels and the recent games follow the
   // session.
   void FollowSession();
+  // The status bar's profile and earlier-save panels, and what a double
+  // click on them opens.
+  void FollowActiveState();
   // Window placement, folders, the scout-list option, the column layout,
   // the recent games and the rating profile (window_settings.cpp).
   void RestoreSettings();
@@ -116,6 +121,12 @@ private:
     TRecentSavedGamesMenu *RecentMenu = nullptr;
     QToolBar *ToolBar = nullptr;
   } Parts;
+  // The stored bounds and where the window was put instead, when they would
+  // have stood on no screen (both invalid otherwise).
+  struct TPlacement {
+    QRect Stored;
+    QRect Placed;
+  } Placement;
 };
 
 } // namespace talvoran

@@ -51,9 +51,12 @@ void TOpenCommand::OpenFile(const QString &path) {
   Status.ShowPanelText();
   Status.SetPanelText(TStatusBar::GamePanel, Session.GameName());
   Status.SetPanelText(TStatusBar::ResultPanel, results);
+  Status.RepaintNow();
+  // The first line is the one this message always had; the reason follows
+  // in the main text, where it is read.
   Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Open Error",
-                      "An error occured while trying to open the file!",
-                      QString::fromStdString(reason));
+                      "An error occured while trying to open the file!\n\n" +
+                          QString::fromStdString(reason));
 }
 
 } // namespace talvoran

@@ -2,8 +2,9 @@
 // open dialog, which starts in the game folder, and loading it into the
 // session with each stage and its progress in the status bar. The game
 // folder becomes the chosen file's. A file that fails to load leaves the
-// game open before in place and says why in an error message; the status
-// bar then shows what it showed before.
+// game open before in place and says why in an error message (the reason in
+// its main text); the status bar shows what it showed before while the
+// message is up.
 //
 // A saved game named on the command line, dropped on the window or chosen
 // from the recent games opens the same way (OpenFile).

@@ -15,6 +15,9 @@ namespace talvoran {
 
 namespace {
 
+// The room between two panels, at the design's font.
+constexpr int InfoPanelSpacing = 4;
+
 QLabel *MakePanel(const QString &name, Qt::Alignment alignment, QWidget *parent) {
   auto *label = new QLabel(parent);
   label->setObjectName(name);
@@ -52,10 +55,24 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent) {
   Panels[DatePanel] = MakePanel("FstbStatusPanel2", Qt::AlignLeft, this);
   Panels[DatePanel]->setFixedWidth(DatePanelPixelWidth());
 
+  const char *infoNames[] = {"FstbStatusProfile", "FstbStatusEarlierSave"};
+  for (std::size_t i = 0; i < InfoPanels.size(); ++i) {
+    InfoPanels[i] = MakePanel(infoNames[i], Qt::AlignLeft, this);
+    InfoPanels[i]->setToolTip(i == ProfilePanel
+                                  ? "The rating profile the list is rated by (double-click to "
+                                    "choose another)"
+                                  : "The earlier save the development columns compare with "
+                                    "(double-click to choose another)");
+    InfoPanels[i]->installEventFilter(this);
+    InfoPanels[i]->hide();
+  }
+
   addWidget(Panels[GamePanel]);
   addWidget(ResultStack, 1);
   addWidget(Panels[DatePanel]);
-  addWidget(new QWidget(this)); // takes what the three panels leave
+  for (QLabel *panel : InfoPanels)
+    addWidget(panel);
+  addWidget(new QWidget(this)); // takes what the panels leave
 }
 
 int TStatusBar::GamePanelPixelWidth() const {
@@ -85,6 +102,23 @@ void TStatusBar::SetPanelText(TPanel panel, const QString &text) {
 
 QString TStatusBar::PanelText(TPanel panel) const {
   return Panels.at(static_cast<std::size_t>(panel))->text();
+}
+
+void TStatusBar::SetInfoPanelText(TInfoPanel panel, const QString &text) {
+  QLabel *label = InfoPanels.at(static_cast<std::size_t>(panel));
+  if (label->text() == text && label->isHidden() == text.isEmpty())
+    return;
+  label->setText(text);
+  // The frame and a character's room either side of the text.
+  label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) +
+                       2 * label->fontMetrics().averageCharWidth() + 2 * label->frameWidth());
+  label->setHidden(text.isEmpty());
+  FitResultPanel(width());
+  MarkChanged(this);
+}
+
+QString TStatusBar::InfoPanelText(TInfoPanel panel) const {
+  return InfoPanels.at(static_cast<std::size_t>(panel))->text();
 }
 
 void TStatusBar::ShowGauge() {
@@ -157,9 +191,27 @@ void TStatusBar::MarkChanged(QWidget *widget) {
     Changed.push_back(widget);
 }
 
+void TStatusBar::FitResultPanel(int barWidth) {
+  int margin = ResultPanelPixelMargin();
+  for (const QLabel *panel : InfoPanels)
+    if (!panel->isHidden())
+      margin += panel->maximumWidth() + DesignPixels(InfoPanelSpacing, fontMetrics());
+  ResultStack->setMaximumWidth(std::max(0, barWidth - margin));
+}
+
 void TStatusBar::resizeEvent(QResizeEvent *event) {
-  ResultStack->setMaximumWidth(std::max(0, event->size().width() - ResultPanelPixelMargin()));
+  FitResultPanel(event->size().width());
   QStatusBar::resizeEvent(event);
+}
+
+bool TStatusBar::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick)
+    for (std::size_t i = 0; i < InfoPanels.size(); ++i)
+      if (watched == InfoPanels[i]) {
+        emit InfoPanelActivated(static_cast<TInfoPanel>(i));
+        return true;
+      }
+  return QStatusBar::eventFilter(watched, event);
 }
 
 } // namespace talvoran

@@ -28,6 +28,9 @@ class TStatusBar : public QStatusBar {
 public:
   // The panels from left to right (their objectNames end in 0, 1 and 2).
   enum TPanel { GamePanel, ResultPanel, DatePanel };
+  // The panels after the date panel (objectNames FstbStatusProfile and
+  // FstbStatusEarlierSave).
+  enum TInfoPanel { ProfilePanel, EarlierSavePanel };
 
   static constexpr int GamePanelWidth = 145;
   static constexpr int DatePanelWidth = 50;
@@ -43,6 +46,9 @@ public:
 
   void SetPanelText(TPanel panel, const QString &text);
   QString PanelText(TPanel panel) const;
+  // Empty text hides the panel.
+  void SetInfoPanelText(TInfoPanel panel, const QString &text);
+  QString InfoPanelText(TInfoPanel panel) const;
 
   // The result panel turns into a gauge: its text emptied, no border. The
   // gauge keeps its position unless one is given.
@@ -65,13 +71,20 @@ public:
   void ShowProgress(int position);
   TLoadObserver LoadObserver();
 
+signals:
+  void InfoPanelActivated(talvoran::TStatusBar::TInfoPanel panel);
+
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void MarkChanged(QWidget *widget);
+  // The result panel's width follows the bar's and the info panels shown.
+  void FitResultPanel(int barWidth);
 
   std::array<QLabel *, 3> Panels{};
+  std::array<QLabel *, 2> InfoPanels{};
   QStackedWidget *ResultStack = nullptr; // the result panel's text or the gauge
   QProgressBar *Gauge = nullptr;
   // What changed since the last paint; a change of the whole bar's layout

@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "app/game_session.h"
 #include "app/main_window.h"
 #include "app/recent_saved_games_menu.h"
 #include "common/design_metrics.h"
+#include "dialogs/window_placement.h"
 #include "list/player_list_view.h"
 #include "profiles/rating_profiles_command.h"
 #include "settings/settings_store.h"
@@ -64,11 +66,19 @@ void TMainWindow::RestoreSettings() {
     bounds.moveTopLeft(QPoint((area.width() - bounds.width()) / 2 + area.left(),
                               (area.height() - bounds.height()) / 2 + area.top()));
   }
-  setGeometry(bounds);
+  // A window that would stand on no screen comes onto one; the settings
+  // keep what they hold until the user moves it (StoreSettings).
+  const bool anyStored =
+      stored.WindowLeft || stored.WindowTop || stored.WindowWidth || stored.WindowHeight;
+  const QRect placed = anyStored ? PlaceOnAScreen(bounds) : bounds;
+  Placement = placed == bounds ? TPlacement{} : TPlacement{bounds, placed};
+  setGeometry(placed);
   setWindowState(StateFromStored(stored.WindowState));
 
   User.SetInterested(stored.Interested.value_or(false));
   User.SetCsvUtf8(stored.CsvUtf8.value_or(false));
+  User.SetShortMoney(stored.ShortMoney.value_or(false));
+  Game.SetShortMoney(User.ShortMoney());
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
                                                Settings.Installation.get(), DocumentsFolder());
   User.SetGameDir(folders.GameDir);
@@ -89,8 +99,11 @@ void TMainWindow::StoreSettings() {
   // normal place.
   snapshot.NormalBounds =
       snapshot.WindowState == 0 && !isFullScreen() ? geometry() : normalGeometry();
+  if (Placement.Placed.isValid() && snapshot.NormalBounds == Placement.Placed)
+    snapshot.NormalBounds = Placement.Stored;
   snapshot.Interested = User.Interested();
   snapshot.CsvUtf8 = User.CsvUtf8();
+  snapshot.ShortMoney = User.ShortMoney();
   snapshot.GameDir = User.GameDir();
   snapshot.SaveDir = User.SaveDir();
   snapshot.Columns = Parts.ListView->ColumnLayout();

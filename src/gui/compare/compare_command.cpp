@@ -45,7 +45,13 @@ TCompareCommand::TCompareCommand(const TGameSession &session, TPlayerListView &l
   List.AddRowAction(CompareAction);
   const auto update = [this] {
     const int rows = SelectedRowCount(*List.selectionModel());
-    CompareAction->setEnabled(rows >= MinCompared && rows <= MaxCompared);
+    const bool enabled = rows >= MinCompared && rows <= MaxCompared;
+    CompareAction->setEnabled(enabled);
+    // A disabled command says what it needs.
+    CompareAction->setToolTip(
+        enabled
+            ? CompareAction->statusTip()
+            : QString("Select %1 to %2 players to compare them").arg(MinCompared).arg(MaxCompared));
   };
   connect(List.selectionModel(), &QItemSelectionModel::selectionChanged, this, update);
   connect(List.model(), &QAbstractItemModel::modelReset, this, update);

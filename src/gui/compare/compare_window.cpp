@@ -14,6 +14,7 @@
 #include "common/design_metrics.h"
 #include "compare/comparison_chart.h"
 #include "details/player_attribute_scale.h"
+#include "dialogs/window_placement.h"
 
 namespace talvoran {
 
@@ -71,8 +72,13 @@ TCompareWindow::TCompareWindow(QWidget *parent, QSettings *settings)
   QSize size = DefaultSize(fontMetrics());
   if (Settings) {
     const QSize stored = Settings->value(SizeKey).toSize();
-    if (stored.isValid() && !stored.isEmpty())
-      size = stored;
+    if (stored.isValid() && !stored.isEmpty()) {
+      // No larger than the screen; the setting keeps what it holds until the
+      // user resizes the window (hideEvent).
+      size = SizeOnAScreen(stored, parent);
+      if (size != stored)
+        Fitted = {stored, size};
+    }
   }
   resize(size);
 }
@@ -218,7 +224,7 @@ void TCompareWindow::ShowHeaderMenu(const QPoint &position) {
 
 void TCompareWindow::hideEvent(QHideEvent *event) {
   if (Settings)
-    Settings->setValue(SizeKey, size());
+    Settings->setValue(SizeKey, size() == Fitted.second ? Fitted.first : size());
   QDialog::hideEvent(event);
 }
 

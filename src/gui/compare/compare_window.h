@@ -15,6 +15,7 @@
 
 #include <QDialog>
 
+#include <utility>
 #include <vector>
 
 #include "common/ansi_codec.h"
@@ -66,6 +67,9 @@ private:
 
   TAnsiCodec Codec;
   QSettings *Settings;
+  // The stored size and the smaller one the window got instead, when the
+  // stored one was larger than the screen.
+  std::pair<QSize, QSize> Fitted;
   TRatingScheme Scheme;
   TGameDate CurrentDate{};
   TPlayerComparison Compared;

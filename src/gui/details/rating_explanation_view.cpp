@@ -25,8 +25,7 @@ QString Rating(double value, const TNumberFormat &format) {
 }
 
 QString TermLabel(const TExplanationTerm &term) {
-  const std::string_view name = Info(term.Input).Name;
-  return QString::fromUtf8(name.data(), qsizetype(name.size())) +
+  return QString::fromStdString(InputWords(term.Input)) +
          QString(" %1 \u00D7 %2").arg(term.Value).arg(term.Weight);
 }
 

@@ -2,9 +2,13 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "progress/progress.h"
+#include "text/number_format.h"
 #include "text/value_text.h"
 
 namespace talvoran {
@@ -21,10 +25,19 @@ QString CaptionOf(const TAttributeChange &change) {
     std::string_view caption = AttributeCriteria[change.Attribute].Caption;
     if (caption.ends_with(':'))
       caption.remove_suffix(1);
+    // The details window keeps the record's spelling as its label; this
+    // section is read as a sentence.
+    if (caption == "Loyality")
+      return QStringLiteral("Loyalty");
     return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
   }
   return change.FieldName() == "LeftFoot" ? QStringLiteral("Left Foot")
                                           : QStringLiteral("Right Foot");
+}
+
+// The club's name, or "no club".
+QString ClubText(const TStaffRecord &person, const TAnsiCodec &codec) {
+  return person.Club ? codec.ToQString(person.Club->Name.View()) : QStringLiteral("no club");
 }
 
 } // namespace
@@ -57,29 +70,47 @@ void TDevelopmentSection::ShowFor(const TStaffRecord &person, const TProgress *d
   const QString since =
       "Since " + Codec.ToQString(GameDateToStr(development->Older().CurrentDate())) + ":";
   const TProgressRow *row = development->Find(person);
-  if (!row)
-    Heading->setText(since + " not in the earlier save.");
-  else if (row->Changes.empty())
-    Heading->setText(since + " no attribute changed.");
-  else
-    Heading->setText(since);
   if (row) {
     int index = 0;
-    for (const TAttributeChange &change : row->Changes) {
-      const bool up = change.New > change.Old;
-      auto *label = new QLabel(QString("%1 %2 \u2192 %3 %4")
-                                   .arg(CaptionOf(change))
-                                   .arg(change.Old)
-                                   .arg(change.New)
-                                   .arg(up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC")),
-                               this);
-      QPalette palette = label->palette();
-      palette.setColor(QPalette::WindowText, up ? Rise : Fall);
-      label->setPalette(palette);
+    const auto add = [this, &index](const QString &text, std::optional<bool> up) {
+      auto *label = new QLabel(text, this);
+      if (up) {
+        label->setText(text + (*up ? QStringLiteral(" \u25B2") : QStringLiteral(" \u25BC")));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *up ? Rise : Fall);
+        label->setPalette(palette);
+      }
       Changes->addWidget(label, index / ChangeColumns, index % ChangeColumns);
       ++index;
-    }
+    };
+    const auto moved = [&add](const QString &caption, auto old, auto now, const auto &text) {
+      if (old != now)
+        add(QString("%1 %2 \u2192 %3").arg(caption, text(old), text(now)), now > old);
+    };
+    const auto number = [](auto value) { return QString::number(value); };
+    const TNumberFormat format = NumberFormatFromLocale(QLocale::system());
+    const auto money = [this, &format](std::int64_t value) {
+      return Codec.ToQString(FormatMoney(value, format));
+    };
+    // What a scout looks at first, then the attributes.
+    moved("Ability", row->Old->Player->CurrentAbility, row->New->Player->CurrentAbility, number);
+    moved("Potential Ability", row->Old->Player->PotentialAbility,
+          row->New->Player->PotentialAbility, number);
+    moved("Value", std::int64_t{row->Old->Value}, std::int64_t{row->New->Value}, money);
+    moved("Wage", std::int64_t{row->Old->Wage}, std::int64_t{row->New->Wage}, money);
+    const QString oldClub = ClubText(*row->Old, Codec);
+    const QString newClub = ClubText(*row->New, Codec);
+    if (oldClub != newClub)
+      add(QString("Club %1 \u2192 %2").arg(oldClub, newClub), std::nullopt);
+    for (const TAttributeChange &change : row->Changes)
+      moved(CaptionOf(change), change.Old, change.New, number);
   }
+  if (!row)
+    Heading->setText(since + " not in the earlier save.");
+  else if (Changes->count() == 0)
+    Heading->setText(since + " nothing changed.");
+  else
+    Heading->setText(since);
   show();
 }
 

@@ -1,8 +1,10 @@
 // TDevelopmentSection: the part of the details window that shows, while the
 // open game is compared with an earlier save, what changed for the person
-// since then: "Since D.M.YYYY:" and every 1-20 attribute that moved, old →
-// new, a rise in green-blue with ▲, a fall in orange with ▼, so that it
-// reads without colour too. Hidden without an earlier save.
+// since then: "Since D.M.YYYY:", then what moved, old → new: ability,
+// potential ability, value, wage and club first, then every 1-20 attribute;
+// a rise in green-blue with ▲, a fall in orange with ▼, so that it reads
+// without colour too (a club change has neither). Hidden without an earlier
+// save.
 #pragma once
 
 #include <QWidget>

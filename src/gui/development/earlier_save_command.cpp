@@ -14,6 +14,7 @@
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "settings/user_settings.h"
+#include "text/value_text.h"
 
 namespace talvoran {
 
@@ -47,18 +48,31 @@ void TEarlierSaveCommand::LoadFile(const QString &path) {
   Status.ShowGauge(0);
   Window.repaint();
   std::string reason;
-  const bool loaded = Session.LoadEarlierSave(path, Status.LoadObserver(), reason);
+  bool notEarlier = false;
+  const bool loaded = Session.LoadEarlierSave(path, Status.LoadObserver(), reason, &notEarlier);
+  // The bar is back to the open game before any message stands over it.
   Status.SetPanelText(TStatusBar::GamePanel, Session.GameName());
   Status.ShowPanelText();
-  if (!loaded) {
-    Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Open Error",
-                        "An error occured while trying to open the file!",
-                        TAnsiCodec().ToQString(reason));
+  Status.RepaintNow();
+  if (notEarlier) {
+    Dialogs.ShowMessage(
+        &Window, QMessageBox::Warning, "Compare With Earlier Save",
+        "This saved game cannot be compared with the open one.\n\n" +
+            QString::fromStdString(reason) +
+            "\n\nChoose a saved game of the same career from before " +
+            TAnsiCodec().ToQString(GameDateToStr(Session.Database().CurrentDate())) + ".");
     return;
   }
-  // A new earlier save: every one of its columns in view, wherever they
-  // stood before.
+  if (!loaded) {
+    Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Open Error",
+                        "An error occurred while trying to open the file!\n\n" +
+                            QString::fromStdString(reason));
+    return;
+  }
+  // A new earlier save: every one of its columns shown, wherever they stood
+  // before, and scrolled into view.
   List.ShowColumns(Columns.FirstNumber(), Columns.Count());
+  List.ScrollToColumns(Columns.FirstNumber(), Columns.Count());
 }
 
 void TEarlierSaveCommand::ForgetEarlierSave() {

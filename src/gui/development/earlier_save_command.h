@@ -2,9 +2,9 @@
 // enabled while a game is open) loads a saved game of the same career with
 // an earlier date than the open one as the session's earlier save, with its
 // own status and progress; File > Forget Earlier Save (FmnuiForget, enabled
-// while one is loaded) lets it go. A file that fails to load or is not
-// earlier is refused with the Open error and the reason, and changes
-// nothing.
+// while one is loaded) lets it go. A file that fails to load is refused
+// with the Open error and the reason, one that is not earlier with a warning
+// that says so; either changes nothing.
 //
 // While an earlier save is loaded the result list has the development
 // columns (development_columns.h), all shown when a new earlier save

@@ -1,5 +1,7 @@
 #include "dialogs/dialog_service.h"
 
+#include <QAbstractButton>
+
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -131,9 +133,13 @@ QMessageBox::StandardButton TDialogService::AskToSave(QWidget *parent, const QSt
   Asked.push_back({TKind::Message, caption, {}, {}, text, {}, QMessageBox::Warning});
   if (QMessageBox::StandardButton answer; TakeMessageAnswer(QMessageBox::Cancel, answer))
     return answer;
-  return QMessageBox::warning(parent, caption, text,
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                              QMessageBox::Save);
+  QMessageBox box(QMessageBox::Warning, caption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  // Qt's own texts have no accelerators for these two; Cancel has Escape.
+  box.button(QMessageBox::Save)->setText("&Save");
+  box.button(QMessageBox::Discard)->setText("&Discard");
+  return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void TDialogService::QueuePath(const QString &path) {

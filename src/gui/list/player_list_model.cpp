@@ -149,6 +149,11 @@ void TPlayerListModel::RatingsChanged() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void TPlayerListModel::TextsChanged() {
+  if (rowCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void TPlayerListModel::SetFilterText(const QString &text) {
   if (text == Filter)
     return;

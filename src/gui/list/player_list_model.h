@@ -72,6 +72,8 @@ public:
   // The list's ratings changed (another rating profile): every cell is read
   // again and the rows re-sorted.
   void RatingsChanged();
+  // The cells read otherwise (money in another form); the order stays.
+  void TextsChanged();
   // Shows only the rows whose persons match text; empty shows every row.
   // Persistent indexes (the selection, the current row) follow their persons
   // and become invalid for the persons no longer shown.

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -158,6 +159,36 @@ void TPlayerListView::ShowColumns(int first, int count) {
     if (number >= first && number < first + count)
       header()->setSectionHidden(column, false);
   }
+}
+
+void TPlayerListView::ScrollToColumns(int first, int count) {
+  QHeaderView &h = *header();
+  int leftmost = -1;
+  int rightmost = -1;
+  for (int column = 0; column < h.count(); ++column) {
+    const int number = Parts.PlayerModel->ColumnNumber(column);
+    if (number < first || number >= first + count || h.isSectionHidden(column))
+      continue;
+    if (leftmost < 0 || h.visualIndex(column) < h.visualIndex(leftmost))
+      leftmost = column;
+    if (rightmost < 0 || h.visualIndex(column) > h.visualIndex(rightmost))
+      rightmost = column;
+  }
+  if (leftmost < 0)
+    return;
+  // The widths just set may not have reached the scroll bar's range yet.
+  updateGeometries();
+  const auto bringIntoView = [this, &h](int column) {
+    const int room = viewport()->width();
+    const int left = h.sectionViewportPosition(column);
+    const int width = h.sectionSize(column);
+    if (left < 0 || width > room)
+      horizontalScrollBar()->setValue(h.sectionPosition(column));
+    else if (left + width > room)
+      horizontalScrollBar()->setValue(h.sectionPosition(column) + width - room);
+  };
+  bringIntoView(rightmost);
+  bringIntoView(leftmost);
 }
 
 void TPlayerListView::KeepLayout() {

@@ -51,6 +51,10 @@ public:
   void SetColumnLayout(const TColumnLayout &layout);
   // Shows the model's columns numbered first..first+count-1.
   void ShowColumns(int first, int count);
+  // Scrolls sideways, as little as it takes, to bring the shown ones of the
+  // columns numbered first..first+count-1 into view: all of them when they
+  // fit, else the leftmost and as many after it as fit.
+  void ScrollToColumns(int first, int count);
 
   // The header pop-up menu (objectName FpopHeader), one checkable entry per
   // column in display order. The caller owns it.

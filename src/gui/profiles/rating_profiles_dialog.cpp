@@ -121,7 +121,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   WeightTable->setObjectName("FtblWeights");
   QStringList inputs;
   for (const TInputInfo &input : InputTable)
-    inputs << QString::fromUtf8(input.Name.data(), qsizetype(input.Name.size()));
+    inputs << QString::fromStdString(InputWords(input.Input));
   WeightTable->setVerticalHeaderLabels(inputs);
   WeightTable->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance("00000"));
   WeightTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -146,7 +146,7 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
 
   auto *useButton = NewButton("&Use", "FbtnUse", this);
   useButton->setDefault(true);
-  auto *closeButton = NewButton("Close", "FbtnClose", this);
+  auto *closeButton = NewButton("&Close", "FbtnClose", this);
   auto *bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(useButton);

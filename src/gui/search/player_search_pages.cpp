@@ -78,8 +78,8 @@ QGroupBox *TPlayerSearchDialog::BuildGeneralGroup() {
   grid->addWidget(NameEdit, 0, 1);
 
   grid->addWidget(new QLabel("Age:"), 1, 0);
-  QSpinBox *minAge = NewSpinEdit("FspeMinAge", UnlimitedRange, &TSearchCriteria::MinAge);
-  QSpinBox *maxAge = NewSpinEdit("FspeMaxAge", UnlimitedRange, &TSearchCriteria::MaxAge);
+  QSpinBox *minAge = NewSpinEdit("FspeMinAge", AgeRange, &TSearchCriteria::MinAge);
+  QSpinBox *maxAge = NewSpinEdit("FspeMaxAge", AgeRange, &TSearchCriteria::MaxAge);
   grid->addLayout(RangeRow(minAge, maxAge), 1, 1);
 
   NationCombo = NewChoiceCombo("FcmbNation");

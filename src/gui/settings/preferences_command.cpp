@@ -43,6 +43,7 @@ void TPreferencesCommand::ShowPreferences() {
   current.SaveDir = Settings.SaveDir();
   current.Interested = Settings.Interested();
   current.CsvUtf8 = Settings.CsvUtf8();
+  current.ShortMoney = Settings.ShortMoney();
   for (int column = 0; column < ColumnCount && column < Header.count(); ++column)
     current.Visible[static_cast<std::size_t>(column)] = !Header.isSectionHidden(column);
   Dialog.SetDialogService(&Dialogs);
@@ -55,14 +56,16 @@ void TPreferencesCommand::ShowPreferences() {
   Settings.SetSaveDir(chosen.SaveDir);
   Settings.SetInterested(chosen.Interested);
   Settings.SetCsvUtf8(chosen.CsvUtf8);
-  if (Header.count() < ColumnCount)
-    return;
-  if (chosen.DefaultColumns) {
-    ShowOnlyDefaultColumns(Header);
-  } else {
-    for (int column = 0; column < ColumnCount; ++column)
-      Header.setSectionHidden(column, !chosen.Visible[static_cast<std::size_t>(column)]);
+  Settings.SetShortMoney(chosen.ShortMoney);
+  if (Header.count() >= ColumnCount) {
+    if (chosen.DefaultColumns) {
+      ShowOnlyDefaultColumns(Header);
+    } else {
+      for (int column = 0; column < ColumnCount; ++column)
+        Header.setSectionHidden(column, !chosen.Visible[static_cast<std::size_t>(column)]);
+    }
   }
+  emit Applied();
 }
 
 } // namespace talvoran

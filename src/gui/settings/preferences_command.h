@@ -1,7 +1,8 @@
 // TPreferencesCommand: Options > Preferences (FmnuiPreferences): the
-// folders, the scout-list option and the visible columns, edited in the
-// preferences dialog and applied at once when it closes with OK. Cancel
-// changes nothing.
+// folders, the scout-list option, the short form of money and the visible
+// columns, edited in the preferences dialog and applied at once when it
+// closes with OK (Applied then tells who shows what the settings hold).
+// Cancel changes nothing.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,9 @@ public:
 
   QAction *Action() const { return PreferencesAction; }
   void ShowPreferences();
+
+signals:
+  void Applied();
 
 private:
   TUserSettings &Settings;

@@ -110,7 +110,11 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
   encodingRow->addWidget(encodingLabel);
   encodingRow->addWidget(CsvEncodingBox, 1);
   layout->addLayout(encodingRow, 6, 0, 1, 2);
-  layout->setRowStretch(7, 1);
+  ShortMoneyBox =
+      new QCheckBox(QString::fromUtf8("Show Values and Wages in Short &Form (\u00a31.65M)"), page);
+  ShortMoneyBox->setObjectName("FcbShortMoney");
+  layout->addWidget(ShortMoneyBox, 7, 0, 1, 2);
+  layout->setRowStretch(8, 1);
   return page;
 }
 
@@ -147,6 +151,7 @@ void TPreferencesDialog::Fill(const TPreferences &preferences) {
   SaveDirEdit->setText(preferences.SaveDir);
   InterestedBox->setChecked(preferences.Interested);
   CsvEncodingBox->setCurrentIndex(preferences.CsvUtf8 ? 1 : 0);
+  ShortMoneyBox->setChecked(preferences.ShortMoney);
   DefaultColumnsBox->setChecked(false);
   LockColumnList();
 
@@ -169,6 +174,7 @@ TPreferences TPreferencesDialog::Values() const {
   values.SaveDir = SaveDirEdit->text();
   values.Interested = InterestedBox->isChecked();
   values.CsvUtf8 = CsvEncodingBox->currentIndex() == 1;
+  values.ShortMoney = ShortMoneyBox->isChecked();
   values.DefaultColumns = DefaultColumnsBox->isChecked();
   for (int column = 0; column < ColumnCount && column < ColumnList->count(); ++column)
     values.Visible[static_cast<std::size_t>(column)] =

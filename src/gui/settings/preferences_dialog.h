@@ -1,9 +1,9 @@
 // TPreferencesDialog: the preferences dialog ("Preferences"). Its "General" page
 // holds the game and save folders (typed, or chosen with the folder button
-// beside each edit, which adds a trailing separator) and the scout-list
-// option; its "Columns" page holds one checkable entry per result column in
-// column-index order ("Name" cannot be changed) and "Use Default Columns",
-// which locks and greys the list while ticked.
+// beside each edit, which adds a trailing separator), the scout-list option
+// and the short form of money in the list; its "Columns" page holds one checkable entry per result
+// column in column-index order ("Name" cannot be changed) and "Use Default Columns", which locks
+// and greys the list while ticked.
 //
 // The dialog only holds values: the Preferences command fills it, shows it
 // and applies what it holds when it closes with OK (preferences_command.h).
@@ -32,7 +32,8 @@ struct TPreferences {
   QString GameDir;
   QString SaveDir;
   bool Interested = false;
-  bool CsvUtf8 = false; // CSV files in UTF-8 instead of windows-1252
+  bool CsvUtf8 = false;    // CSV files in UTF-8 instead of windows-1252
+  bool ShortMoney = false; // Value and Wage as "£1.65M"
   // By column index: the list's own columns, which the dialog lists.
   std::vector<bool> Visible = std::vector<bool>(ColumnCount);
   bool DefaultColumns = false; // "Use Default Columns" ticked
@@ -73,6 +74,7 @@ private:
   QToolButton *SaveDirButton = nullptr;
   QCheckBox *InterestedBox = nullptr;
   QComboBox *CsvEncodingBox = nullptr;
+  QCheckBox *ShortMoneyBox = nullptr;
   QListWidget *ColumnList = nullptr;
   QCheckBox *DefaultColumnsBox = nullptr;
   QPushButton *OkButton = nullptr;

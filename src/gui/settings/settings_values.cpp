@@ -59,6 +59,7 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   stored.WindowState = ReadInt(settings, "WindowState");
   stored.Interested = ReadFlag(settings, "Interested");
   stored.CsvUtf8 = ReadFlag(settings, "CsvUtf8");
+  stored.ShortMoney = ReadFlag(settings, "ShortMoney");
   stored.GameDir = ReadText(settings, "GameDir");
   stored.SaveDir = ReadText(settings, "SaveDir");
 
@@ -99,6 +100,8 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
     settings.setValue("CsvUtf8", 1);
   else
     settings.remove("CsvUtf8");
+  if (snapshot.ShortMoney || settings.contains("ShortMoney"))
+    settings.setValue("ShortMoney", snapshot.ShortMoney ? 1 : 0);
   settings.setValue("GameDir", snapshot.GameDir);
   settings.setValue("SaveDir", snapshot.SaveDir);
 

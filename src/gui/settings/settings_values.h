@@ -43,7 +43,8 @@ struct TStoredSettings {
   std::optional<int> WindowState; // 0 normal, 1 minimised, 2 maximised
   std::optional<bool> Interested;
   std::optional<bool> CsvUtf8;
-  QString GameDir; // empty when absent
+  std::optional<bool> ShortMoney; // "ShortMoney": Value and Wage as "£1.65M"
+  QString GameDir;                // empty when absent
   QString SaveDir;
   TColumnLayout Columns;        // an entry for every column number
   QStringList RecentSavedGames; // the texts found, in their order
@@ -57,6 +58,9 @@ struct TSettingsSnapshot {
   QRect NormalBounds; // the window's bounds when neither maximised nor minimised
   bool Interested = false;
   bool CsvUtf8 = false; // stored only when set, so the default leaves no trace
+  // Written once it is on or was stored before: a user who never turned it
+  // on keeps exactly the settings he had.
+  bool ShortMoney = false;
   QString GameDir;
   QString SaveDir;
   TColumnLayout Columns;        // the entries that are complete are written

@@ -2,10 +2,11 @@
 // and the program keeps from run to run: the folder the open dialogs start in
 // (the folder of the last saved game chosen), the folder the save dialog
 // starts in (that of the last list saved) and whether scout lists are
-// written with the interested filter, and whether CSV files are written in
-// UTF-8 instead of windows-1252. Read with the other settings when the
+// written with the interested filter, whether CSV files are written in UTF-8
+// instead of windows-1252, and whether the list shows values and wages in
+// short form ("£1.65M"). Read with the other settings when the
 // program starts and written when it closes; the preferences dialog edits
-// all four.
+// all of them.
 #pragma once
 
 #include <QString>
@@ -24,12 +25,15 @@ public:
   void SetInterested(bool interested) { InterestedFilter = interested; }
   bool CsvUtf8() const { return Utf8Csv; }
   void SetCsvUtf8(bool utf8) { Utf8Csv = utf8; }
+  bool ShortMoney() const { return ShortMoneyShown; }
+  void SetShortMoney(bool shortMoney) { ShortMoneyShown = shortMoney; }
 
 private:
   QString GameFolder;
   QString SaveFolder;
   bool InterestedFilter = false;
   bool Utf8Csv = false;
+  bool ShortMoneyShown = false;
 };
 
 } // namespace talvoran

@@ -139,7 +139,9 @@ TEST_F(PlayerComparisonTrio, TextsAreTheDetailsTexts) {
   }
   const auto texts = [&](std::string_view key) { return Row(comparison, key).Texts; };
   using V = std::vector<std::string>;
-  EXPECT_EQ(texts("Name"), (V{"Adam Smith", "Smithy", "Adam Smith"}));
+  // A and C share their name: only their clubs tell them apart.
+  EXPECT_EQ(texts("Name"),
+            (V{"Adam Smith (Kelford Rovers Football Club)", "Smithy", "Adam Smith (no club)"}));
   EXPECT_EQ(texts("Age"), (V{"21", "21", "11"}));
   EXPECT_EQ(texts("Club"), (V{"Kelford Rovers Football Club", "Kelford Rovers Football Club", ""}));
   EXPECT_EQ(texts("Nation"), (V{"English", "English", "Welsh"}));
@@ -156,6 +158,25 @@ TEST_F(PlayerComparisonTrio, TextsAreTheDetailsTexts) {
                               "900 per week",
                               "-"}));
   EXPECT_EQ(texts("Expires"), (V{"29.6.2004", "11.1.2003", "-"}));
+}
+
+// Players known by one nickname: the full name tells them apart, and the club
+// where the full name is shared too; a player of his own name stays as he is.
+TEST(PlayerComparisonNames, NicknameTwinsGetTheirFullNameThenTheirClub) {
+  TDetailsWorld w[4];
+  for (TDetailsWorld *twin : {&w[0], &w[1], &w[2]})
+    twin->Person.CommonName = &twin->Common;
+  w[1].First = Name("Bob");
+  w[2].Person.Club = nullptr;
+  const std::vector<const TStaffRecord *> persons{&w[0].Person, &w[1].Person, &w[2].Person,
+                                                  &w[3].Person};
+  const TPlayerComparison comparison =
+      ComparePlayers(persons, w[0].Now, TRatingScheme(), w[0].Format);
+  EXPECT_EQ(comparison.Rows.front().Key, "Name");
+  EXPECT_EQ(comparison.Rows.front().Texts,
+            (std::vector<std::string>{"Smithy (Adam Smith, Kelford Rovers Football Club)",
+                                      "Smithy (Bob Smith)", "Smithy (Adam Smith, no club)",
+                                      "Adam Smith"}));
 }
 
 TEST_F(PlayerComparisonTrio, RowsComeInGroupOrder) {

@@ -39,6 +39,17 @@ TEST_F(DetailsPanels, WithoutClubNoBracketIsAppended) {
   EXPECT_EQ(details.Title, "Adam Smith");
 }
 
+// A person known by one name alone: no blank before or after it.
+TEST_F(DetailsPanels, AMissingOrEmptyNamePartLeavesNoBlank) {
+  TNameRecord empty = Name("");
+  W.Person.FirstName = &empty;
+  EXPECT_EQ(Build().Title, "Smith (Kelford Rovers Football Club)");
+  EXPECT_EQ(Build().Text(TDetailsField::Caption), "Smith (Kelford)");
+  W.Person.FirstName = &W.First;
+  W.Person.SecondName = nullptr;
+  EXPECT_EQ(Build().Title, "Adam (Kelford Rovers Football Club)");
+}
+
 struct TCapsCase {
   int Caps;
   int Goals;
@@ -69,12 +80,12 @@ TEST_F(DetailsPanels, MissingNamesAndNationShowEmptyTexts) {
   W.Person.Nation = nullptr;
   W.Person.Club = nullptr;
   const TPlayerDetails details = Build();
-  EXPECT_EQ(details.Title, " Smith");
-  EXPECT_EQ(details.Text(TDetailsField::Caption), " Smith");
+  EXPECT_EQ(details.Title, "Smith");
+  EXPECT_EQ(details.Text(TDetailsField::Caption), "Smith");
   EXPECT_EQ(details.Text(TDetailsField::Born), "Born 12.3.1980 (Age 21). .");
 
   W.Person.SecondName = nullptr;
-  EXPECT_EQ(Build().Title, " ");
+  EXPECT_EQ(Build().Title, "");
 }
 
 TEST_F(DetailsPanels, PositionPanelShowsTheLongPositionText) {

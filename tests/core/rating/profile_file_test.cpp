@@ -16,6 +16,7 @@ namespace talvoran {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // A good file around one class, for cases that spoil one part of it.
@@ -198,6 +199,45 @@ TEST(ProfileFile, AcceptsLeftOutDefaultsAndTwentyClasses) {
   const TProfileReadResult twenty = ParseProfile(ManyClasses(20), "p.json");
   ASSERT_TRUE(twenty.Ok()) << twenty.Error().Text();
   EXPECT_EQ(twenty.Value().Classes.size(), 20u);
+}
+
+// Loyalty is written so; files that spell it as the record field does
+// ("Loyality") keep working.
+TEST(ProfileFile, WritesLoyaltyAndReadsBothSpellings) {
+  TRatingProfile profile;
+  profile.Name = "Mine";
+  TRatingClass &cls = profile.Classes.emplace_back();
+  cls.Name = "Keeper";
+  cls.Code = "G";
+  cls.Plays.Positions[static_cast<std::size_t>(TPosition::Goalkeeper)] = true;
+  cls.Weight(TRatingInput::Loyality) = 3;
+  const std::string text = ProfileToJson(profile);
+  EXPECT_THAT(text, HasSubstr(R"("Loyalty": 3)"));
+  EXPECT_THAT(text, Not(HasSubstr("Loyality")));
+  for (const char *key : {"Loyalty", "Loyality"}) {
+    const TProfileReadResult read =
+        ParseProfile(OneClass(Wing(MidfieldLeft, "{\"" + std::string(key) + "\": 7}")), "p.json");
+    ASSERT_TRUE(read.Ok()) << read.Error().Text();
+    EXPECT_EQ(read.Value().Classes[0].Weight(TRatingInput::Loyality), 7) << key;
+  }
+}
+
+// What a person reads for an input: the details window's words.
+TEST(RatingInputs, WordsAPersonReads) {
+  const std::pair<TRatingInput, const char *> cases[] = {
+      {TRatingInput::CurrentAbility, "Ability"},
+      {TRatingInput::PotentialAbility, "Potential Ability"},
+      {TRatingInput::PlayerPace, "Pace"},
+      {TRatingInput::ImportantMatches, "Important Matches"},
+      {TRatingInput::NaturalFitness, "Natural Fitness"},
+      {TRatingInput::Loyality, "Loyalty"},
+      {TRatingInput::Vision, "Creativity"},
+      {TRatingInput::Movement, "Off The Ball"},
+      {TRatingInput::OneOnOnes, "One On Ones"},
+      {TRatingInput::Crossing, "Crossing"},
+  };
+  for (const auto &[input, words] : cases)
+    EXPECT_EQ(InputWords(input), words) << Info(input).Name;
 }
 
 TEST(ProfileFile, WritesAStableHandEditableLayout) {

@@ -322,6 +322,28 @@ TEST_F(ListContentsTest, PositionAndScoutRatingCells) {
   EXPECT_EQ(Cell("Scout Rating", person).substr(1, 1), ",");
 }
 
+// Value and Wage in short form are texts, in cell and writer alike; they
+// still sort by their amounts, and every other number column stays plain.
+TEST_F(ListContentsTest, ShortMoneyTurnsValueAndWageIntoTexts) {
+  TStaffRecord &person = World.Person("Jones");
+  person.Value = 1650000;
+  person.Wage = 12500;
+  World.PlayerOf(person).CurrentAbility = 140;
+  List.SetNumberFormat({",", ".", true});
+  EXPECT_EQ(Cell("Value", person), "\xA3"
+                                   "1,65M");
+  EXPECT_EQ(Cell("Wage", person), "\xA3"
+                                  "12,5K");
+  EXPECT_EQ(Cell("Ability", person), "140");
+  EXPECT_FALSE(List.NumberReader(ColumnOf("Value")));
+  EXPECT_FALSE(List.NumberReader(ColumnOf("Wage")));
+  EXPECT_TRUE(List.NumberReader(ColumnOf("Ability")));
+  EXPECT_EQ(Value("Value", person), 1650000);
+  List.SetNumberFormat({",", "."});
+  EXPECT_EQ(Cell("Value", person), "1650000");
+  EXPECT_TRUE(List.NumberReader(ColumnOf("Value")));
+}
+
 TEST_F(ListContentsTest, CompareDirections) {
   auto &older = World.Person("adams");
   older.DateOfBirth = {10, 1970, 0};

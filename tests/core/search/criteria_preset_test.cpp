@@ -67,7 +67,7 @@ TEST_F(CriteriaPresetTest, ManyValuesAndATitleRoundTripTogether) {
   criteria.LeftSide = true;
   criteria.AbilityMin = 150;
   criteria.MaxAge = 23;
-  criteria.MinAge = -5; // any whole number
+  criteria.MinAge = 16;
   criteria.Nation = &Saania;
   criteria.Based = &Estria;
   criteria.Contract = ciExpiring;

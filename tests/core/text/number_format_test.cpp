@@ -57,5 +57,28 @@ TEST(FormatMoney, PoundByteThenGroupedAmount) {
                                      "0");
 }
 
+// Millions with up to two decimals, thousands with up to one, rounded half
+// away from zero; a rounding that reaches 1,000K is written in millions.
+TEST(FormatShortMoney, MillionsThousandsOrWhole) {
+  const struct {
+    std::int64_t Amount;
+    const TNumberFormat &Format;
+    const char *Text; // after the pound byte (and a minus before it)
+  } cases[] = {
+      {1650000, English, "1.65M"}, {1655000, English, "1.66M"}, {1654999, English, "1.65M"},
+      {2000000, English, "2M"},    {1500000, German, "1,5M"},   {12500, English, "12.5K"},
+      {850000, English, "850K"},   {1000, English, "1K"},       {999, English, "999"},
+      {0, English, "0"},           {999949, English, "999.9K"}, {999950, English, "1M"},
+      {1049, English, "1K"},       {1050, English, "1.1K"},     {2147483647, English, "2147.48M"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatShortMoney(c.Amount, c.Format), "\xA3" + std::string(c.Text)) << c.Amount;
+  EXPECT_EQ(FormatShortMoney(-1200000, English), "-\xA3"
+                                                 "1.2M");
+  EXPECT_EQ(FormatShortMoney(std::numeric_limits<std::int64_t>::min(), English),
+            "-\xA3"
+            "9223372036854.78M");
+}
+
 } // namespace
 } // namespace talvoran
