@@ -81,6 +81,9 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(RatingCacheBytes(sample)) / mib);
   summary.Value("rating cache with every player rated", text);
 
+  summary.Heading("Similar players");
+  summary.Time("rank every player by likeness to one, keep 50", names::SimilarAll, 30);
+
   summary.Heading("Quick filter over 100,000 rows (one keystroke)");
   summary.Time("a keystroke", names::FilterKeystroke, 50);
   // Reading every row's cells is done once, when the filter opens (Ctrl+F),
@@ -110,6 +113,7 @@ int main(int argc, char **argv) {
     RegisterProgressBenchmarks(sample, later);
     RegisterRatingBenchmarks(sample);
     RegisterQuickFilterBenchmarks(sample);
+    RegisterSimilarBenchmarks(sample);
     TFigureReporter figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();

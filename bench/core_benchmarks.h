@@ -33,6 +33,7 @@ inline constexpr std::string_view MatchAndRate = "Progress/MatchFullSavesRateEve
 inline constexpr std::string_view RateDefault = "Rating/ProfileChangeDefault";
 inline constexpr std::string_view RateLargest = "Rating/ProfileChangeTwentyClassesAllInputs";
 inline constexpr std::string_view SortCachedRating = "Rating/SortByCachedScoutRating";
+inline constexpr std::string_view SimilarAll = "Similar/RankEveryPlayer";
 inline constexpr std::string_view FilterKeystroke = "QuickFilter/Keystroke100k";
 inline constexpr std::string_view FilterFirstKeystroke = "QuickFilter/OpenAndFirstKeystroke100k";
 } // namespace names
@@ -54,6 +55,8 @@ public:
 
 // Matching the sample with the same world a year later.
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later);
+// Ranking every player by likeness to one.
+void RegisterSimilarBenchmarks(const TBenchSample &sample);
 // The quick filter, one keystroke over 100,000 rows.
 void RegisterQuickFilterBenchmarks(const TBenchSample &sample);
 // Re-rating every player after a profile change; sorting by the cache.

@@ -100,6 +100,21 @@ std::string ProgressHelp() {
          ProfileOptionHelp() + "                 (both saves are rated with it)\n";
 }
 
+std::string SimilarHelp() {
+  return "Lists the players most like one: every other person with playing data who\n"
+         "meets the criteria, ranked by how close his attributes are to the player's\n"
+         "over those the player's best class weighs (each by its weight; 100 % = the\n"
+         "same values, 0 % = 19 apart on each), most similar first, equals in staff\n"
+         "order. A last column \"Similarity\" (\"87.25 %\"; a number in JSON) follows\n"
+         "the chosen columns in the table and JSON; the file formats leave it out.\n"
+         "  --staff-index N  the player (index from 0); he needs playing data\n"
+         "  --count K        how many to list, at least 1 (default 20)\n"
+         "  --sort KEY       sorts the listed players by a column instead of by\n"
+         "                   similarity\n"
+         "\n" +
+         SearchCriteriaHelp() + "\n" + ListOptionsHelp();
+}
+
 constexpr std::array CommandTable = {
     TCommand{"info", "info SAVE [--json]", "counts and current date", InfoHelp, true, RunInfo},
     TCommand{"search", "search SAVE [criteria] [output options]", "search for players", SearchHelp,
@@ -116,6 +131,8 @@ constexpr std::array CommandTable = {
              RunProfile},
     TCommand{"progress", "progress OLD NEW [criteria] [options]", "development between two saves",
              ProgressHelp, true, RunProgress},
+    TCommand{"similar", "similar SAVE --staff-index N [--count K] [criteria] [output options]",
+             "the players most like one", SimilarHelp, true, RunSimilar},
 };
 
 } // namespace

@@ -42,5 +42,6 @@ int RunPlayer(std::span<const std::string> args, const TCliContext &context);
 int RunCompare(std::span<const std::string> args, const TCliContext &context);
 int RunProfile(std::span<const std::string> args, const TCliContext &context);
 int RunProgress(std::span<const std::string> args, const TCliContext &context);
+int RunSimilar(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

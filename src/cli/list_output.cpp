@@ -1,6 +1,7 @@
 #include "list_output.h"
 
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,8 @@ private:
 
 } // namespace
 
-void WriteList(const TListContents &found, const TOutputOptions &options, std::ostream &out) {
+void WriteList(const TListContents &found, const TOutputOptions &options, std::ostream &out,
+               const TExtraColumn *extra) {
   // The filter narrows the list itself, before it is sorted and written: the
   // scout list keeps the narrowed list's order and the text table measures
   // its columns over it, as the desktop program saves the rows it shows.
@@ -37,8 +39,13 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
   if (options.Filter)
     narrowed = QuickFiltered(found, *options.Filter);
   const TListContents &contents = narrowed ? *narrowed : found;
-  const std::vector<std::int32_t> rows =
-      SortedRows(contents, options.SortColumn, options.Direction);
+  std::vector<std::int32_t> rows;
+  if (options.SortColumn >= 0) {
+    rows = SortedRows(contents, options.SortColumn, options.Direction);
+  } else {
+    rows.resize(static_cast<std::size_t>(contents.Count()));
+    std::iota(rows.begin(), rows.end(), 0);
+  }
   std::function<void(TOutput &)> fill;
   switch (options.Format) {
   case TListFormat::File:
@@ -48,10 +55,10 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
     };
     break;
   case TListFormat::Json:
-    fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows); };
+    fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows, extra); };
     break;
   case TListFormat::Table:
-    fill = [&](TOutput &output) { WriteListTable(output, contents, options.Columns, rows); };
+    fill = [&](TOutput &output) { WriteListTable(output, contents, options.Columns, rows, extra); };
     break;
   }
   WriteOutput(options.Out, out, fill);

@@ -11,14 +11,18 @@
 #include <optional>
 #include <ostream>
 
+#include "list_text.h"
 #include "output_options.h"
 #include "results/list_contents.h"
 
 namespace talvoran::cli {
 
 // Throws TExportError when the file cannot be written, TRunFailure when out
-// cannot.
-void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out);
+// cannot. A SortColumn below 0 keeps the list's order. The table and JSON
+// show extra, when given, after the chosen columns; the file formats have
+// only the list's own columns.
+void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out,
+               const TExtraColumn *extra = nullptr);
 
 // Runs fill on the file path (replaced safely) when given, else on out; the
 // same errors as WriteList.

@@ -19,7 +19,7 @@ constexpr std::string_view ColumnGap = "  ";
 } // namespace
 
 void WriteListTable(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                    const std::vector<std::int32_t> &rows) {
+                    const std::vector<std::int32_t> &rows, const TExtraColumn *extra) {
   std::vector<TAlignedTable::TColumn> layout;
   std::vector<std::string> utf8;
   for (const int column : columns) {
@@ -27,6 +27,11 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
     layout.push_back({layout.empty() ? "" : ColumnGap,
                       right ? TAlignedTable::TAlign::Right : TAlignedTable::TAlign::Left});
     utf8.push_back(Windows1252ToUtf8(Column(column).Caption));
+  }
+  const std::size_t extraAt = utf8.size();
+  if (extra) {
+    layout.push_back({layout.empty() ? "" : ColumnGap, TAlignedTable::TAlign::Right});
+    utf8.push_back(extra->Caption);
   }
   TAlignedTable table(std::move(layout));
   table.Measure(utf8);
@@ -40,6 +45,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
           table.Widen(i, TListCells::TextLength(number));
         },
         [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
+    if (extra)
+      table.Widen(extraAt, extra->Text(person).size());
   });
 
   TOutputBuffer out(output);
@@ -56,13 +63,15 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
           utf8[i].clear();
           AppendWindows1252AsUtf8(text, utf8[i]);
         });
+    if (extra)
+      utf8[extraAt] = extra->Text(person);
     out.Write(table.Line(utf8));
   });
   out.Flush();
 }
 
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                   const std::vector<std::int32_t> &rows) {
+                   const std::vector<std::int32_t> &rows, const TExtraColumn *extra) {
   // Each key once, where its column first comes; its member is written
   // whole ahead of time: "{\"Name\":" for the first, ",\"Age\":" for the
   // others.
@@ -78,6 +87,15 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
     memberOut.Flush();
     keyColumns.push_back(column);
     members.push_back(member.Text());
+  }
+  std::string extraMember;
+  if (extra) {
+    TStringOutput member;
+    TOutputBuffer memberOut(member);
+    memberOut.Write(keyColumns.empty() ? '{' : ',');
+    WriteJsonKey(memberOut, extra->Caption);
+    memberOut.Flush();
+    extraMember = member.Text();
   }
 
   TOutputBuffer out(output);
@@ -100,7 +118,11 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
           out.Write(members[i]);
           WriteJsonString1252(out, text, scratch);
         });
-    out.Write(keyColumns.empty() ? "{}" : "}");
+    if (extra) {
+      out.Write(extraMember);
+      WriteJsonNumber(out, extra->Number(person));
+    }
+    out.Write(keyColumns.empty() && !extra ? "{}" : "}");
   });
   list.Close();
   out.Write('\n');

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "export/output.h"
@@ -13,16 +15,24 @@
 
 namespace talvoran::cli {
 
+// A column after the list's own, worked out by the command (a similarity,
+// say): right-aligned, its text in the table, its number in JSON.
+struct TExtraColumn {
+  std::string Caption; // UTF-8
+  std::function<std::string(const TStaffRecord &)> Text;
+  std::function<double(const TStaffRecord &)> Number;
+};
+
 // Columns separated by two spaces, each padded to its widest text (counted
 // in characters), left- or right-aligned as the result list aligns it; a
 // line of dashes under the captions; lines end in "\n".
 void WriteListTable(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                    const std::vector<std::int32_t> &rows);
+                    const std::vector<std::int32_t> &rows, const TExtraColumn *extra = nullptr);
 
 // One object per row, keys in column order, each on a line of its own
 // between the lines "[" and "]"; "[]" for no rows. A column chosen twice is
-// one key.
+// one key. An extra column's key comes last, its value a JSON number.
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                   const std::vector<std::int32_t> &rows);
+                   const std::vector<std::int32_t> &rows, const TExtraColumn *extra = nullptr);
 
 } // namespace talvoran::cli

@@ -39,6 +39,7 @@
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "original_scout_rating.h"
+#include "similar/similar_players_command.h"
 
 using namespace talvoran;
 
@@ -146,7 +147,8 @@ private slots:
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
     QVERIFY(Main().findChild<QWidget *>("FtbtnCompare"));
     std::unique_ptr<QMenu> menu(Main().ListView()->CreateRowMenu(nullptr));
-    QCOMPARE(menu->actions(), (QList<QAction *>{Main().Commands().Details->Action(), compare}));
+    QCOMPARE(menu->actions(), (QList<QAction *>{Main().Commands().Details->Action(), compare,
+                                                Main().Commands().FindSimilar->Action()}));
     QVERIFY(!compare->icon().isNull());
   }
 

@@ -152,7 +152,7 @@ private slots:
     QTest::newRow("search") << "FmnuiSearch"
                             << "&Search"
                             << QStringList{"FactPlayerSearch", "FactTeamSearch", "-", "FactCompare",
-                                           "FactQuickFilter"};
+                                           "FactFindSimilar",  "FactQuickFilter"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }

@@ -532,7 +532,7 @@ private slots:
     QStringList captions;
     for (const QAction *entry : menu->actions())
       captions << entry->text();
-    QCOMPARE(captions, (QStringList{"Details", "Co&mpare"}));
+    QCOMPARE(captions, (QStringList{"Details", "Co&mpare", "Find &Similar Players"}));
     QAction *details = menu->actions().constFirst();
     QCOMPARE(details->isEnabled(), enabled);
     TShowingWatcher watcher(Window());

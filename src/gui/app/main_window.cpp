@@ -34,6 +34,8 @@
 #include "settings/preferences_command.h"
 #include "settings/preferences_dialog.h"
 #include "settings/user_settings.h"
+#include "similar/similar_players_bar.h"
+#include "similar/similar_players_command.h"
 #include "team/club_dialog.h"
 #include "team/team_search_command.h"
 #include "text/value_text.h"
@@ -88,6 +90,9 @@ void TMainWindow::CreateList() {
   Parts.QuickFilterBar = new TQuickFilterBar(centre);
   Parts.QuickFilterBar->hide();
   layout->addWidget(Parts.QuickFilterBar);
+  Parts.SimilarBar = new TSimilarPlayersBar(centre);
+  Parts.SimilarBar->hide();
+  layout->addWidget(Parts.SimilarBar);
   layout->addWidget(Parts.ListView, 1);
   setCentralWidget(centre);
 
@@ -117,11 +122,13 @@ void TMainWindow::CreateCommands() {
   c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
   c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
   c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
-  // The rows' pop-up menu lists Details, then Compare.
+  // The rows' pop-up menu lists Details, then Compare, then Find Similar.
   c.Details = new TPlayerDetailsCommand(list, *Parts.Windows.Player);
   c.Compare = new TCompareCommand(Game, list, *Parts.Windows.Player, Dialogs,
                                   Settings.Program.get(), *this);
   c.QuickFilter = new TQuickFilterCommand(list, *Parts.QuickFilterBar, status);
+  c.FindSimilar = new TSimilarPlayersCommand(Game, *Parts.Windows.PlayerSearch, *Parts.SimilarBar,
+                                             status, list, *this);
 }
 
 void TMainWindow::CreateMenus() {
@@ -155,6 +162,7 @@ void TMainWindow::CreateMenus() {
   search->addAction(c.TeamSearch->Action());
   search->addSeparator();
   search->addAction(c.Compare->Action());
+  search->addAction(c.FindSimilar->Action());
   search->addAction(c.QuickFilter->Action());
 
   QMenu *help = menu("FmnuiHelp", "&Help");

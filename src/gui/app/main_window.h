@@ -38,6 +38,8 @@ class TQuickFilterCommand;
 class TRatingProfilesCommand;
 class TRecentSavedGamesMenu;
 class TSaveCommand;
+class TSimilarPlayersBar;
+class TSimilarPlayersCommand;
 class TStatusBar;
 class TTeamSearchCommand;
 class TUserSettings;
@@ -62,6 +64,7 @@ public:
     TPlayerDetailsCommand *Details = nullptr;
     TCompareCommand *Compare = nullptr;
     TQuickFilterCommand *QuickFilter = nullptr;
+    TSimilarPlayersCommand *FindSimilar = nullptr;
   };
 
   // session and user must outlive the window. settings: where the window
@@ -80,6 +83,7 @@ public:
   TPlayerListView *ListView() const { return Parts.ListView; }
   TStatusBar *StatusBar() const { return Parts.StatusBar; }
   TQuickFilterBar *QuickFilterBar() const { return Parts.QuickFilterBar; }
+  TSimilarPlayersBar *SimilarBar() const { return Parts.SimilarBar; }
   TRecentSavedGamesMenu *RecentMenu() const { return Parts.RecentMenu; }
 
   void ShowAbout();
@@ -118,6 +122,7 @@ private:
     TPlayerListView *ListView = nullptr;
     TStatusBar *StatusBar = nullptr;
     TQuickFilterBar *QuickFilterBar = nullptr;
+    TSimilarPlayersBar *SimilarBar = nullptr;
     TRecentSavedGamesMenu *RecentMenu = nullptr;
     QToolBar *ToolBar = nullptr;
   } Parts;

@@ -25,9 +25,11 @@ namespace talvoran {
 
 // The development columns ("Ability +/-" ...).
 inline constexpr int DevelopmentColumnNumbers = ColumnCount;
+// "Similarity", while the list shows the players most like one.
+inline constexpr int SimilarColumnNumbers = DevelopmentColumnNumbers + ProgressColumnCount;
 // How many numbers are in use: every column the list may have is numbered
 // below this.
-inline constexpr int ListColumnNumbers = DevelopmentColumnNumbers + ProgressColumnCount;
+inline constexpr int ListColumnNumbers = SimilarColumnNumbers + 1;
 
 // How a column is headed and how it starts out.
 struct TColumnHeading {

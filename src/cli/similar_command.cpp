@@ -1,0 +1,79 @@
+// talvoran-cli similar SAVE --staff-index N [--count K] [criteria] [output
+// options]: the players most like one, most similar first, with their
+// similarity as a last column.
+#include "commands.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "similar/similar_players.h"
+#include "text/number_format.h"
+
+#include "cli_errors.h"
+#include "command_line.h"
+#include "list_output.h"
+#include "output_options.h"
+#include "profile_option.h"
+#include "saved_game.h"
+#include "search_flags.h"
+
+namespace talvoran::cli {
+
+int RunSimilar(std::span<const std::string> args, const TCliContext &context) {
+  TSearchCriteria criteria;
+  TCriteriaNames names;
+  TOutputOptions output;
+  // Without --sort the rows keep the ranking.
+  output.SortColumn = -1;
+  TProfileOption profile;
+  TTrace trace;
+  TCommandLine line;
+  AddCriteriaFlags(line, criteria, names);
+  AddOutputFlags(line, output);
+  profile.AddFlag(line);
+  line.AddFlag("trace", [&] { trace.Enabled = true; });
+  std::optional<std::int32_t> index;
+  line.AddValue("staff-index",
+                [&](std::string_view value) { index = ParseWholeNumber("--staff-index", value); });
+  std::int32_t count = 20;
+  line.AddValue("count", [&](std::string_view value) {
+    count = ParseWholeNumber("--count", value, {1, UnlimitedRange.Highest});
+  });
+  const std::string path = SavePath(line.Parse(args));
+  if (!index)
+    throw TUsageError("--staff-index is missing");
+
+  TXelDatabase database;
+  LoadSavedGame(database, path, trace, context);
+  const TStaffs &staffs = database.Staffs();
+  if (*index < 0 || *index >= staffs.Count())
+    throw TUsageError("--staff-index: " + std::to_string(*index) + " is outside 0.." +
+                      std::to_string(staffs.Count() - 1));
+  const TStaffRecord &player = staffs.Items(*index);
+  if (!player.Player)
+    throw TUsageError("--staff-index: person " + std::to_string(*index) + " has no playing data");
+  ResolveCriteriaNames(database, names, criteria);
+
+  const TRatingStore ratings(database, profile.Profile());
+  TListContents found(ratings, context.Format);
+  SearchSavedGame(database, criteria, found, trace, context);
+  const auto ranked =
+      RankSimilarPlayers(ratings, player, found.List(), static_cast<std::size_t>(count));
+
+  TListContents contents(ratings, context.Format);
+  std::unordered_map<const TStaffRecord *, double> similarity;
+  for (const TSimilarPlayer &entry : ranked) {
+    contents.Add(entry.Person);
+    similarity.emplace(entry.Person, entry.Similarity);
+  }
+  const TExtraColumn column{"Similarity",
+                            [&](const TStaffRecord &person) {
+                              return FormatRating(similarity.at(&person), context.Format) + " %";
+                            },
+                            [&](const TStaffRecord &person) { return similarity.at(&person); }};
+  WriteList(contents, output, context.Out, &column);
+  return ExitSuccess;
+}
+
+} // namespace talvoran::cli
