@@ -34,6 +34,10 @@ public:
   void Write(std::string_view bytes) {
     if (bytes.size() > BlockSize - Used)
       return WriteLarge(bytes);
+    // An empty cell's text may have no bytes at all, and memcpy must not be
+    // handed a null source even for nothing.
+    if (bytes.empty())
+      return;
     std::memcpy(Block.get() + Used, bytes.data(), bytes.size());
     Used += bytes.size();
   }
