@@ -333,10 +333,11 @@ private slots:
       TCompareWindow window(&Main(), &settings);
       window.ShowPlayers({Players[0], Players[1]}, {180, 2001, 0}, TRatingScheme(),
                          TCompareWindow::TShowMode::NonBlocking);
-      window.resize(600, 300);
+      // Above the window's smallest size in every font it may get.
+      window.resize(700, 500);
       window.close();
     }
-    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(600, 300));
+    QCOMPARE(settings.value("Compare/Size").toSize(), QSize(700, 500));
   }
 
 private:
