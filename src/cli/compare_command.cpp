@@ -32,17 +32,9 @@ int RunCompare(std::span<const std::string> args, const TCliContext &context) {
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);
-  const TStaffs &staffs = database.Staffs();
   std::vector<const TStaffRecord *> persons;
-  for (const std::int32_t index : indices) {
-    if (index < 0 || index >= staffs.Count())
-      throw TUsageError("--staff-index: " + std::to_string(index) + " is outside 0.." +
-                        std::to_string(staffs.Count() - 1));
-    const TStaffRecord &person = staffs.Items(index);
-    if (person.Player == nullptr)
-      throw TUsageError("--staff-index: " + std::to_string(index) + " has no playing data");
-    persons.push_back(&person);
-  }
+  for (const std::int32_t index : indices)
+    persons.push_back(&ChosenStaff(database, index, true));
 
   const TRatingScheme ratings(profile.Profile());
   const TPlayerComparison comparison =

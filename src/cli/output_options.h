@@ -11,6 +11,7 @@
 #include "export/export_formats.h"
 #include "results/columns.h"
 #include "results/sorting.h"
+#include "text/number_format.h"
 
 namespace talvoran::cli {
 
@@ -37,6 +38,13 @@ struct TOutputOptions {
   std::optional<std::string> Filter;
   // --short-money: Value and Wage as "£1.65M" (texts) instead of numbers.
   bool ShortMoney = false;
+
+  // The number format a list is written with: base, with money short when
+  // --short-money was given.
+  TNumberFormat ListFormat(TNumberFormat base) const {
+    base.ShortMoney = ShortMoney;
+    return base;
+  }
 };
 
 // Registers --columns, --sort, --format, --out, --encoding, --interested,

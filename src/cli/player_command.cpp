@@ -35,12 +35,7 @@ int RunPlayer(std::span<const std::string> args, const TCliContext &context) {
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);
-  const TStaffs &staffs = database.Staffs();
-  if (*index < 0 || *index >= staffs.Count())
-    throw TUsageError("--staff-index: " + std::to_string(*index) + " is outside 0.." +
-                      std::to_string(staffs.Count() - 1));
-
-  const TStaffRecord &person = staffs.Items(*index);
+  const TStaffRecord &person = ChosenStaff(database, *index, false);
   const TRatingScheme ratings(profile.Profile());
   const TPlayerDetails details =
       BuildPlayerDetails(person, database.CurrentDate(), context.Format, ratings);

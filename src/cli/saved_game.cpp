@@ -16,6 +16,18 @@ void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace
   }
 }
 
+const TStaffRecord &ChosenStaff(const TXelDatabase &database, std::int32_t index,
+                                bool playingData) {
+  const TStaffs &staffs = database.Staffs();
+  if (index < 0 || index >= staffs.Count())
+    throw TUsageError("--staff-index: " + std::to_string(index) + " is outside 0.." +
+                      std::to_string(staffs.Count() - 1));
+  const TStaffRecord &person = staffs.Items(index);
+  if (playingData && person.Player == nullptr)
+    throw TUsageError("--staff-index: " + std::to_string(index) + " has no playing data");
+  return person;
+}
+
 void SearchSavedGame(const TXelDatabase &database, const TSearchCriteria &criteria,
                      TListContents &contents, const TTrace &trace, const TCliContext &context) {
   TPlayerSearch search(database, contents);

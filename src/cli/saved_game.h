@@ -2,6 +2,7 @@
 // notifications.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli_context.h"
@@ -16,6 +17,10 @@ namespace talvoran::cli {
 // the load fails.
 void LoadSavedGame(TXelDatabase &database, const std::string &path, const TTrace &trace,
                    const TCliContext &context);
+
+// The person --staff-index names. TUsageError when index is outside the staff
+// or, with playingData, when the person has no playing data.
+const TStaffRecord &ChosenStaff(const TXelDatabase &database, std::int32_t index, bool playingData);
 
 // Runs the player search over database into contents.
 void SearchSavedGame(const TXelDatabase &database, const TSearchCriteria &criteria,

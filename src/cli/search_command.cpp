@@ -43,9 +43,7 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
   const TRatingStore ratings(database, profile.Profile());
-  TNumberFormat format = context.Format;
-  format.ShortMoney = output.ShortMoney;
-  TListContents contents(ratings, format);
+  TListContents contents(ratings, output.ListFormat(context.Format));
   SearchSavedGame(database, criteria, contents, trace, context);
 
   WriteList(contents, output, context.Out);

@@ -43,25 +43,21 @@ int RunSimilar(std::span<const std::string> args, const TCliContext &context) {
   const std::string path = SavePath(line.Parse(args));
   if (!index)
     throw TUsageError("--staff-index is missing");
+  CheckOutputOptions(output);
 
   TXelDatabase database;
   LoadSavedGame(database, path, trace, context);
-  const TStaffs &staffs = database.Staffs();
-  if (*index < 0 || *index >= staffs.Count())
-    throw TUsageError("--staff-index: " + std::to_string(*index) + " is outside 0.." +
-                      std::to_string(staffs.Count() - 1));
-  const TStaffRecord &player = staffs.Items(*index);
-  if (!player.Player)
-    throw TUsageError("--staff-index: person " + std::to_string(*index) + " has no playing data");
+  const TStaffRecord &player = ChosenStaff(database, *index, true);
   ResolveCriteriaNames(database, names, criteria);
 
   const TRatingStore ratings(database, profile.Profile());
-  TListContents found(ratings, context.Format);
+  const TNumberFormat format = output.ListFormat(context.Format);
+  TListContents found(ratings, format);
   SearchSavedGame(database, criteria, found, trace, context);
   const auto ranked =
       RankSimilarPlayers(ratings, player, found.List(), static_cast<std::size_t>(count));
 
-  TListContents contents(ratings, context.Format);
+  TListContents contents(ratings, format);
   std::unordered_map<const TStaffRecord *, double> similarity;
   for (const TSimilarPlayer &entry : ranked) {
     contents.Add(entry.Person);

@@ -56,9 +56,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
   const TRatingStore ratings(database, profile.Profile());
-  TNumberFormat format = context.Format;
-  format.ShortMoney = output.ShortMoney;
-  TListContents contents(ratings, format);
+  TListContents contents(ratings, output.ListFormat(context.Format));
   contents.AddSquad(club);
   output.Title = club.ShortName.View();
 

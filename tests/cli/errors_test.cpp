@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"WorkbookWithoutOut", {"search", "SAVE", "--format", "xlsx"}},
         TUsageCase{"TeamWorkbookWithoutOut",
                    {"team", "SAVE", "--club-index", "0", "--format", "xlsx"}},
+        TUsageCase{"SimilarWorkbookWithoutOut",
+                   {"similar", "SAVE", "--staff-index", "0", "--format", "xlsx"}},
         TUsageCase{"EncodingWithoutFormat", {"search", "SAVE", "--encoding", "utf-8"}},
         TUsageCase{"EncodingOfATextTable",
                    {"search", "SAVE", "--format", "txt", "--encoding", "utf-8"}},

@@ -55,6 +55,25 @@ TEST_F(SimilarCommand, JsonRanksMostSimilarFirstWithSimilarityAsNumber) {
   }
 }
 
+// The list's own columns follow the output flags as search's do.
+TEST_F(SimilarCommand, ShortMoneyShortensTheValues) {
+  const auto values = [](std::vector<std::string> extra) {
+    std::vector<std::string> args{"--staff-index", "0",        "--columns",
+                                  "Name,Value",    "--format", "json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const TProcessResult result = Similar(args);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    return JsonValues(result.Out, "Value");
+  };
+  const std::vector<std::string> plain = values({});
+  const std::vector<std::string> shortened = values({"--short-money"});
+  ASSERT_EQ(shortened.size(), 4u);
+  for (std::size_t row = 0; row < shortened.size(); ++row) {
+    EXPECT_TRUE(shortened[row].starts_with("\u00A3")) << shortened[row];
+    EXPECT_NE(shortened[row], plain[row]);
+  }
+}
+
 TEST_F(SimilarCommand, TableShowsSimilarityAndCountAndCriteriaNarrow) {
   const TProcessResult table = Similar({"--staff-index", "0", "--columns", "Name", "--count", "2"});
   ASSERT_EQ(table.Status, 0) << table.Err;
