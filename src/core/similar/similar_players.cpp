@@ -19,14 +19,31 @@ struct TRanked {
   std::size_t Order;     // place among the candidates
 };
 
-std::int64_t Distance(std::span<const TWeightedInput> inputs, const TStaffRecord &player,
-                      const TPlayerRecord &playing, const TStaffRecord &other) {
+// One weighted input with the player's own value on it, worked out once for
+// all the candidates he is compared with.
+struct TTerm {
+  const TInputInfo *Info;
+  std::int64_t Weight;
+  std::int64_t Value; // the player's, in two-hundredths
+};
+
+std::vector<TTerm> TermsOf(std::span<const TWeightedInput> inputs, const TStaffRecord &player) {
+  std::vector<TTerm> terms;
+  terms.reserve(inputs.size());
+  for (const TWeightedInput &input : inputs) {
+    const TInputInfo &info = Info(input.Input);
+    terms.push_back(
+        {&info, input.Weight, ScaledTwoHundredths(info.Scale, info.Value(player, *player.Player))});
+  }
+  return terms;
+}
+
+std::int64_t Distance(std::span<const TTerm> terms, const TStaffRecord &other) {
   std::int64_t distance = 0;
-  for (const TWeightedInput &term : inputs) {
-    const TInputInfo &info = Info(term.Input);
-    const std::int64_t a = ScaledTwoHundredths(info.Scale, info.Value(player, playing));
-    const std::int64_t b = ScaledTwoHundredths(info.Scale, info.Value(other, *other.Player));
-    distance += term.Weight * std::min(std::abs(a - b), LargestDifference);
+  for (const TTerm &term : terms) {
+    const std::int64_t value =
+        ScaledTwoHundredths(term.Info->Scale, term.Info->Value(other, *other.Player));
+    distance += term.Weight * std::min(std::abs(term.Value - value), LargestDifference);
   }
   return distance;
 }
@@ -52,8 +69,7 @@ int SimilarityClass(const TRatingStore &ratings, const TStaffRecord &player) {
 
 double Similarity(const TRatingScheme &scheme, int cls, const TStaffRecord &player,
                   const TStaffRecord &other) {
-  return Percent(Distance(scheme.Inputs(cls), player, *player.Player, other),
-                 scheme.WeightSum(cls));
+  return Percent(Distance(TermsOf(scheme.Inputs(cls), player), other), scheme.WeightSum(cls));
 }
 
 std::vector<TSimilarPlayer> RankSimilarPlayers(const TRatingStore &ratings,
@@ -63,13 +79,13 @@ std::vector<TSimilarPlayer> RankSimilarPlayers(const TRatingStore &ratings,
   const int cls = SimilarityClass(ratings, player);
   if (cls < 0 || count == 0)
     return {};
-  const std::span<const TWeightedInput> inputs = ratings.Scheme().Inputs(cls);
+  const std::vector<TTerm> terms = TermsOf(ratings.Scheme().Inputs(cls), player);
   std::vector<TRanked> ranked;
   ranked.reserve(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const TStaffRecord *other = candidates[i];
     if (other && other != &player && other->Player)
-      ranked.push_back({Distance(inputs, player, *player.Player, *other), i});
+      ranked.push_back({Distance(terms, *other), i});
   }
   const auto closer = [](const TRanked &a, const TRanked &b) {
     return a.Distance != b.Distance ? a.Distance < b.Distance : a.Order < b.Order;
