@@ -187,11 +187,13 @@ TEST_F(DetailsPanels, ARatingProfileOfItsOwnNamesItselfAndItsClasses) {
   EXPECT_FALSE(details.Ratings[1].Plays);
   EXPECT_TRUE(details.Ratings[2].Plays);
   // The grid's captions follow.
-  for (const TDetailsGridCell &cell : DetailsGrid())
-    if (cell.Kind == TDetailsCellKind::Heading)
+  for (const TDetailsGridCell &cell : DetailsGrid()) {
+    if (cell.Kind == TDetailsCellKind::Heading) {
       EXPECT_EQ(details.Caption(cell), "Scout Ratings (Trio):");
-    else if (cell.RatingRow == 1)
+    } else if (cell.RatingRow == 1) {
       EXPECT_EQ(details.Caption(cell), "C2:");
+    }
+  }
 }
 
 TEST_F(DetailsPanels, MoreClassesThanRowsAreCountedInTheHeading) {
