@@ -6,6 +6,7 @@
 #include "aligned_table.h"
 #include "export/list_cells.h"
 #include "export/output_buffer.h"
+#include "export/parallel_rows.h"
 #include "json_stream.h"
 #include "results/columns.h"
 #include "text/ansi.h"
@@ -99,32 +100,52 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
   }
 
   TOutputBuffer out(output);
-  TJsonRows list(out);
-  TListCells cells(contents, keyColumns);
-  std::string scratch;
-  cells.ForEachRow(rows, [&](const TStaffRecord &person) {
-    list.NextRow();
-    cells.ForEachCell(
-        person,
-        [&](std::size_t i, std::optional<std::int32_t> number) {
-          out.Write(members[i]);
-          // Every cell is a text, numbers too.
-          out.Write('"');
-          if (number)
-            out.WriteNumber(*number);
-          out.Write('"');
-        },
-        [&](std::size_t i, std::string_view text) {
-          out.Write(members[i]);
-          WriteJsonString1252(out, text, scratch);
-        });
-    if (extra) {
-      out.Write(extraMember);
-      WriteJsonNumber(out, extra->Number(person));
-    }
-    out.Write(keyColumns.empty() && !extra ? "{}" : "}");
-  });
-  list.Close();
+  out.Write('[');
+  // An extra column's functions are the command's, which promise nothing
+  // about threads: with one, the rows are written on this thread alone.
+  const bool parallel = !extra && FormatsInParallel(rows.size());
+  if (parallel)
+    PrepareCellsForThreads(contents, keyColumns);
+  const std::span<const std::int32_t> all(rows);
+  const auto writeRows = [&](std::size_t begin, std::size_t end, TOutputBuffer &to,
+                             TListCells &cells, std::string &scratch) {
+    std::size_t at = begin;
+    cells.ForEachRow(all.subspan(begin, end - begin), [&](const TStaffRecord &person) {
+      to.Write(at++ == 0 ? "\n" : ",\n");
+      cells.ForEachCell(
+          person,
+          [&](std::size_t i, std::optional<std::int32_t> number) {
+            to.Write(members[i]);
+            // Every cell is a text, numbers too.
+            to.Write('"');
+            if (number)
+              to.WriteNumber(*number);
+            to.Write('"');
+          },
+          [&](std::size_t i, std::string_view text) {
+            to.Write(members[i]);
+            WriteJsonString1252(to, text, scratch);
+          });
+      if (extra) {
+        to.Write(extraMember);
+        WriteJsonNumber(to, extra->Number(person));
+      }
+      to.Write(keyColumns.empty() && !extra ? "{}" : "}");
+    });
+  };
+  const auto make = [&] {
+    return [&, cells = TListCells(contents, keyColumns), scratch = std::string()](
+               std::size_t begin, std::size_t end, TOutputBuffer &to) mutable {
+      writeRows(begin, end, to, cells, scratch);
+    };
+  };
+  if (parallel) {
+    FormatRowsInParallel(rows.size(), out, make);
+  } else {
+    auto writer = make();
+    writer(0, rows.size(), out);
+  }
+  out.Write(rows.empty() ? "]" : "\n]");
   out.Write('\n');
   out.Flush();
 }

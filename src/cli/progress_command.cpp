@@ -2,6 +2,7 @@
 // development between two saved games of one career. The search criteria pick
 // persons of the newer save; only those found in both saves are listed.
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "cli_errors.h"
@@ -63,9 +64,20 @@ int RunProgress(std::span<const std::string> args, const TCliContext &context) {
                                        : "unexpected argument " + saves[2]);
 
   TXelDatabase older;
-  LoadSavedGame(older, saves[0], trace, context);
   TXelDatabase newer;
-  LoadSavedGame(newer, saves[1], trace, context);
+  if (trace.Enabled) {
+    // One load after the other, so that their traces do not interleave.
+    LoadSavedGame(older, saves[0], trace, context);
+    LoadSavedGame(newer, saves[1], trace, context);
+  } else {
+    // The two loads share nothing: the newer save is read on a thread of its
+    // own meanwhile. Should the older fail, the future's end waits for the
+    // other load, and the older's error is the one reported, as before.
+    std::future<void> second =
+        std::async(std::launch::async, [&] { LoadSavedGame(newer, saves[1], trace, context); });
+    LoadSavedGame(older, saves[0], trace, context);
+    second.get();
+  }
   ResolveCriteriaNames(newer, names, criteria);
 
   // Both saves rated with the one profile.

@@ -88,6 +88,46 @@ TEST_F(ListOutput, JsonWritesEachRowOnALineOfItsOwn) {
                             row(Lars, "14") + "\n]\n");
 }
 
+// A list long enough to be written on two threads: every row in its place,
+// each cell as the list shows it, across the chunks.
+TEST_F(ListOutput, JsonOfALongListHasEveryRowInOrder) {
+  sample::TWorld world = HandWorld();
+  for (int i = 0; i < 5000; ++i) {
+    const auto player = world.AddPlayer({.CurrentAbility = static_cast<std::uint16_t>(i % 200),
+                                         .PotentialAbility = 200,
+                                         .Attacker = 20});
+    world.AddStaff({.ID = 5000 + i,
+                    .FirstName = world.AddFirstName("F" + std::to_string(i)),
+                    .SecondName = world.AddSecondName("S\xE9"),
+                    .DateOfBirth = sample::MakeDate(static_cast<std::uint16_t>(10 + i % 300),
+                                                    static_cast<std::uint16_t>(1970 + i % 20)),
+                    .Value = 1000 * i,
+                    .Player = player});
+  }
+  const std::string save = WriteWorld(Dir, "long.sav", world);
+  const std::vector<std::string> captions = {"Name", "Value", "Scout Rating", "Age"};
+
+  const TProcessResult result = RunCli({"search", save, "--columns", "Name,Value,Scout Rating,Age",
+                                        "--sort", "Scout Rating", "--format", "json"});
+  ASSERT_EQ(result.Status, 0) << result.Err;
+
+  const TLoadedList list = SearchInProcess(save);
+  const std::vector<std::int32_t> rows =
+      SortedRows(*list.Contents, *FindColumn("Scout Rating"), TSortDirection::Ascending);
+  ASSERT_GT(rows.size(), 5000u);
+  std::string expected = "[";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const TStaffRecord &person = *list.Contents->Items(rows[r]);
+    nlohmann::ordered_json row;
+    for (const std::string &caption : captions)
+      row[caption] = Windows1252ToUtf8(list.Contents->CellText(*FindColumn(caption), person));
+    expected += (r == 0 ? "\n" : ",\n") + row.dump();
+  }
+  expected += "\n]\n";
+  EXPECT_EQ(result.Out.size(), expected.size());
+  EXPECT_TRUE(result.Out == expected) << "the long list's JSON differs";
+}
+
 // Money in short form, still sorted by the amounts; plain without the flag.
 TEST_F(ListOutput, ShortMoneyWritesValueInShortForm) {
   const auto values = [this](std::vector<std::string> flags) {

@@ -40,28 +40,30 @@ TCSVWriter::TCSVWriter(const TListContents &contents, std::vector<int> columns,
                        std::vector<std::int32_t> rows, TCsvEncoding encoding)
     : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding) {}
 
-void TCSVWriter::WriteText(std::string_view text) {
+void TCSVWriter::WriteText(TOutputBuffer &out, std::string_view text,
+                           std::string &converted) const {
   if (Encoding == TCsvEncoding::Windows1252)
-    return WriteCsvField(Out(), text);
-  Converted.clear();
-  AppendWindows1252AsUtf8(text, Converted);
-  WriteCsvField(Out(), Converted);
+    return WriteCsvField(out, text);
+  converted.clear();
+  AppendWindows1252AsUtf8(text, converted);
+  WriteCsvField(out, converted);
 }
 
-void TCSVWriter::WriteHeader(std::span<const int> columns) {
+void TCSVWriter::WriteHeader(TOutputBuffer &out, std::span<const int> columns) {
   if (Encoding == TCsvEncoding::Utf8)
-    Out().Write("\xEF\xBB\xBF");
+    out.Write("\xEF\xBB\xBF");
+  std::string converted;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0)
-      Out().Write(';');
-    WriteText(Column(columns[i]).Caption);
+      out.Write(';');
+    WriteText(out, Column(columns[i]).Caption, converted);
   }
-  EndLine();
+  EndLine(out);
 }
 
-void TCSVWriter::WriteRow(const TStaffRecord &person) {
-  TOutputBuffer &out = Out();
-  Cells().ForEachCell(
+void TCSVWriter::WriteRow(TOutputBuffer &out, TRowScratch &scratch,
+                          const TStaffRecord &person) const {
+  scratch.Cells.ForEachCell(
       person,
       [&out](std::size_t i, std::optional<std::int32_t> number) {
         if (i > 0)
@@ -70,12 +72,12 @@ void TCSVWriter::WriteRow(const TStaffRecord &person) {
         if (number)
           out.WriteNumber(*number);
       },
-      [this, &out](std::size_t i, std::string_view text) {
+      [&](std::size_t i, std::string_view text) {
         if (i > 0)
           out.Write(';');
-        WriteText(text);
+        WriteText(out, text, scratch.Text);
       });
-  EndLine();
+  EndLine(out);
 }
 
 } // namespace talvoran

@@ -25,14 +25,15 @@ public:
              std::vector<std::int32_t> rows, TCsvEncoding encoding = TCsvEncoding::Windows1252);
 
 protected:
-  void WriteHeader(std::span<const int> columns) override;
-  void WriteRow(const TStaffRecord &person) override;
+  void WriteHeader(TOutputBuffer &out, std::span<const int> columns) override;
+  void WriteRow(TOutputBuffer &out, TRowScratch &scratch,
+                const TStaffRecord &person) const override;
 
 private:
-  void WriteText(std::string_view text);
+  // converted holds a text's UTF-8 form, reused cell after cell.
+  void WriteText(TOutputBuffer &out, std::string_view text, std::string &converted) const;
 
   TCsvEncoding Encoding;
-  std::string Converted; // a text's UTF-8 form, reused cell after cell
 };
 
 } // namespace talvoran

@@ -55,11 +55,12 @@ public:
     };
     WalkReadingAhead(rows.size(), at, [&](std::size_t r) { row(*at(r)[0]); });
   }
-  // The same for every person of the list, in list order.
-  template <typename TRow> void ForEachListed(TRow &&row) {
+  // The same for the persons of the list from begin to end - 1, in list
+  // order.
+  template <typename TRow> void ForEachListed(std::size_t begin, std::size_t end, TRow &&row) {
     const std::vector<const TStaffRecord *> &list = Contents.List();
-    const auto at = [&](std::size_t r) { return std::array{list[r]}; };
-    WalkReadingAhead(list.size(), at, [&](std::size_t r) { row(*list[r]); });
+    const auto at = [&](std::size_t r) { return std::array{list[begin + r]}; };
+    WalkReadingAhead(end - begin, at, [&](std::size_t r) { row(*list[begin + r]); });
   }
 
   // The number of characters of a number cell's text.

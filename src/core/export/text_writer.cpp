@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "parallel_rows.h"
 #include "results/columns.h"
 
 namespace talvoran {
 
 TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns,
                          std::vector<std::int32_t> rows)
-    : Model(&contents), Columns(std::move(columns)), Rows(std::move(rows)) {
-  for (const int column : Columns)
+    : Model(&contents), Shown(std::move(columns)), Rows(std::move(rows)) {
+  for (const int column : Shown)
     if (column < 0 || column >= ColumnCount)
       throw std::out_of_range("text export: no column " + std::to_string(column));
   const auto count = static_cast<std::int64_t>(contents.List().size());
@@ -20,20 +21,17 @@ TTextWriter::TTextWriter(const TListContents &contents, std::vector<int> columns
 
 void TTextWriter::WriteList(TOutput &output) {
   TOutputBuffer buffer(output);
-  TListCells cells(*Model, Columns);
-  // Both are only valid during this call, however it ends.
-  struct TWalkScope {
-    TTextWriter &Writer;
-    ~TWalkScope() {
-      Writer.Buffer = nullptr;
-      Writer.RowCells = nullptr;
-    }
-  } scope{*this};
-  Buffer = &buffer;
-  RowCells = &cells;
-
-  WriteHeader(Columns);
-  cells.ForEachRow(Rows, [this](const TStaffRecord &person) { WriteRow(person); });
+  if (FormatsInParallel(Rows.size()) || FormatsInParallel(Model->List().size()))
+    PrepareCellsForThreads(*Model, Shown);
+  WriteHeader(buffer, Shown);
+  const std::span<const std::int32_t> rows(Rows);
+  FormatRowsInParallel(rows.size(), buffer, [this, rows] {
+    return [this, rows, scratch = TRowScratch{TListCells(*Model, Shown), {}}](
+               std::size_t begin, std::size_t end, TOutputBuffer &out) mutable {
+      scratch.Cells.ForEachRow(rows.subspan(begin, end - begin),
+                               [&](const TStaffRecord &person) { WriteRow(out, scratch, person); });
+    };
+  });
   buffer.Flush();
 }
 

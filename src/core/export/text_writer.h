@@ -33,26 +33,34 @@ public:
   TTextWriter(const TTextWriter &) = delete;
   TTextWriter &operator=(const TTextWriter &) = delete;
 
+  // A long list's rows are formatted on two threads (parallel_rows.h); the
+  // bytes are those of one.
   void WriteList(TOutput &output);
 
 protected:
-  // The lines before the rows, for these columns.
-  virtual void WriteHeader(std::span<const int> columns) = 0;
-  // One row: person's cells (Cells().ForEachCell) in the columns' order.
-  virtual void WriteRow(const TStaffRecord &person) = 0;
+  // What one thread needs to write rows: the cells, and a string to reuse.
+  struct TRowScratch {
+    TListCells Cells;
+    std::string Text;
+  };
 
-  // For the two operations, while WriteList runs.
-  TOutputBuffer &Out() { return *Buffer; }
-  TListCells &Cells() { return *RowCells; }
-  void EndLine() { Buffer->Write("\r\n"); }
+  // The lines before the rows, for these columns. The cells are safe to read
+  // from two threads here too (a header measured over a long list).
+  virtual void WriteHeader(TOutputBuffer &out, std::span<const int> columns) = 0;
+  // One row: person's cells (scratch.Cells.ForEachCell) in the columns'
+  // order. Called from two threads at once: it may change nothing but
+  // scratch and out.
+  virtual void WriteRow(TOutputBuffer &out, TRowScratch &scratch,
+                        const TStaffRecord &person) const = 0;
+
+  static void EndLine(TOutputBuffer &out) { out.Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }
+  std::span<const int> Columns() const { return Shown; }
 
 private:
   const TListContents *Model;
-  std::vector<int> Columns;
+  std::vector<int> Shown;
   std::vector<std::int32_t> Rows;
-  TOutputBuffer *Buffer = nullptr;
-  TListCells *RowCells = nullptr;
 };
 
 } // namespace talvoran

@@ -19,16 +19,17 @@ public:
   using TTextWriter::TTextWriter;
 
 protected:
-  void WriteHeader(std::span<const int> columns) override;
-  void WriteRow(const TStaffRecord &person) override;
+  void WriteHeader(TOutputBuffer &out, std::span<const int> columns) override;
+  void WriteRow(TOutputBuffer &out, TRowScratch &scratch,
+                const TStaffRecord &person) const override;
 
 private:
   std::vector<std::size_t> ColumnWidths(std::span<const int> columns) const;
   // The text of the next column, then its padding; the first is not
   // preceded by a bar.
-  void WriteCell(std::size_t column, std::string_view text);
-  void Pad(std::size_t column, std::size_t length);
-  void EndRow();
+  void WriteCell(TOutputBuffer &out, std::size_t column, std::string_view text) const;
+  void Pad(TOutputBuffer &out, std::size_t column, std::size_t length) const;
+  static void EndRow(TOutputBuffer &out);
 
   std::vector<std::size_t> Widths;
 };

@@ -24,15 +24,16 @@ std::optional<std::int32_t> TPlayerIndex::IndexOf(const TPlayerRecord *player) c
     return !before(player, run.First) && before(player, run.First + run.Length);
   };
   const auto at = [&](std::size_t run) {
-    LastRun = run;
+    LastRun.Set(run);
     return Runs[run].Index + static_cast<std::int32_t>(player - Runs[run].First);
   };
   // Lists and walks mostly go in container order: the run of the last record
   // found, or the next one, usually holds this one too.
-  if (LastRun < Runs.size() && holds(Runs[LastRun]))
-    return at(LastRun);
-  if (LastRun + 1 < Runs.size() && holds(Runs[LastRun + 1]))
-    return at(LastRun + 1);
+  const std::size_t last = LastRun.Get();
+  if (last < Runs.size() && holds(Runs[last]))
+    return at(last);
+  if (last + 1 < Runs.size() && holds(Runs[last + 1]))
+    return at(last + 1);
   // Otherwise the last run that starts at or before the record.
   const auto after =
       std::upper_bound(Runs.begin(), Runs.end(), player,

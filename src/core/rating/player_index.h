@@ -7,11 +7,13 @@
 // a few blocks of consecutive records (one block once loaded from a file), so
 // the index is a short table of address ranges, built by one walk over the
 // container and searched by halving, after a look at the range of the last
-// record found (a lookup therefore changes a hint: one thread at a time). It
-// is only as good as the data it was built from: rebuild it after the
-// database is loaded again.
+// record found. That hint is the one thing a lookup changes; it is atomic, so
+// that threads writing one list's rows look up at the same time. The index is
+// only as good as the data it was built from: rebuild it after the database
+// is loaded again.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,7 +43,20 @@ private:
   };
   std::vector<TRun> Runs; // by address
   std::int32_t Total = 0;
-  mutable std::size_t LastRun = 0; // where the last record was found
+  // Where the last record was found. Only a hint: any value is safe, so
+  // relaxed order will do.
+  struct THint {
+    THint() = default;
+    THint(const THint &other) : Run(other.Get()) {}
+    THint &operator=(const THint &other) {
+      Set(other.Get());
+      return *this;
+    }
+    std::size_t Get() const { return Run.load(std::memory_order_relaxed); }
+    void Set(std::size_t run) const { Run.store(run, std::memory_order_relaxed); }
+    mutable std::atomic<std::size_t> Run{0};
+  };
+  THint LastRun;
 };
 
 } // namespace talvoran

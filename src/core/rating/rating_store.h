@@ -28,7 +28,9 @@
 // comparison) take two stores with the same profile.
 //
 // Like the records it describes, the store is used from one thread: reading
-// a rating may fill the cache.
+// a rating may fill the cache. Once every person to be read has been rated
+// (RateAll, or each read once), reading fills nothing, and several threads
+// may read at the same time.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 
 #include "export/csv_writer.h"
 #include "export/export_error.h"
+#include "export/parallel_rows.h"
 #include "export/safe_file.h"
 #include "export/txt_writer.h"
 #include "export_fixture.h"
@@ -294,6 +295,90 @@ INSTANTIATE_TEST_SUITE_P(Formats, TextWriterFailure,
                            return info.param == TTextFormat::Csv ? std::string("Csv")
                                                                  : std::string("Txt");
                          });
+
+// A list long enough for two threads: three chunks and part of one, of
+// persons who differ in every shown column, a rating among them. The widest
+// name and the widest number belong to the last person, in the half of the
+// list that the second thread measures.
+class LongList : public ::testing::TestWithParam<TTextFormat> {
+protected:
+  static constexpr std::size_t Count = 3 * RowsPerChunk + 123;
+  static inline const std::string Widest = "Widest-Of-All-The-Second-Names";
+
+  LongList() {
+    for (std::size_t i = 0; i < Count; ++i) {
+      const bool last = i + 1 == Count;
+      TStaffRecord person;
+      person.FirstName = World.FirstName("F" + std::to_string(i));
+      person.SecondName = World.SecondName(last ? Widest : "S");
+      person.Value = last ? -123456789 : static_cast<std::int32_t>(1000 * i);
+      TPlayerRecord player;
+      player.CurrentAbility = static_cast<std::uint16_t>(i % 200);
+      player.Attacker = 20;
+      player.Central = 20;
+      player.Finishing = static_cast<std::int8_t>(1 + i % 20);
+      player.PlayerPace = static_cast<std::int8_t>(1 + i / 20 % 20);
+      person.Player = World.Player(player);
+      World.Add(person);
+    }
+  }
+
+  std::string Write(const std::vector<std::int32_t> &rows) {
+    TStringOutput out;
+    MakeWriter(GetParam(), World.Contents, Columns, rows)->WriteList(out);
+    return out.Text();
+  }
+  // The header lines: the captions' line (after the banner and the
+  // separator line in the text table).
+  std::size_t HeaderLines() const { return GetParam() == TTextFormat::Csv ? 1 : 4; }
+  static std::size_t AfterLines(const std::string &text, std::size_t lines) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines; ++i)
+      at = text.find("\r\n", at) + 2;
+    return at;
+  }
+
+  const std::vector<int> Columns = {Name, Value, ScoutRating, Ability, Age};
+  TExportWorld World;
+};
+
+// The rows, in an order of their own, read the same as written in pieces too
+// short for a second thread: the same lines in the same order.
+TEST_P(LongList, TwoThreadsWriteTheBytesOfOne) {
+  std::vector<std::int32_t> rows(Count);
+  for (std::size_t i = 0; i < Count; ++i)
+    rows[i] = static_cast<std::int32_t>((i * 7919) % Count); // 7919 is prime: every row once
+  const std::string whole = Write(rows);
+
+  std::string pieces;
+  for (std::size_t begin = 0; begin < Count; begin += 1000) {
+    const std::size_t end = std::min(begin + 1000, Count);
+    const std::string piece = Write({rows.begin() + begin, rows.begin() + end});
+    pieces += begin == 0 ? piece : piece.substr(AfterLines(piece, HeaderLines()));
+  }
+  EXPECT_EQ(whole.size(), pieces.size());
+  EXPECT_TRUE(whole == pieces) << "the long list's bytes differ from the pieces'";
+}
+
+// The text table's widths over a long list come from both halves of it.
+class LongTable : public LongList {};
+
+TEST_P(LongTable, MeasuresTheWholeList) {
+  const std::string table = Write({0});
+  const std::size_t separator = AfterLines(table, 3);
+  const std::string line = table.substr(separator, table.find("\r\n", separator) - separator);
+  const std::string name = Widest + ", F" + std::to_string(Count - 1);
+  EXPECT_EQ(line.substr(0, name.size() + 3), std::string(name.size() + 1, ' ') + "| ");
+  const std::size_t value = name.size() + 3;
+  EXPECT_EQ(line.substr(value, 11 + 2), std::string(11, ' ') + "| ") << "\"-123456789\" + 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LongList, ::testing::Values(TTextFormat::Csv, TTextFormat::Txt),
+                         [](const auto &info) {
+                           return info.param == TTextFormat::Csv ? std::string("Csv")
+                                                                 : std::string("Txt");
+                         });
+INSTANTIATE_TEST_SUITE_P(Txt, LongTable, ::testing::Values(TTextFormat::Txt));
 
 } // namespace
 } // namespace talvoran::testing
