@@ -37,8 +37,10 @@ void WriteCsvField(TOutputBuffer &out, std::string_view text) {
 }
 
 TCSVWriter::TCSVWriter(const TListContents &contents, std::vector<int> columns,
-                       std::vector<std::int32_t> rows, TCsvEncoding encoding)
-    : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding) {}
+                       std::vector<std::int32_t> rows, TCsvEncoding encoding,
+                       std::vector<TCsvExtraColumn> extras)
+    : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding),
+      Extras(std::move(extras)) {}
 
 void TCSVWriter::WriteText(std::string_view text) {
   if (Encoding == TCsvEncoding::Windows1252)
@@ -55,6 +57,11 @@ void TCSVWriter::WriteHeader(std::span<const int> columns) {
     if (i > 0)
       Out().Write(';');
     WriteText(Column(columns[i]).Caption);
+  }
+  for (std::size_t i = 0; i < Extras.size(); ++i) {
+    if (i > 0 || !columns.empty())
+      Out().Write(';');
+    WriteText(Extras[i].Caption);
   }
   EndLine();
 }
@@ -75,6 +82,11 @@ void TCSVWriter::WriteRow(const TStaffRecord &person) {
           out.Write(';');
         WriteText(text);
       });
+  for (std::size_t i = 0; i < Extras.size(); ++i) {
+    if (i > 0 || Cells().Count() > 0)
+      out.Write(';');
+    WriteText(Extras[i].Text(person));
+  }
   EndLine();
 }
 
