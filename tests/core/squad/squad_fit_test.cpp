@@ -124,8 +124,9 @@ TEST_F(Squad, FitIsTheBestClassRatingMinusTheClubsBestThere) {
     SCOPED_TRACE(c.Person->ID);
     const std::optional<TFit> got = fit.Of(*c.Person);
     ASSERT_EQ(got.has_value(), c.Fit.has_value());
-    if (got)
+    if (got) {
       EXPECT_DOUBLE_EQ(got->Value, *c.Fit);
+    }
     EXPECT_EQ(fit.Text(*c.Person, {}), c.Text);
   }
   EXPECT_DOUBLE_EQ(fit.ClubBest(Defender), 0);
