@@ -38,7 +38,7 @@ using namespace talvoran;
 
 namespace {
 
-TRatingProfile PassingProfile() {
+TRatingProfile SquadProfile() {
   TRatingProfile profile;
   profile.Name = "Passing";
   TRatingClass &wing = profile.Classes.emplace_back();
@@ -56,7 +56,7 @@ TRatingProfile PassingProfile() {
 
 // Clubs "United" then "Rovers"; players "Player A".."Player D" and a coach,
 // in that staff order.
-void AddPeople(TXelDatabase &database, std::vector<const TStaffRecord *> &people) {
+void AddSquadPeople(TXelDatabase &database, std::vector<const TStaffRecord *> &people) {
   TDatabaseTestAccess access(database);
   access.SetCurrentDate({180, 2001, 0});
   TClubRecord united;
@@ -118,8 +118,8 @@ private slots:
     Windows = testing::StartShownProgram();
     QVERIFY(Windows);
     People.clear();
-    AddPeople(TGameSessionTestAccess::Database(Main().Session()), People);
-    Main().Session().UseRatingProfile(PassingProfile(), "");
+    AddSquadPeople(TGameSessionTestAccess::Database(Main().Session()), People);
+    Main().Session().UseRatingProfile(SquadProfile(), "");
     Main().Session().ReplaceResults([this](TListContents &list) {
       for (const TStaffRecord *person : People)
         list.Add(person);
@@ -204,8 +204,8 @@ private slots:
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(Command().DepthAction()));
     Command().DepthAction()->trigger();
     QCOMPARE(title, QString::fromUtf8("Squad Depth \u2014 Rovers"));
-    QCOMPARE(rows, (QStringList{"Wing (W)", "1|Player A|60.00", "2|Player B|50.00", "Defender (D)",
-                                "|(none)|"}));
+    QCOMPARE(rows, (QStringList{"Wing (W)", "1|A, Player|60.00", "2|B, Player|50.00",
+                                "Defender (D)", "|(none)|"}));
   }
 
 private:
@@ -232,14 +232,14 @@ private:
 namespace {
 
 // The list with the Squad Fit column shown and sorted, and the depth view.
-int SaveScreenshots(const QString &folder) {
+int SaveSquadScreenshots(const QString &folder) {
   auto windows = testing::StartShownProgram();
   if (!windows)
     return 1;
   TMainWindow &main = windows->Main();
   std::vector<const TStaffRecord *> people;
-  AddPeople(TGameSessionTestAccess::Database(main.Session()), people);
-  main.Session().UseRatingProfile(PassingProfile(), "");
+  AddSquadPeople(TGameSessionTestAccess::Database(main.Session()), people);
+  main.Session().UseRatingProfile(SquadProfile(), "");
   main.Session().ReplaceResults([&](TListContents &list) {
     for (const TStaffRecord *person : people)
       list.Add(person);
@@ -274,7 +274,7 @@ int SaveScreenshots(const QString &folder) {
 }
 
 int RunTestSquadFit(int argc, char *argv[]) {
-  return testing::RunTestOrScreenshots<TestSquadFit>(argc, argv, SaveScreenshots);
+  return testing::RunTestOrScreenshots<TestSquadFit>(argc, argv, SaveSquadScreenshots);
 }
 
 } // namespace
