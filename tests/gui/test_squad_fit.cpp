@@ -83,6 +83,8 @@ void AddSquadPeople(TXelDatabase &database, std::vector<const TStaffRecord *> &p
     person.SecondName =
         &access.AddSecondName(TDatabaseTestAccess::Name(std::string(1, char('A' + i))));
     person.Player = &access.AddPlayer(player);
+    person.Club = players[i].Club;
+    person.DateOfBirth = {100, static_cast<std::uint16_t>(1975 + 3 * i), 0};
     const TStaffRecord &added = access.AddStaff(person);
     people.push_back(&added);
     if (TClubRecord *club = players[i].Club)
