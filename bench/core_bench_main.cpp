@@ -84,6 +84,10 @@ bool PrintSummary(const TFigureReporter &figures, const TBenchSample &sample) {
   summary.Heading("Similar players");
   summary.Time("rank every player by likeness to one, keep 50", names::SimilarAll, 30);
 
+  summary.Heading("Squad fit");
+  summary.Time("sort every player by fit (ratings cached)", names::SquadFitSort, 100);
+  summary.Time("sort every player by fit (ratings not yet cached)", names::SquadFitSortFresh);
+
   summary.Heading("Quick filter over 100,000 rows (one keystroke)");
   summary.Time("a keystroke", names::FilterKeystroke, 50);
   // Reading every row's cells is done once, when the filter opens (Ctrl+F),
@@ -114,6 +118,7 @@ int main(int argc, char **argv) {
     RegisterRatingBenchmarks(sample);
     RegisterQuickFilterBenchmarks(sample);
     RegisterSimilarBenchmarks(sample);
+    RegisterSquadBenchmarks(sample);
     TFigureReporter figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     benchmark::Shutdown();

@@ -34,6 +34,8 @@ inline constexpr std::string_view RateDefault = "Rating/ProfileChangeDefault";
 inline constexpr std::string_view RateLargest = "Rating/ProfileChangeTwentyClassesAllInputs";
 inline constexpr std::string_view SortCachedRating = "Rating/SortByCachedScoutRating";
 inline constexpr std::string_view SimilarAll = "Similar/RankEveryPlayer";
+inline constexpr std::string_view SquadFitSort = "Squad/SortEveryPlayerByFit";
+inline constexpr std::string_view SquadFitSortFresh = "Squad/SortEveryPlayerByFitFresh";
 inline constexpr std::string_view FilterKeystroke = "QuickFilter/Keystroke100k";
 inline constexpr std::string_view FilterFirstKeystroke = "QuickFilter/OpenAndFirstKeystroke100k";
 } // namespace names
@@ -57,6 +59,8 @@ public:
 void RegisterProgressBenchmarks(const TBenchSample &sample, const TLaterSample &later);
 // Ranking every player by likeness to one.
 void RegisterSimilarBenchmarks(const TBenchSample &sample);
+// Every player's fit against one club, sorted by it.
+void RegisterSquadBenchmarks(const TBenchSample &sample);
 // The quick filter, one keystroke over 100,000 rows.
 void RegisterQuickFilterBenchmarks(const TBenchSample &sample);
 // Re-rating every player after a profile change; sorting by the cache.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "help_text.h"
+#include "my_club_option.h"
 
 namespace talvoran::cli {
 
@@ -22,7 +23,7 @@ std::string SearchHelp() {
          "  --preset FILE        the preset's criteria; flags after it win\n"
          "  --save-preset FILE   writes the criteria in effect, then searches\n"
          "\n" +
-         SearchCriteriaHelp() + "\n" + ListOptionsHelp();
+         SearchCriteriaHelp() + "\n" + ListOptionsHelp() + MyClubOptionHelp();
 }
 
 std::string TeamHelp() {
@@ -30,7 +31,7 @@ std::string TeamHelp() {
          "  --club SHORTNAME  the first club with that short name\n"
          "  --club-index N    the club at that index of the saved game (from 0)\n"
          "\n" +
-         ListOptionsHelp();
+         ListOptionsHelp() + MyClubOptionHelp();
 }
 
 std::string PlayerHelp() {
@@ -112,7 +113,18 @@ std::string SimilarHelp() {
          "  --sort KEY       sorts the listed players by a column instead of by\n"
          "                   similarity\n"
          "\n" +
-         SearchCriteriaHelp() + "\n" + ListOptionsHelp();
+         SearchCriteriaHelp() + "\n" + ListOptionsHelp() + MyClubOptionHelp();
+}
+
+std::string DepthHelp() {
+  return "Lists the squad of one club per position class of the rating profile: in\n"
+         "each class the squad players who play it, best first by their rating in it\n"
+         "(equal ratings in slot order); \"(none)\" for a class nobody plays.\n"
+         "  --club SHORTNAME  the first club with that short name\n"
+         "  --json         {\"club\", \"profile\", \"classes\": [{\"name\", \"code\",\n"
+         "                 \"players\": [{\"StaffIndex\", \"Name\", \"Rating\"}...]}...]},\n"
+         "                 every class in profile order\n" +
+         ProfileOptionHelp();
 }
 
 constexpr std::array CommandTable = {
@@ -133,6 +145,8 @@ constexpr std::array CommandTable = {
              ProgressHelp, true, RunProgress},
     TCommand{"similar", "similar SAVE --staff-index N [--count K] [criteria] [output options]",
              "the players most like one", SimilarHelp, true, RunSimilar},
+    TCommand{"depth", "depth SAVE --club SHORTNAME [--json] [--profile FILE]",
+             "a club's squad per position class", DepthHelp, true, RunDepth},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "export/safe_file.h"
 #include "list_text.h"
 #include "results/quick_filter.h"
+#include "text/ansi.h"
 
 namespace talvoran::cli {
 
@@ -31,7 +32,7 @@ private:
 } // namespace
 
 void WriteList(const TListContents &found, const TOutputOptions &options, std::ostream &out,
-               const TExtraColumn *extra) {
+               std::span<const TExtraColumn> extras) {
   // The filter narrows the list itself, before it is sorted and written: the
   // scout list keeps the narrowed list's order and the text table measures
   // its columns over it, as the desktop program saves the rows it shows.
@@ -48,17 +49,28 @@ void WriteList(const TListContents &found, const TOutputOptions &options, std::o
   }
   std::function<void(TOutput &)> fill;
   switch (options.Format) {
-  case TListFormat::File:
-    fill = [&, request = TExportRequest{contents, options.Columns, rows, options.Interested,
-                                        options.CsvEncoding, options.Title}](TOutput &output) {
+  case TListFormat::File: {
+    TExportRequest request{contents,           options.Columns,     rows,
+                           options.Interested, options.CsvEncoding, options.Title};
+    // The extras' texts are UTF-8 here and the list's windows-1252 there.
+    for (const TExtraColumn &extra : extras)
+      if (extra.InCsv)
+        request.CsvExtras.push_back(
+            {Utf8ToWindows1252(extra.Caption), [&extra](const TStaffRecord &person) {
+               return Utf8ToWindows1252(extra.Text(person));
+             }});
+    fill = [&, request = std::move(request)](TOutput &output) {
       options.FileFormat->Write(output, request);
     };
     break;
+  }
   case TListFormat::Json:
-    fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows, extra); };
+    fill = [&](TOutput &output) { WriteListJson(output, contents, options.Columns, rows, extras); };
     break;
   case TListFormat::Table:
-    fill = [&](TOutput &output) { WriteListTable(output, contents, options.Columns, rows, extra); };
+    fill = [&](TOutput &output) {
+      WriteListTable(output, contents, options.Columns, rows, extras);
+    };
     break;
   }
   WriteOutput(options.Out, out, fill);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 
 #include "list_text.h"
 #include "output_options.h"
@@ -19,10 +20,10 @@ namespace talvoran::cli {
 
 // Throws TExportError when the file cannot be written, TRunFailure when out
 // cannot. A SortColumn below 0 keeps the list's order. The table and JSON
-// show extra, when given, after the chosen columns; the file formats have
-// only the list's own columns.
+// show extras after the chosen columns, CSV those InCsv; the other file
+// formats have only the list's own columns.
 void WriteList(const TListContents &contents, const TOutputOptions &options, std::ostream &out,
-               const TExtraColumn *extra = nullptr);
+               std::span<const TExtraColumn> extras = {});
 
 // Runs fill on the file path (replaced safely) when given, else on out; the
 // same errors as WriteList.

@@ -20,7 +20,7 @@ constexpr std::string_view ColumnGap = "  ";
 } // namespace
 
 void WriteListTable(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                    const std::vector<std::int32_t> &rows, const TExtraColumn *extra) {
+                    const std::vector<std::int32_t> &rows, std::span<const TExtraColumn> extras) {
   std::vector<TAlignedTable::TColumn> layout;
   std::vector<std::string> utf8;
   for (const int column : columns) {
@@ -30,9 +30,9 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
     utf8.push_back(Windows1252ToUtf8(Column(column).Caption));
   }
   const std::size_t extraAt = utf8.size();
-  if (extra) {
+  for (const TExtraColumn &extra : extras) {
     layout.push_back({layout.empty() ? "" : ColumnGap, TAlignedTable::TAlign::Right});
-    utf8.push_back(extra->Caption);
+    utf8.push_back(extra.Caption);
   }
   TAlignedTable table(std::move(layout));
   table.Measure(utf8);
@@ -46,8 +46,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
           table.Widen(i, TListCells::TextLength(number));
         },
         [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
-    if (extra)
-      table.Widen(extraAt, extra->Text(person).size());
+    for (std::size_t i = 0; i < extras.size(); ++i)
+      table.Widen(extraAt + i, extras[i].Text(person).size());
   });
 
   TOutputBuffer out(output);
@@ -64,15 +64,15 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
           utf8[i].clear();
           AppendWindows1252AsUtf8(text, utf8[i]);
         });
-    if (extra)
-      utf8[extraAt] = extra->Text(person);
+    for (std::size_t i = 0; i < extras.size(); ++i)
+      utf8[extraAt + i] = extras[i].Text(person);
     out.Write(table.Line(utf8));
   });
   out.Flush();
 }
 
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                   const std::vector<std::int32_t> &rows, const TExtraColumn *extra) {
+                   const std::vector<std::int32_t> &rows, std::span<const TExtraColumn> extras) {
   // Each key once, where its column first comes; its member is written
   // whole ahead of time: "{\"Name\":" for the first, ",\"Age\":" for the
   // others.
@@ -89,21 +89,21 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
     keyColumns.push_back(column);
     members.push_back(member.Text());
   }
-  std::string extraMember;
-  if (extra) {
+  std::vector<std::string> extraMembers;
+  for (const TExtraColumn &extra : extras) {
     TStringOutput member;
     TOutputBuffer memberOut(member);
-    memberOut.Write(keyColumns.empty() ? '{' : ',');
-    WriteJsonKey(memberOut, extra->Caption);
+    memberOut.Write(keyColumns.empty() && extraMembers.empty() ? '{' : ',');
+    WriteJsonKey(memberOut, extra.Caption);
     memberOut.Flush();
-    extraMember = member.Text();
+    extraMembers.push_back(member.Text());
   }
 
   TOutputBuffer out(output);
   out.Write('[');
-  // An extra column's functions are the command's, which promise nothing
-  // about threads: with one, the rows are written on this thread alone.
-  const bool parallel = !extra && FormatsInParallel(rows.size());
+  // The extra columns' functions are the command's, which promise nothing
+  // about threads: with any, the rows are written on this thread alone.
+  const bool parallel = extras.empty() && FormatsInParallel(rows.size());
   if (parallel)
     PrepareCellsForThreads(contents, keyColumns);
   const std::span<const std::int32_t> all(rows);
@@ -126,11 +126,14 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
             to.Write(members[i]);
             WriteJsonString1252(to, text, scratch);
           });
-      if (extra) {
-        to.Write(extraMember);
-        WriteJsonNumber(to, extra->Number(person));
+      for (std::size_t i = 0; i < extras.size(); ++i) {
+        to.Write(extraMembers[i]);
+        if (const std::optional<double> number = extras[i].Number(person))
+          WriteJsonNumber(to, *number);
+        else
+          to.Write("null");
       }
-      to.Write(keyColumns.empty() && !extra ? "{}" : "}");
+      to.Write(keyColumns.empty() && extras.empty() ? "{}" : "}");
     });
   };
   const auto make = [&] {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,23 +18,27 @@
 namespace talvoran::cli {
 
 // A column after the list's own, worked out by the command (a similarity,
-// say): right-aligned, its text in the table, its number in JSON.
+// a squad fit): right-aligned, its text in the table, its number in JSON
+// (null for a person it has none for, whose text is empty).
 struct TExtraColumn {
   std::string Caption; // UTF-8
   std::function<std::string(const TStaffRecord &)> Text;
-  std::function<double(const TStaffRecord &)> Number;
+  std::function<std::optional<double>(const TStaffRecord &)> Number;
+  bool InCsv = false; // written in CSV files too (as its text)
 };
 
 // Columns separated by two spaces, each padded to its widest text (counted
 // in characters), left- or right-aligned as the result list aligns it; a
 // line of dashes under the captions; lines end in "\n".
 void WriteListTable(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                    const std::vector<std::int32_t> &rows, const TExtraColumn *extra = nullptr);
+                    const std::vector<std::int32_t> &rows,
+                    std::span<const TExtraColumn> extras = {});
 
 // One object per row, keys in column order, each on a line of its own
 // between the lines "[" and "]"; "[]" for no rows. A column chosen twice is
-// one key. An extra column's key comes last, its value a JSON number.
+// one key. The extra columns' keys come last, their values JSON numbers.
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
-                   const std::vector<std::int32_t> &rows, const TExtraColumn *extra = nullptr);
+                   const std::vector<std::int32_t> &rows,
+                   std::span<const TExtraColumn> extras = {});
 
 } // namespace talvoran::cli

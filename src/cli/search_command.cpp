@@ -11,6 +11,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "list_output.h"
+#include "my_club_option.h"
 #include "output_options.h"
 #include "profile_option.h"
 #include "saved_game.h"
@@ -23,11 +24,13 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   TCriteriaNames names;
   TOutputOptions output;
   TProfileOption profile;
+  TMyClubOption myClub;
   TTrace trace;
   TCommandLine line;
   AddCriteriaFlags(line, criteria, names);
   AddOutputFlags(line, output);
   profile.AddFlag(line);
+  myClub.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   std::optional<std::filesystem::path> savePreset;
   line.AddPath("save-preset", [&](const std::filesystem::path &path) { savePreset = path; });
@@ -43,10 +46,14 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
     ReplaceFile(*savePreset, [&](TOutput &out) { out.Write(PresetJson(criteria)); });
 
   const TRatingStore ratings(database, profile.Profile());
+  const std::optional<TSquadFit> fit = myClub.Fit(database, ratings);
   TListContents contents(ratings, output.ListFormat(context.Format));
   SearchSavedGame(database, criteria, contents, trace, context);
 
-  WriteList(contents, output, context.Out);
+  std::vector<TExtraColumn> extras;
+  if (fit)
+    extras.push_back(SquadFitColumn(*fit, ratings.Scheme(), contents.NumberFormat()));
+  WriteList(contents, output, context.Out, extras);
   return ExitSuccess;
 }
 

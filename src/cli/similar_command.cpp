@@ -13,6 +13,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "list_output.h"
+#include "my_club_option.h"
 #include "output_options.h"
 #include "profile_option.h"
 #include "saved_game.h"
@@ -27,11 +28,13 @@ int RunSimilar(std::span<const std::string> args, const TCliContext &context) {
   // Without --sort the rows keep the ranking.
   output.SortColumn = -1;
   TProfileOption profile;
+  TMyClubOption myClub;
   TTrace trace;
   TCommandLine line;
   AddCriteriaFlags(line, criteria, names);
   AddOutputFlags(line, output);
   profile.AddFlag(line);
+  myClub.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   std::optional<std::int32_t> index;
   line.AddValue("staff-index",
@@ -51,6 +54,7 @@ int RunSimilar(std::span<const std::string> args, const TCliContext &context) {
   ResolveCriteriaNames(database, names, criteria);
 
   const TRatingStore ratings(database, profile.Profile());
+  const std::optional<TSquadFit> fit = myClub.Fit(database, ratings);
   const TNumberFormat format = output.ListFormat(context.Format);
   TListContents found(ratings, format);
   SearchSavedGame(database, criteria, found, trace, context);
@@ -63,12 +67,17 @@ int RunSimilar(std::span<const std::string> args, const TCliContext &context) {
     contents.Add(entry.Person);
     similarity.emplace(entry.Person, entry.Similarity);
   }
-  const TExtraColumn column{"Similarity",
-                            [&](const TStaffRecord &person) {
-                              return FormatRating(similarity.at(&person), context.Format) + " %";
-                            },
-                            [&](const TStaffRecord &person) { return similarity.at(&person); }};
-  WriteList(contents, output, context.Out, &column);
+  std::vector<TExtraColumn> extras{{"Similarity",
+                                    [&](const TStaffRecord &person) {
+                                      return FormatRating(similarity.at(&person), context.Format) +
+                                             " %";
+                                    },
+                                    [&](const TStaffRecord &person) -> std::optional<double> {
+                                      return similarity.at(&person);
+                                    }}};
+  if (fit)
+    extras.push_back(SquadFitColumn(*fit, ratings.Scheme(), format));
+  WriteList(contents, output, context.Out, extras);
   return ExitSuccess;
 }
 

@@ -8,6 +8,7 @@
 #include "cli_errors.h"
 #include "command_line.h"
 #include "list_output.h"
+#include "my_club_option.h"
 #include "output_options.h"
 #include "profile_option.h"
 #include "saved_game.h"
@@ -38,6 +39,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   std::optional<std::int32_t> index;
   TOutputOptions output;
   TProfileOption profile;
+  TMyClubOption myClub;
   TTrace trace;
   TCommandLine line;
   line.AddValue("club", [&](std::string_view value) { shortName = Utf8ToWindows1252(value); });
@@ -45,6 +47,7 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
                 [&](std::string_view value) { index = ParseWholeNumber("--club-index", value); });
   AddOutputFlags(line, output);
   profile.AddFlag(line);
+  myClub.AddFlag(line);
   line.AddFlag("trace", [&] { trace.Enabled = true; });
   const std::string path = SavePath(line.Parse(args));
   if (shortName.has_value() == index.has_value())
@@ -56,11 +59,15 @@ int RunTeam(std::span<const std::string> args, const TCliContext &context) {
   const TClubRecord &club = ChosenClub(database.Clubs(), shortName, index);
 
   const TRatingStore ratings(database, profile.Profile());
+  const std::optional<TSquadFit> fit = myClub.Fit(database, ratings);
   TListContents contents(ratings, output.ListFormat(context.Format));
   contents.AddSquad(club);
   output.Title = club.ShortName.View();
 
-  WriteList(contents, output, context.Out);
+  std::vector<TExtraColumn> extras;
+  if (fit)
+    extras.push_back(SquadFitColumn(*fit, ratings.Scheme(), contents.NumberFormat()));
+  WriteList(contents, output, context.Out, extras);
   return ExitSuccess;
 }
 

@@ -458,6 +458,39 @@ private slots:
     QCOMPARE(QSettings(ProgramPath(), QSettings::IniFormat).value("ShortMoney").toInt(), 0);
   }
 
+  // The own club is stored only while one is chosen, as its place and short
+  // name; a half-stored or negative one reads as none.
+  void myClubIsStoredOnlyWhileChosen() {
+    Start();
+    Main().show();
+    Main().close();
+    QVERIFY(!QSettings(ProgramPath(), QSettings::IniFormat).contains("MyClubPlace"));
+    Windows.reset();
+    Start();
+    QVERIFY(!Main().UserSettings().MyClub().Chosen());
+    Main().UserSettings().SetMyClub({3, QString::fromUtf8("K\u00f8lby")});
+    Main().show();
+    Main().close();
+    Windows.reset();
+    Start();
+    QCOMPARE(Main().UserSettings().MyClub(), (TMyClub{3, QString::fromUtf8("K\u00f8lby")}));
+    Main().UserSettings().SetMyClub({});
+    Main().show();
+    Main().close();
+    const QSettings none(ProgramPath(), QSettings::IniFormat);
+    QVERIFY(!none.contains("MyClubPlace") && !none.contains("MyClubName"));
+
+    for (const TValues &stored :
+         {TValues{{"MyClubPlace", 2}}, TValues{{"MyClubPlace", -1}, {"MyClubName", "Rovers"}},
+          TValues{{"MyClubPlace", "two"}, {"MyClubName", "Rovers"}}}) {
+      Windows.reset();
+      QSettings(ProgramPath(), QSettings::IniFormat).clear();
+      Store(ProgramPath(), stored);
+      Start();
+      QVERIFY(!Main().UserSettings().MyClub().Chosen());
+    }
+  }
+
   // "Agility" (5): hidden by default at position 12.
   void aColumnStopsAtItsFirstMissingValue_data() {
     QTest::addColumn<QVariantMap>("stored"); // names without the column number

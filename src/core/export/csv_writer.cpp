@@ -37,8 +37,10 @@ void WriteCsvField(TOutputBuffer &out, std::string_view text) {
 }
 
 TCSVWriter::TCSVWriter(const TListContents &contents, std::vector<int> columns,
-                       std::vector<std::int32_t> rows, TCsvEncoding encoding)
-    : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding) {}
+                       std::vector<std::int32_t> rows, TCsvEncoding encoding,
+                       std::vector<TCsvExtraColumn> extras)
+    : TTextWriter(contents, std::move(columns), std::move(rows)), Encoding(encoding),
+      Extras(std::move(extras)) {}
 
 void TCSVWriter::WriteText(TOutputBuffer &out, std::string_view text,
                            std::string &converted) const {
@@ -57,6 +59,11 @@ void TCSVWriter::WriteHeader(TOutputBuffer &out, std::span<const int> columns) {
     if (i > 0)
       out.Write(';');
     WriteText(out, Column(columns[i]).Caption, converted);
+  }
+  for (std::size_t i = 0; i < Extras.size(); ++i) {
+    if (i > 0 || !columns.empty())
+      out.Write(';');
+    WriteText(out, Extras[i].Caption, converted);
   }
   EndLine(out);
 }
@@ -77,6 +84,11 @@ void TCSVWriter::WriteRow(TOutputBuffer &out, TRowScratch &scratch,
           out.Write(';');
         WriteText(out, text, scratch.Text);
       });
+  for (std::size_t i = 0; i < Extras.size(); ++i) {
+    if (i > 0 || scratch.Cells.Count() > 0)
+      out.Write(';');
+    WriteText(out, Extras[i].Text(person), scratch.Text);
+  }
   EndLine(out);
 }
 

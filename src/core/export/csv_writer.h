@@ -10,6 +10,10 @@
 // The dialect is the same either way.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "text_writer.h"
 
 namespace talvoran {
@@ -19,10 +23,19 @@ void WriteCsvField(TOutputBuffer &out, std::string_view text);
 
 enum class TCsvEncoding { Windows1252, Utf8 };
 
+// A column after the list's own, worked out by its caller (a squad fit): its
+// caption and a person's cell, windows-1252 like the list's texts.
+struct TCsvExtraColumn {
+  std::string Caption;
+  std::function<std::string(const TStaffRecord &)> Text;
+};
+
 class TCSVWriter final : public TTextWriter {
 public:
+  // extras come after columns, in their order.
   TCSVWriter(const TListContents &contents, std::vector<int> columns,
-             std::vector<std::int32_t> rows, TCsvEncoding encoding = TCsvEncoding::Windows1252);
+             std::vector<std::int32_t> rows, TCsvEncoding encoding = TCsvEncoding::Windows1252,
+             std::vector<TCsvExtraColumn> extras = {});
 
 protected:
   void WriteHeader(TOutputBuffer &out, std::span<const int> columns) override;
@@ -33,7 +46,12 @@ private:
   // converted holds a text's UTF-8 form, reused cell after cell.
   void WriteText(TOutputBuffer &out, std::string_view text, std::string &converted) const;
 
+  // The extras' functions are their caller's, which promise nothing about
+  // threads: with any, the rows are written on one.
+  bool RowsOnTwoThreads() const override { return Extras.empty(); }
+
   TCsvEncoding Encoding;
+  std::vector<TCsvExtraColumn> Extras;
 };
 
 } // namespace talvoran

@@ -14,7 +14,8 @@ namespace talvoran {
 namespace {
 
 void WriteCsv(TOutput &output, const TExportRequest &request) {
-  TCSVWriter(request.Contents, request.Columns, request.Rows, request.CsvEncoding)
+  TCSVWriter(request.Contents, request.Columns, request.Rows, request.CsvEncoding,
+             request.CsvExtras)
       .WriteList(output);
 }
 

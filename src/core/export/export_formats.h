@@ -23,7 +23,8 @@ namespace talvoran {
 // follows the list's own order and may carry the "interested" variant. The
 // workbook also takes the list's title (windows-1252: "Player Search", a
 // club's name) for its sheet and the columns' widths in pixels (one per
-// column; empty: each column's default width).
+// column; empty: each column's default width). CSV also takes columns
+// worked out by the caller (CsvExtras), which the other formats leave out.
 struct TExportRequest {
   const TListContents &Contents;
   std::vector<int> Columns;
@@ -32,6 +33,8 @@ struct TExportRequest {
   TCsvEncoding CsvEncoding = TCsvEncoding::Windows1252;
   std::string Title{};
   std::vector<int> Widths{};
+  // Columns after the list's own; only CSV writes them.
+  std::vector<TCsvExtraColumn> CsvExtras{};
 };
 
 struct TExportFormat {

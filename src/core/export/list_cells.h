@@ -30,6 +30,9 @@ public:
   // contents and columns (indexes 0..75) must outlive the cells.
   TListCells(const TListContents &contents, std::span<const int> columns);
 
+  // How many columns a row has.
+  std::size_t Count() const { return Columns.size(); }
+
   // Calls number(i, value) for the cell of column i when it is a number
   // column (value nullopt for an empty cell), else text(i, text); column
   // after column. text is valid until the next cell.

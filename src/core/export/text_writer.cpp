@@ -25,13 +25,19 @@ void TTextWriter::WriteList(TOutput &output) {
     PrepareCellsForThreads(*Model, Shown);
   WriteHeader(buffer, Shown);
   const std::span<const std::int32_t> rows(Rows);
-  FormatRowsInParallel(rows.size(), buffer, [this, rows] {
+  const auto make = [this, rows] {
     return [this, rows, scratch = TRowScratch{TListCells(*Model, Shown), {}}](
                std::size_t begin, std::size_t end, TOutputBuffer &out) mutable {
       scratch.Cells.ForEachRow(rows.subspan(begin, end - begin),
                                [&](const TStaffRecord &person) { WriteRow(out, scratch, person); });
     };
-  });
+  };
+  if (RowsOnTwoThreads()) {
+    FormatRowsInParallel(rows.size(), buffer, make);
+  } else {
+    auto writer = make();
+    writer(0, rows.size(), buffer);
+  }
   buffer.Flush();
 }
 

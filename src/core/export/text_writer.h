@@ -53,6 +53,9 @@ protected:
   virtual void WriteRow(TOutputBuffer &out, TRowScratch &scratch,
                         const TStaffRecord &person) const = 0;
 
+  // False when WriteRow must run on one thread only.
+  virtual bool RowsOnTwoThreads() const { return true; }
+
   static void EndLine(TOutputBuffer &out) { out.Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }
   std::span<const int> Columns() const { return Shown; }

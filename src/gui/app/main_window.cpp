@@ -36,6 +36,7 @@
 #include "settings/user_settings.h"
 #include "similar/similar_players_bar.h"
 #include "similar/similar_players_command.h"
+#include "squad/squad_command.h"
 #include "team/club_dialog.h"
 #include "team/team_search_command.h"
 #include "text/value_text.h"
@@ -115,10 +116,15 @@ void TMainWindow::CreateCommands() {
   c.Open = new TOpenCommand(Game, User, Dialogs, status, *this);
   c.Save = new TSaveCommand(User, Dialogs, list, *this);
   c.EarlierSave = new TEarlierSaveCommand(Game, User, Dialogs, status, list, *this);
-  c.Preferences =
-      new TPreferencesCommand(User, *Parts.Windows.Preferences, Dialogs, *list.header(), *this);
-  connect(c.Preferences, &TPreferencesCommand::Applied, this,
-          [this] { Game.SetShortMoney(User.ShortMoney()); });
+  c.Preferences = new TPreferencesCommand(User, Game, *Parts.Windows.Preferences, Dialogs,
+                                          *list.header(), *this);
+  // Before the list's own followers of the session: a new profile's sort
+  // reads the new fit.
+  c.Squad = new TSquadCommand(Game, User, list, *this);
+  connect(c.Preferences, &TPreferencesCommand::Applied, this, [this] {
+    Game.SetShortMoney(User.ShortMoney());
+    Parts.Commands.Squad->Follow();
+  });
   c.RatingProfiles = new TRatingProfilesCommand(Game, Dialogs, *this);
   c.PlayerSearch = new TPlayerSearchCommand(Game, *Parts.Windows.PlayerSearch, status, list, *this);
   c.TeamSearch = new TTeamSearchCommand(Game, *Parts.Windows.Club, status, list, *this);
@@ -160,6 +166,7 @@ void TMainWindow::CreateMenus() {
   QMenu *search = menu("FmnuiSearch", "&Search");
   search->addAction(c.PlayerSearch->Action());
   search->addAction(c.TeamSearch->Action());
+  search->addAction(c.Squad->DepthAction());
   search->addSeparator();
   search->addAction(c.Compare->Action());
   search->addAction(c.FindSimilar->Action());

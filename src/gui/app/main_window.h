@@ -40,6 +40,7 @@ class TRecentSavedGamesMenu;
 class TSaveCommand;
 class TSimilarPlayersBar;
 class TSimilarPlayersCommand;
+class TSquadCommand;
 class TStatusBar;
 class TTeamSearchCommand;
 class TUserSettings;
@@ -65,6 +66,7 @@ public:
     TCompareCommand *Compare = nullptr;
     TQuickFilterCommand *QuickFilter = nullptr;
     TSimilarPlayersCommand *FindSimilar = nullptr;
+    TSquadCommand *Squad = nullptr;
   };
 
   // session and user must outlive the window. settings: where the window

@@ -79,6 +79,7 @@ void TMainWindow::RestoreSettings() {
   User.SetCsvUtf8(stored.CsvUtf8.value_or(false));
   User.SetShortMoney(stored.ShortMoney.value_or(false));
   Game.SetShortMoney(User.ShortMoney());
+  User.SetMyClub(stored.MyClub);
   const TFolders folders = WithFallbackFolders({stored.GameDir, stored.SaveDir},
                                                Settings.Installation.get(), DocumentsFolder());
   User.SetGameDir(folders.GameDir);
@@ -106,6 +107,7 @@ void TMainWindow::StoreSettings() {
   snapshot.ShortMoney = User.ShortMoney();
   snapshot.GameDir = User.GameDir();
   snapshot.SaveDir = User.SaveDir();
+  snapshot.MyClub = User.MyClub();
   snapshot.Columns = Parts.ListView->ColumnLayout();
   snapshot.RecentSavedGames = Parts.RecentMenu->Paths();
   WriteSettings(*Settings.Program, snapshot);

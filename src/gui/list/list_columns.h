@@ -27,9 +27,11 @@ namespace talvoran {
 inline constexpr int DevelopmentColumnNumbers = ColumnCount;
 // "Similarity", while the list shows the players most like one.
 inline constexpr int SimilarColumnNumbers = DevelopmentColumnNumbers + ProgressColumnCount;
+// "Squad Fit", while the user's own club is chosen and in the open game.
+inline constexpr int SquadFitColumnNumbers = SimilarColumnNumbers + 1;
 // How many numbers are in use: every column the list may have is numbered
 // below this.
-inline constexpr int ListColumnNumbers = SimilarColumnNumbers + 1;
+inline constexpr int ListColumnNumbers = SquadFitColumnNumbers + 1;
 
 // How a column is headed and how it starts out.
 struct TColumnHeading {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QHeaderView>
 
+#include "app/game_session.h"
 #include "common/action.h"
+#include "common/ansi_codec.h"
 #include "dialogs/dialog_placement.h"
 #include "results/columns.h"
 #include "settings/preferences_dialog.h"
@@ -27,11 +29,11 @@ void ShowOnlyDefaultColumns(QHeaderView &header) {
 
 } // namespace
 
-TPreferencesCommand::TPreferencesCommand(TUserSettings &settings, TPreferencesDialog &dialog,
-                                         TDialogService &dialogs, QHeaderView &header,
-                                         QWidget &window)
-    : QObject(&window), Settings(settings), Dialog(dialog), Dialogs(dialogs), Header(header),
-      Window(window) {
+TPreferencesCommand::TPreferencesCommand(TUserSettings &settings, const TGameSession &session,
+                                         TPreferencesDialog &dialog, TDialogService &dialogs,
+                                         QHeaderView &header, QWidget &window)
+    : QObject(&window), Settings(settings), Session(session), Dialog(dialog), Dialogs(dialogs),
+      Header(header), Window(window) {
   PreferencesAction = MakeAction(this, {.Name = "FmnuiPreferences", .Text = "&Preferences"},
                                  [this] { ShowPreferences(); });
 }
@@ -44,6 +46,13 @@ void TPreferencesCommand::ShowPreferences() {
   current.Interested = Settings.Interested();
   current.CsvUtf8 = Settings.CsvUtf8();
   current.ShortMoney = Settings.ShortMoney();
+  current.MyClub = Settings.MyClub();
+  if (Session.GameOpen()) {
+    const TAnsiCodec codec;
+    int place = 0;
+    for (const TClubRecord &club : Session.Database().Clubs())
+      current.Clubs.push_back({place++, codec.ToQString(club.ShortName.View())});
+  }
   for (int column = 0; column < ColumnCount && column < Header.count(); ++column)
     current.Visible[static_cast<std::size_t>(column)] = !Header.isSectionHidden(column);
   Dialog.SetDialogService(&Dialogs);
@@ -57,6 +66,7 @@ void TPreferencesCommand::ShowPreferences() {
   Settings.SetInterested(chosen.Interested);
   Settings.SetCsvUtf8(chosen.CsvUtf8);
   Settings.SetShortMoney(chosen.ShortMoney);
+  Settings.SetMyClub(chosen.MyClub);
   if (Header.count() >= ColumnCount) {
     if (chosen.DefaultColumns) {
       ShowOnlyDefaultColumns(Header);

@@ -1,8 +1,8 @@
 // TPreferencesCommand: Options > Preferences (FmnuiPreferences): the
-// folders, the scout-list option, the short form of money and the visible
-// columns, edited in the preferences dialog and applied at once when it
-// closes with OK (Applied then tells who shows what the settings hold).
-// Cancel changes nothing.
+// folders, the scout-list option, the short form of money, the user's own
+// club (chosen among the open game's clubs) and the visible columns, edited in the preferences
+// dialog and applied at once when it closes with OK (Applied then tells who shows what the settings
+// hold). Cancel changes nothing.
 #pragma once
 
 #include <QObject>
@@ -14,6 +14,7 @@ class QWidget;
 namespace talvoran {
 
 class TDialogService;
+class TGameSession;
 class TPreferencesDialog;
 class TUserSettings;
 
@@ -22,8 +23,10 @@ class TPreferencesCommand : public QObject {
 public:
   // header: the result list's, whose columns the dialog shows and hides;
   // window: the dialog is centred over it.
-  TPreferencesCommand(TUserSettings &settings, TPreferencesDialog &dialog, TDialogService &dialogs,
-                      QHeaderView &header, QWidget &window);
+  // session: whose open game's clubs the dialog offers.
+  TPreferencesCommand(TUserSettings &settings, const TGameSession &session,
+                      TPreferencesDialog &dialog, TDialogService &dialogs, QHeaderView &header,
+                      QWidget &window);
 
   QAction *Action() const { return PreferencesAction; }
   void ShowPreferences();
@@ -33,6 +36,7 @@ signals:
 
 private:
   TUserSettings &Settings;
+  const TGameSession &Session;
   TPreferencesDialog &Dialog;
   TDialogService &Dialogs;
   QHeaderView &Header;

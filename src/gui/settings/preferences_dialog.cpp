@@ -114,7 +114,18 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
       new QCheckBox(QString::fromUtf8("Show Values and Wages in Short &Form (\u00a31.65M)"), page);
   ShortMoneyBox->setObjectName("FcbShortMoney");
   layout->addWidget(ShortMoneyBox, 7, 0, 1, 2);
-  layout->setRowStretch(8, 1);
+  auto *clubLabel = new QLabel("&My Club:", page);
+  clubLabel->setObjectName("FlblMyClub");
+  MyClubBox = new QComboBox(page);
+  MyClubBox->setObjectName("FcmbMyClub");
+  MyClubBox->setToolTip("The club whose squad the \"Squad Fit\" column and Squad Depth compare "
+                        "with");
+  clubLabel->setBuddy(MyClubBox);
+  auto *clubRow = new QHBoxLayout;
+  clubRow->addWidget(clubLabel);
+  clubRow->addWidget(MyClubBox, 1);
+  layout->addLayout(clubRow, 8, 0, 1, 2);
+  layout->setRowStretch(9, 1);
   return page;
 }
 
@@ -152,6 +163,7 @@ void TPreferencesDialog::Fill(const TPreferences &preferences) {
   InterestedBox->setChecked(preferences.Interested);
   CsvEncodingBox->setCurrentIndex(preferences.CsvUtf8 ? 1 : 0);
   ShortMoneyBox->setChecked(preferences.ShortMoney);
+  FillClubs(preferences.Clubs, preferences.MyClub);
   DefaultColumnsBox->setChecked(false);
   LockColumnList();
 
@@ -175,11 +187,36 @@ TPreferences TPreferencesDialog::Values() const {
   values.Interested = InterestedBox->isChecked();
   values.CsvUtf8 = CsvEncodingBox->currentIndex() == 1;
   values.ShortMoney = ShortMoneyBox->isChecked();
+  values.MyClub = {MyClubBox->currentData(PlaceRole).toInt(),
+                   MyClubBox->currentData(ShortNameRole).toString()};
   values.DefaultColumns = DefaultColumnsBox->isChecked();
   for (int column = 0; column < ColumnCount && column < ColumnList->count(); ++column)
     values.Visible[static_cast<std::size_t>(column)] =
         ColumnList->item(column)->checkState() == Qt::Checked;
   return values;
+}
+
+void TPreferencesDialog::FillClubs(const std::vector<TMyClub> &clubs, const TMyClub &chosen) {
+  MyClubBox->clear();
+  MyClubBox->addItem("(none)");
+  MyClubBox->setItemData(0, -1, PlaceRole);
+  int current = 0;
+  const auto add = [this](const QString &text, const TMyClub &club) {
+    MyClubBox->addItem(text);
+    const int item = MyClubBox->count() - 1;
+    MyClubBox->setItemData(item, club.Place, PlaceRole);
+    MyClubBox->setItemData(item, club.ShortName, ShortNameRole);
+    return item;
+  };
+  for (const TMyClub &club : clubs) {
+    const int item = add(club.ShortName, club);
+    if (club == chosen)
+      current = item;
+  }
+  // Chosen in another game: kept until the user chooses otherwise.
+  if (chosen.Chosen() && current == 0)
+    current = add(chosen.ShortName + " (not in the open game)", chosen);
+  MyClubBox->setCurrentIndex(current);
 }
 
 void TPreferencesDialog::BrowseGameFolder() {

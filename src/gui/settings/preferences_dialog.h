@@ -1,9 +1,11 @@
 // TPreferencesDialog: the preferences dialog ("Preferences"). Its "General" page
 // holds the game and save folders (typed, or chosen with the folder button
 // beside each edit, which adds a trailing separator), the scout-list option
-// and the short form of money in the list; its "Columns" page holds one checkable entry per result
-// column in column-index order ("Name" cannot be changed) and "Use Default Columns", which locks
-// and greys the list while ticked.
+// the short form of money in the list and "My Club", the user's own club among
+// the open game's clubs ("(none)" first; a club chosen before that the open
+// game does not have stays chosen, marked so); its "Columns" page holds one checkable entry per
+// result column in column-index order ("Name" cannot be changed) and "Use Default Columns", which
+// locks and greys the list while ticked.
 //
 // The dialog only holds values: the Preferences command fills it, shows it
 // and applies what it holds when it closes with OK (preferences_command.h).
@@ -17,6 +19,7 @@
 
 #include "dialogs/dialog_service.h"
 #include "results/columns.h"
+#include "settings/user_settings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -37,6 +40,10 @@ struct TPreferences {
   // By column index: the list's own columns, which the dialog lists.
   std::vector<bool> Visible = std::vector<bool>(ColumnCount);
   bool DefaultColumns = false; // "Use Default Columns" ticked
+  // The open game's clubs in their stored order (none while no game is open)
+  // and the one chosen among them (or before them).
+  std::vector<TMyClub> Clubs;
+  TMyClub MyClub;
 };
 
 class TPreferencesDialog : public QDialog {
@@ -63,6 +70,11 @@ private:
   QWidget *CreateGeneralPage();
   QWidget *CreateColumnsPage();
   void BrowseFolder(QLineEdit &edit, const QString &prompt);
+  void FillClubs(const std::vector<TMyClub> &clubs, const TMyClub &chosen);
+
+  // Where an entry of the club box keeps its club.
+  static constexpr int PlaceRole = Qt::UserRole;
+  static constexpr int ShortNameRole = Qt::UserRole + 1;
 
   TDialogService OwnDialogs;
   TDialogService *Dialogs = &OwnDialogs;
@@ -75,6 +87,7 @@ private:
   QCheckBox *InterestedBox = nullptr;
   QComboBox *CsvEncodingBox = nullptr;
   QCheckBox *ShortMoneyBox = nullptr;
+  QComboBox *MyClubBox = nullptr;
   QListWidget *ColumnList = nullptr;
   QCheckBox *DefaultColumnsBox = nullptr;
   QPushButton *OkButton = nullptr;

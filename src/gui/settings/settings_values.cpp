@@ -62,6 +62,10 @@ TStoredSettings ReadStoredSettings(QSettings &settings) {
   stored.ShortMoney = ReadFlag(settings, "ShortMoney");
   stored.GameDir = ReadText(settings, "GameDir");
   stored.SaveDir = ReadText(settings, "SaveDir");
+  const std::optional<int> clubPlace = ReadInt(settings, "MyClubPlace");
+  const QString clubName = ReadText(settings, "MyClubName");
+  if (clubPlace && *clubPlace >= 0 && !clubName.isEmpty())
+    stored.MyClub = {*clubPlace, clubName};
 
   settings.beginGroup(SettingsColumnsGroup);
   stored.Columns.resize(ListColumnNumbers);
@@ -104,6 +108,13 @@ bool WriteSettings(QSettings &settings, const TSettingsSnapshot &snapshot) {
     settings.setValue("ShortMoney", snapshot.ShortMoney ? 1 : 0);
   settings.setValue("GameDir", snapshot.GameDir);
   settings.setValue("SaveDir", snapshot.SaveDir);
+  if (snapshot.MyClub.Chosen()) {
+    settings.setValue("MyClubPlace", snapshot.MyClub.Place);
+    settings.setValue("MyClubName", snapshot.MyClub.ShortName);
+  } else {
+    settings.remove("MyClubPlace");
+    settings.remove("MyClubName");
+  }
 
   settings.beginGroup(SettingsColumnsGroup);
   for (std::size_t number = 0; number < snapshot.Columns.size(); ++number) {

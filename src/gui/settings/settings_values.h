@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "list/column_layout.h"
+#include "settings/user_settings.h"
 
 class QSettings;
 
@@ -46,6 +47,9 @@ struct TStoredSettings {
   std::optional<bool> ShortMoney; // "ShortMoney": Value and Wage as "£1.65M"
   QString GameDir;                // empty when absent
   QString SaveDir;
+  // "MyClubPlace" and "MyClubName", read together: none unless both are
+  // there and the place is not negative.
+  TMyClub MyClub;
   TColumnLayout Columns;        // an entry for every column number
   QStringList RecentSavedGames; // the texts found, in their order
 };
@@ -63,6 +67,7 @@ struct TSettingsSnapshot {
   bool ShortMoney = false;
   QString GameDir;
   QString SaveDir;
+  TMyClub MyClub;               // stored only when chosen
   TColumnLayout Columns;        // the entries that are complete are written
   QStringList RecentSavedGames; // replaces whatever was stored
 };
