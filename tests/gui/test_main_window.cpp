@@ -150,9 +150,10 @@ private slots:
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
     QTest::newRow("search") << "FmnuiSearch"
-                            << "&Search"
-                            << QStringList{"FactPlayerSearch", "FactTeamSearch", "-", "FactCompare",
-                                           "FactFindSimilar",  "FactQuickFilter"};
+                            << "&Search" << QStringList{"FactPlayerSearch", "FactTeamSearch",
+                                                        "FactSquadDepth",   "-",
+                                                        "FactCompare",      "FactFindSimilar",
+                                                        "FactQuickFilter"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }

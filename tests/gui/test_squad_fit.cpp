@@ -272,6 +272,18 @@ int SaveSquadScreenshots(const QString &folder) {
   if (!saved)
     return 1;
   qInfo("%s", qPrintable(file));
+
+  saved = false;
+  file = folder + "/preferences_my_club.png";
+  testing::OnNextModal([&](QDialog &dialog) {
+    QApplication::processEvents();
+    saved = dialog.grab().save(file);
+    dialog.reject();
+  });
+  main.Commands().Preferences->ShowPreferences();
+  if (!saved)
+    return 1;
+  qInfo("%s", qPrintable(file));
   return 0;
 }
 

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/ascii_text.h"
 #include "common/design_metrics.h"
 #include "common/folder_paths.h"
@@ -121,6 +123,10 @@ QWidget *TPreferencesDialog::CreateGeneralPage() {
   MyClubBox->setToolTip("The club whose squad the \"Squad Fit\" column and Squad Depth compare "
                         "with");
   clubLabel->setBuddy(MyClubBox);
+  // The two boxes start at one place, under each other.
+  const int labelWidth = std::max(encodingLabel->sizeHint().width(), clubLabel->sizeHint().width());
+  encodingLabel->setMinimumWidth(labelWidth);
+  clubLabel->setMinimumWidth(labelWidth);
   auto *clubRow = new QHBoxLayout;
   clubRow->addWidget(clubLabel);
   clubRow->addWidget(MyClubBox, 1);
