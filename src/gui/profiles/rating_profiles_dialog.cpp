@@ -170,6 +170,8 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   ClassTable->verticalHeader()->setVisible(false);
   ClassTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
+  // In a small dialog the classes' names and codes stay in view.
+  ClassTable->setMinimumWidth(DesignPixels(160, fontMetrics()));
   ClassTable->setItemDelegateForColumn(ClassThresholdColumn,
                                        new TNumberDelegate(MinThreshold, MaxThreshold, this));
   PositionList = NewPlaysList("FlstPositions", PositionFieldWords, this);
@@ -197,6 +199,10 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   auto *thresholdLabel = new QLabel(ThresholdText, this);
   thresholdLabel->setObjectName("FlblThreshold");
   thresholdLabel->setWordWrap(true);
+  // The dialog's smallest size does not follow a wrapped label's height: the
+  // three lines it needs then are kept.
+  thresholdLabel->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  thresholdLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   WeightTable = new QTableWidget(InputCount, 0, this);
   WeightTable->setObjectName("FtblWeights");
