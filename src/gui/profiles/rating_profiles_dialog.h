@@ -2,12 +2,15 @@
 // of the library (the built-in default first) with New (a copy of the one
 // selected), Import..., Export... and Delete; on the right the selected
 // profile in an editor: its name, one row per class (name, code, the
-// positions and sides that play it and the threshold), beside it two lists
-// where the positions and sides of the class selected are ticked (in the
-// details window's words), and a table of weights, one row per rating input
-// and one column per class. "Reset to Default Values" puts the built-in
-// classes and weights back. Every fault is listed under the editor as it is made; Save is
-// possible only without any. The built-in profile is shown read-only.
+// positions and sides that play it and the threshold, explained under the
+// table), beside it two lists where the positions and sides of the class
+// selected are ticked (in the details window's words), and a table of
+// weights, one row per rating input and one column per class. Numbers are
+// edited in spin boxes held to their ranges. "Reset to Default Values" puts
+// the built-in classes and weights back. Every fault is listed under the
+// editor as it is made; Save is possible only without any. The built-in
+// profile is shown read-only. The dialog asks for room to show a profile
+// whole but can be made about half as large, its tables then scrolling.
 //
 // "Use" closes the dialog with the selected profile chosen (Chosen()),
 // "Close" without choosing. Saving, importing and deleting act on the files
