@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -39,6 +42,7 @@
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "original_scout_rating.h"
+#include "screenshot_main.h"
 #include "similar/similar_players_command.h"
 
 using namespace talvoran;
@@ -266,6 +270,55 @@ private slots:
     }
   }
 
+  // Long names and positions go on two lines and are never cut: the
+  // header keeps every letter, each column is as wide as its texts need, and
+  // the window opens wide enough to show the whole table. After a player is
+  // removed the table is as narrow as its columns again, the chart taking
+  // the room.
+  void longNamesAndPositionsAreNotCut() {
+    GiveLongName(0, "Miloino", "Alada-Jolowski");
+    GiveLongName(1, "Bartholomew", "Featherstonehaugh");
+    GiveLongPositions(2);
+    Select(0);
+    Select(1);
+    TCompareWindow &window = RunCompare();
+    QTreeWidget &table = *window.Table();
+    CheckNothingCut(table);
+    QCOMPARE(table.headerItem()->text(1), QString("Miloino\nAlada-Jolowski"));
+    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+
+    Main().ListView()->clearSelection();
+    for (const int row : {0, 1, 2})
+      Select(row);
+    RunCompare();
+    CheckNothingCut(table);
+    QCOMPARE(Line(table, "Position")->text(3),
+             QString("Defender/Defensive Midfielder (Right/Central)"));
+    const int before = table.width();
+    window.RemovePlayer(2);
+    CheckNothingCut(table);
+    QVERIFY(table.width() < before);
+    QVERIFY(table.width() <= TableWidth(table));
+    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+  }
+
+  // Six players, two of them with long names: the radar keeps a readable
+  // size beside the table.
+  void sixPlayersLeaveTheRadarReadable() {
+    GiveLongName(0, "Miloino", "Alada-Jolowski");
+    GiveLongName(1, "Bartholomew", "Featherstonehaugh");
+    GiveLongPositions(0);
+    GiveLongPositions(2);
+    for (int row = 0; row < 6; ++row)
+      Select(row);
+    TCompareWindow &window = RunCompare();
+    QVERIFY2(window.Chart()->RadarRadius() >= window.Chart()->ReadableRadius(),
+             qPrintable(QString("%1 < %2")
+                            .arg(window.Chart()->RadarRadius())
+                            .arg(window.Chart()->ReadableRadius())));
+    CheckNothingCut(*window.Table());
+  }
+
   void headerDoubleClickOpensThatPlayersDetails() {
     Select(2);
     Select(5);
@@ -347,6 +400,37 @@ private:
                                                 QItemSelectionModel::Select |
                                                     QItemSelectionModel::Rows);
   }
+  void GiveLongName(std::size_t p, const char *first, const char *second) {
+    TDatabaseTestAccess access(TGameSessionTestAccess::Database(Main().Session()));
+    auto &person = const_cast<TStaffRecord &>(*Players[p]);
+    person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name(first));
+    person.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name(second));
+  }
+  void GiveLongPositions(std::size_t p) {
+    auto &player = const_cast<TPlayerRecord &>(*Players[p]->Player);
+    player.Defender = player.DefensiveMidfielder = player.RightSide = player.Central = 20;
+  }
+  // The header names keep every letter (their tooltips hold them whole) and
+  // fit their sections; every cell fits its column.
+  static void CheckNothingCut(QTreeWidget &table) {
+    const auto letters = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+    for (int c = 1; c < table.columnCount(); ++c) {
+      const QString name = table.headerItem()->toolTip(c).section('\n', 0, 0);
+      QCOMPARE(letters(table.headerItem()->text(c)), letters(name));
+      QVERIFY2(table.header()->sectionSizeHint(c) <= table.columnWidth(c), qPrintable(name));
+      // QTreeView hides its override; the view's is public.
+      QVERIFY2(static_cast<const QAbstractItemView &>(table).sizeHintForColumn(c) <=
+                   table.columnWidth(c),
+               qPrintable(name));
+    }
+  }
+  // What the table needs to show every column whole.
+  static int TableWidth(const QTreeWidget &table) {
+    int width = 2 * table.frameWidth() + table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < table.columnCount(); ++c)
+      width += table.columnWidth(c);
+    return width;
+  }
   // Compare through the action, closing the window as soon as it shows; the
   // window keeps what it showed.
   TCompareWindow &RunCompare() {
@@ -361,11 +445,46 @@ private:
   const TStaffRecord *Coach = nullptr;
 };
 
+namespace {
+
+// Six players side by side, two of them known by one nickname and two by
+// long names, as a picture in folder.
+int SaveCompareScreenshot(const QString &folder) {
+  auto windows = testing::StartShownProgram();
+  if (!windows)
+    return 1;
+  TMainWindow &main = windows->Main();
+  std::vector<const TStaffRecord *> players;
+  const TStaffRecord *coach = nullptr;
+  TXelDatabase &database = TGameSessionTestAccess::Database(main.Session());
+  AddPeople(database, players, coach);
+  TDatabaseTestAccess access(database);
+  const TNameRecord &kiko = access.AddCommonName(TDatabaseTestAccess::Name("Kiko"));
+  for (const std::size_t p : {2u, 4u})
+    const_cast<TStaffRecord *>(players[p])->CommonName = &kiko;
+  const std::pair<const char *, const char *> longNames[] = {{"Miloino", "Alada-Jolowski"},
+                                                             {"Bartholomew", "Featherstonehaugh"}};
+  for (std::size_t p = 0; p < 2; ++p) {
+    auto &person = const_cast<TStaffRecord &>(*players[p]);
+    person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name(longNames[p].first));
+    person.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name(longNames[p].second));
+    auto &player = const_cast<TPlayerRecord &>(*person.Player);
+    player.Defender = player.DefensiveMidfielder = player.RightSide = player.Central = 20;
+  }
+  TCompareWindow window(&main);
+  window.ShowPlayers({players.begin(), players.begin() + 6}, {180, 2001, 0}, TRatingScheme(),
+                     TCompareWindow::TShowMode::NonBlocking);
+  QApplication::processEvents();
+  const QString file = folder + "/compare_six_players.png";
+  qInfo("%s (%dx%d)", qPrintable(file), window.width(), window.height());
+  return window.grab().save(file) ? 0 : 1;
+}
+
+} // namespace
+
 int RunTestCompareWindow(int argc, char *argv[]) {
   qputenv("LC_ALL", "de_DE.UTF-8");
-  QApplication application(argc, argv);
-  TestCompareWindow test;
-  return QTest::qExec(&test, argc, argv);
+  return testing::RunTestOrScreenshots<TestCompareWindow>(argc, argv, SaveCompareScreenshot);
 }
 TALVORAN_GUI_TEST_RUN(RunTestCompareWindow)
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMap>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@
 #include "profiles/rating_profile_library.h"
 #include "profiles/rating_profiles_command.h"
 #include "results/columns.h"
+#include "screenshot_main.h"
 #include "search/player_search_command.h"
 #include "settings/settings_store.h"
 
@@ -473,5 +476,61 @@ private:
   QString Later;
 };
 
-TALVORAN_GUI_TEST(TestEarlierSave)
+namespace {
+
+// The status bar naming the rating profile and the earlier save in use, and
+// the Open error for a file that is no saved game over the window, as
+// pictures in folder.
+int SaveStatusScreenshots(const QString &folder) {
+  QTemporaryDir games;
+  auto windows = StartShownProgram();
+  if (!windows)
+    return 1;
+  TMainWindow &main = windows->Main();
+  main.resize(1100, 420);
+  const QString profiles = games.filePath("profiles");
+  QDir().mkpath(profiles);
+  QFile profile(profiles + "/Ability.json");
+  if (!profile.open(QIODevice::WriteOnly) || profile.write(AbilityProfile) < 0)
+    return 1;
+  profile.close();
+  TRatingProfilesCommand &ratings = *main.Commands().RatingProfiles;
+  ratings.SetFolder(profiles);
+  main.Commands().Open->OpenFile(WriteSave(games, "2002.sav", CareerWorldLater()));
+  ratings.UseRatingProfile(ratings.Library().FindFile("Ability.json"));
+  main.Commands().EarlierSave->LoadFile(WriteSave(games, "2001.sav", CareerWorld(2001)));
+  main.Session().ReplaceResults([&main](TListContents &list) {
+    for (const TStaffRecord &person : main.Session().Database().Staffs())
+      list.Add(&person);
+  });
+  QApplication::processEvents();
+  bool saved = main.grab().save(folder + "/status_bar_profile_and_earlier_save.png");
+
+  // A text file given the saved game's extension.
+  QFile notes(games.filePath("notes.sav"));
+  if (!notes.open(QIODevice::WriteOnly) || notes.write("Shopping list: boots, shin pads\n") < 0)
+    return 1;
+  notes.close();
+  main.DialogService().SetAnswersOnly(false);
+  OnNextModal([&](QDialog &box) {
+    QApplication::processEvents();
+    // The box over the window, as the user sees them.
+    QPixmap screen = main.grab();
+    QPainter painter(&screen);
+    painter.drawPixmap(box.frameGeometry().topLeft() - main.geometry().topLeft(), box.grab());
+    painter.end();
+    saved = screen.save(folder + "/open_error_not_a_save.png") && saved;
+    saved = box.grab().save(folder + "/open_error_box.png") && saved;
+    box.close();
+  });
+  main.Commands().Open->OpenFile(notes.fileName());
+  return saved ? 0 : 1;
+}
+
+} // namespace
+
+int RunTestEarlierSave(int argc, char **argv) {
+  return RunTestOrScreenshots<TestEarlierSave>(argc, argv, SaveStatusScreenshots);
+}
+TALVORAN_GUI_TEST_RUN(RunTestEarlierSave)
 #include "test_earlier_save.moc"

@@ -27,6 +27,7 @@
 #include "app/app_windows.h"
 #include "app/game_session.h"
 #include "app/open_command.h"
+#include "common/design_metrics.h"
 #include "compare/compare_command.h"
 #include "compare/compare_window.h"
 #include "details/player_rating_chart.h"
@@ -43,6 +44,7 @@
 #include "rating/profile_file.h"
 #include "rating/rating_store.h"
 #include "results/columns.h"
+#include "screenshot_main.h"
 #include "search/player_search_command.h"
 #include "search/player_search_dialog.h"
 
@@ -255,10 +257,6 @@ private slots:
       weights->item(static_cast<int>(TRatingInput::Corners), 0)->setData(Qt::EditRole, 2000);
       QVERIFY(faults->text().contains("weight must be a whole number from 0 to 1000"));
       QVERIFY(!save->isEnabled());
-      auto *classes = dialog.findChild<QTableWidget *>("FtblClasses");
-      classes->item(0, 2)->setText("Goalkeeper, Keeper");
-      QVERIFY(faults->text().contains("\"Keeper\" is no position or side"));
-      classes->item(0, 2)->setText("Goalkeeper");
       weights->item(static_cast<int>(TRatingInput::Corners), 0)->setData(Qt::EditRole, 7);
       QCOMPARE(faults->text(), QString("No errors."));
       QVERIFY(save->isEnabled());
@@ -274,6 +272,141 @@ private slots:
     QVERIFY(read.Ok());
     QCOMPARE(read.Value().Classes[0].Weight(TRatingInput::Corners), 7);
     QCOMPARE(Main().Session().Ratings().Scheme().Profile(), read.Value());
+  }
+
+  // Positions and sides are ticked in lists, in the words of the details
+  // window, for the class selected; its cells show the same words.
+  void positionsAndSidesAreTickedInLists() {
+    OnNextModal([&](QDialog &dialog) {
+      const auto closer = qScopeGuard([&] {
+        Main().DialogService().QueueMessageAnswer(QMessageBox::Discard);
+        dialog.reject();
+      });
+      auto &profiles = static_cast<TRatingProfilesDialog &>(dialog);
+      auto *classes = dialog.findChild<QTableWidget *>("FtblClasses");
+      auto *positions = dialog.findChild<QListWidget *>("FlstPositions");
+      auto *sides = dialog.findChild<QListWidget *>("FlstSides");
+      QVERIFY(positions && sides);
+      const auto texts = [](const QListWidget *list, bool tickedOnly) {
+        QStringList found;
+        for (int i = 0; i < list->count(); ++i)
+          if (!tickedOnly || list->item(i)->checkState() == Qt::Checked)
+            found << list->item(i)->text();
+        return found;
+      };
+      QCOMPARE(
+          texts(positions, false),
+          QStringList({"Goalkeeper", "Sweeper", "Defender", "Defensive Midfielder", "Midfielder",
+                       "Attacking Midfielder", "Attacker", "Wing Back", "Free Role"}));
+      QCOMPARE(texts(sides, false), QStringList({"Left", "Right", "Central"}));
+
+      // The built-in profile's wing class: shown, not changeable.
+      dialog.findChild<QListWidget *>("FlstProfiles")->setCurrentRow(0);
+      constexpr int Wing = 5, AttackingMidfielder = 4;
+      classes->setCurrentCell(Wing, 0);
+      QCOMPARE(texts(positions, true),
+               QStringList({"Midfielder", "Attacking Midfielder", "Wing Back"}));
+      QCOMPARE(texts(sides, true), QStringList({"Left", "Right"}));
+      QCOMPARE(classes->item(Wing, 2)->text(),
+               QString("Midfielder, Attacking Midfielder, Wing Back"));
+      QCOMPARE(classes->item(Wing, 3)->text(), QString("Left, Right"));
+      QVERIFY(!positions->isEnabled());
+
+      // In a copy the attacking midfielder's class takes the wing backs too,
+      // on the right only.
+      dialog.findChild<QPushButton *>("FbtnNew")->click();
+      classes->setCurrentCell(AttackingMidfielder, 0);
+      QVERIFY(positions->isEnabled());
+      QCOMPARE(texts(positions, true), QStringList({"Attacking Midfielder"}));
+      QCOMPARE(classes->item(AttackingMidfielder, 3)->text(), QString("Any"));
+      positions->item(static_cast<int>(TPosition::WingBack))->setCheckState(Qt::Checked);
+      sides->item(static_cast<int>(TSide::RightSide))->setCheckState(Qt::Checked);
+      QCOMPARE(classes->item(AttackingMidfielder, 2)->text(),
+               QString("Attacking Midfielder, Wing Back"));
+      QCOMPARE(classes->item(AttackingMidfielder, 3)->text(), QString("Right"));
+      TClassRule expected = DefaultProfile().Classes[AttackingMidfielder].Plays;
+      expected.Positions[static_cast<std::size_t>(TPosition::WingBack)] = true;
+      expected.Sides[static_cast<std::size_t>(TSide::RightSide)] = true;
+      QCOMPARE(profiles.Edited().Classes[AttackingMidfielder].Plays, expected);
+      // The cells are not typed into.
+      QVERIFY(!(classes->item(AttackingMidfielder, 2)->flags() & Qt::ItemIsEditable));
+
+      // Another class shows its own ticks, and coming back these.
+      classes->setCurrentCell(0, 0);
+      QCOMPARE(texts(positions, true), QStringList({"Goalkeeper"}));
+      QCOMPARE(texts(sides, true), QStringList());
+      classes->setCurrentCell(AttackingMidfielder, 0);
+      QCOMPARE(texts(positions, true), QStringList({"Attacking Midfielder", "Wing Back"}));
+
+      // Nothing ticked: nobody plays the class, which cannot be saved.
+      for (int i = 0; i < positions->count(); ++i)
+        positions->item(i)->setCheckState(Qt::Unchecked);
+      QVERIFY(dialog.findChild<QLabel *>("FlblFaults")->text().contains("no position is listed"));
+      QVERIFY(!dialog.findChild<QPushButton *>("FbtnSave")->isEnabled());
+
+      // A new class is selected at once, to be given its positions.
+      dialog.findChild<QPushButton *>("FbtnAddClass")->click();
+      QCOMPARE(classes->currentRow(), classes->rowCount() - 1);
+      QCOMPARE(texts(positions, true), QStringList());
+      positions->item(static_cast<int>(TPosition::FreeRole))->setCheckState(Qt::Checked);
+      QCOMPARE(profiles.Edited().Classes.back().Plays.Positions,
+               (std::array<bool, PositionCount>{false, false, false, false, false, false, false,
+                                                false, true}));
+    });
+    Main().Commands().RatingProfiles->ShowRatingProfiles();
+  }
+
+  // Threshold is explained; a weight of four digits shows whole while it is
+  // typed; the dialog can be made much smaller than it opens.
+  void theEditorExplainsItselfAndFitsSmallScreens() {
+    OnNextModal([&](QDialog &dialog) {
+      const auto closer = qScopeGuard([&] {
+        Main().DialogService().QueueMessageAnswer(QMessageBox::Discard);
+        dialog.reject();
+      });
+      auto *classes = dialog.findChild<QTableWidget *>("FtblClasses");
+      const QString tip = classes->horizontalHeaderItem(4)->toolTip();
+      QCOMPARE(classes->horizontalHeaderItem(4)->text(), QString("Threshold"));
+      QVERIFY2(tip.contains("1 to 20") && tip.contains("position"), qPrintable(tip));
+      const QString line = dialog.findChild<QLabel *>("FlblThreshold")->text();
+      QVERIFY2(line.startsWith("Threshold:") && line.contains("1 to 20"), qPrintable(line));
+
+      dialog.findChild<QPushButton *>("FbtnNew")->click();
+      auto *weights = dialog.findChild<QTableWidget *>("FtblWeights");
+      const QModelIndex corners =
+          weights->model()->index(static_cast<int>(TRatingInput::Corners), 0);
+      weights->setCurrentIndex(corners);
+      weights->edit(corners);
+      auto *editor = qobject_cast<QSpinBox *>(weights->indexWidget(corners));
+      QVERIFY(editor);
+      QVERIFY2(editor->width() >= editor->minimumSizeHint().width(),
+               qPrintable(
+                   QString("%1 < %2").arg(editor->width()).arg(editor->minimumSizeHint().width())));
+      editor->selectAll();
+      QTest::keyClicks(editor, "1000");
+      QCOMPARE(editor->text(), QString("1000"));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents(); // the view commits the editor's value queued
+      QCOMPARE(
+          weights->item(static_cast<int>(TRatingInput::Corners), 0)->data(Qt::EditRole).toInt(),
+          1000);
+
+      // Much smaller than the 900 x 600 (in the classic font's pixels) it
+      // asks for, the tables still showing a few rows.
+      dialog.resize(1, 1);
+      QCoreApplication::processEvents();
+      const QSize smallest(DesignPixels(600, dialog.fontMetrics()),
+                           DesignPixels(420, dialog.fontMetrics()));
+      QVERIFY2(dialog.width() <= smallest.width() && dialog.height() <= smallest.height(),
+               qPrintable(QString("%1x%2, not within %3x%4")
+                              .arg(dialog.width())
+                              .arg(dialog.height())
+                              .arg(smallest.width())
+                              .arg(smallest.height())));
+      QVERIFY(weights->viewport()->height() >= 3 * weights->rowHeight(0));
+      QVERIFY(classes->viewport()->height() >= 3 * classes->rowHeight(0));
+    });
+    Main().Commands().RatingProfiles->ShowRatingProfiles();
   }
 
   void resetImportAndDelete() {
@@ -303,7 +436,8 @@ private slots:
       service.QueueMessageAnswer(QMessageBox::No);
       remove->click();
       QCOMPARE(list->count(), 3);
-      QVERIFY(service.Requests().back().Text.startsWith("Delete the rating profile \"Ability 2\""));
+      // The profile by the name the user knows, not by its file's.
+      QCOMPARE(service.Requests().back().Text, QString("Delete the rating profile \"Ability 2\"?"));
       service.QueueMessageAnswer(QMessageBox::Yes);
       remove->click();
       QCOMPARE(list->count(), 2);
@@ -448,5 +582,47 @@ private:
   std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
-TALVORAN_GUI_TEST(TestRatingProfiles)
+namespace {
+
+// The profile editor with the positions and sides of a copy's class ticked,
+// at the size it opens and at a small one, as pictures in folder.
+int SaveProfileScreenshots(const QString &folder) {
+  QTemporaryDir games;
+  auto windows = StartShownProgram();
+  if (!windows)
+    return 1;
+  TMainWindow &main = windows->Main();
+  main.Commands().RatingProfiles->SetFolder(games.filePath("profiles"));
+  bool saved = true;
+  OnNextModal([&](QDialog &dialog) {
+    dialog.findChild<QPushButton *>("FbtnNew")->click();
+    auto *classes = dialog.findChild<QTableWidget *>("FtblClasses");
+    classes->setCurrentCell(4, 0);
+    dialog.findChild<QListWidget *>("FlstPositions")
+        ->item(static_cast<int>(TPosition::WingBack))
+        ->setCheckState(Qt::Checked);
+    dialog.findChild<QListWidget *>("FlstSides")
+        ->item(static_cast<int>(TSide::RightSide))
+        ->setCheckState(Qt::Checked);
+    for (const QSize size : {QSize(1080, 720), dialog.minimumSizeHint()}) {
+      dialog.resize(size);
+      QCoreApplication::processEvents();
+      const QString file = QDir(folder).filePath(
+          QString("rating_profiles_%1x%2.png").arg(dialog.width()).arg(dialog.height()));
+      saved = dialog.grab().save(file) && saved;
+      qInfo("%s", qPrintable(file));
+    }
+    main.DialogService().QueueMessageAnswer(QMessageBox::Discard);
+    dialog.reject();
+  });
+  main.Commands().RatingProfiles->ShowRatingProfiles();
+  return saved ? 0 : 1;
+}
+
+} // namespace
+
+int RunTestRatingProfiles(int argc, char **argv) {
+  return RunTestOrScreenshots<TestRatingProfiles>(argc, argv, SaveProfileScreenshots);
+}
+TALVORAN_GUI_TEST_RUN(RunTestRatingProfiles)
 #include "test_rating_profiles.moc"

@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "database_test_access.h"
 #include "gui_test_main.h"
@@ -113,6 +116,46 @@ private slots:
     const QString shown = Row().Dialogs().Requests().back().Text;
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QVERIFY(!shown.contains('\n'));
+  }
+
+  // The preset box names a preset only while the controls show what it
+  // holds: Reset or a change of any kind of control leaves it empty.
+  void thePresetBoxEmptiesOnceAControlDiffers() {
+    WritePreset("Keepers", R"({"goalkeeper": true, "max-age": 23})");
+    const auto find = [this](const char *name) { return Dialog->findChild<QWidget *>(name); };
+    const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+        {"Reset", [this] { Click("FbtnReset"); }},
+        {"name typed", [&] { QTest::keyClicks(find("FedName"), "x"); }},
+        {"age typed",
+         [&] {
+           static_cast<QSpinBox *>(find("FspeMaxAge"))->selectAll();
+           QTest::keyClicks(find("FspeMaxAge"), "24");
+         }},
+        {"age stepped", [&] { static_cast<QSpinBox *>(find("FspeMinAge"))->stepUp(); }},
+        {"box ticked", [&] { static_cast<QCheckBox *>(find("FcbDefender"))->click(); }},
+        {"box cleared", [&] { static_cast<QCheckBox *>(find("FcbGoalkeeper"))->click(); }},
+        {"nation chosen",
+         [&] { static_cast<QComboBox *>(find("FcmbNation"))->setCurrentIndex(1); }},
+        {"contract typed", [&] { QTest::keyClicks(find("FcmbContract"), "Expired"); }},
+    };
+    for (const auto &[what, change] : changes) {
+      QVERIFY(Row().ChoosePreset(Row().Combo()->findText("Keepers")));
+      QCOMPARE(Row().Combo()->currentText(), QString("Keepers"));
+      change();
+      QVERIFY2(Row().Combo()->currentIndex() == -1, what);
+    }
+    // A control set to the value the preset holds leaves it shown, and so
+    // does a preset just saved.
+    QVERIFY(Row().ChoosePreset(Row().Combo()->findText("Keepers")));
+    static_cast<QSpinBox *>(find("FspeMaxAge"))->setValue(23);
+    static_cast<QCheckBox *>(find("FcbGoalkeeper"))->setChecked(true);
+    QCOMPARE(Row().Combo()->currentText(), QString("Keepers"));
+    static_cast<QCheckBox *>(find("FcbSweeper"))->setChecked(true);
+    Row().Dialogs().QueuePath(Folder.filePath("Presets/Sweepers.json"));
+    Click("FbtnPresetSaveAs");
+    QCOMPARE(Row().Combo()->currentText(), QString("Sweepers"));
+    Click("FbtnReset");
+    QCOMPARE(Row().Combo()->currentIndex(), -1);
   }
 
   void deleteImportAndExport() {

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include "common/design_metrics.h"
@@ -22,6 +23,11 @@ namespace {
 
 constexpr auto SizeKey = "Compare/Size";
 
+// Wider texts go on two lines.
+int WrapWidth(const QFontMetrics &metrics) {
+  return DesignPixels(100, metrics);
+}
+
 // A cell on the 1-20 scale wears the details window's colours.
 void ApplyScale(QTreeWidgetItem &item, int column, const TComparisonRow &row, std::size_t p) {
   if (!row.Field || !OnAttributeScale(*row.Field) || !row.Values[p])
@@ -32,6 +38,48 @@ void ApplyScale(QTreeWidgetItem &item, int column, const TComparisonRow &row, st
   item.setBackground(column, look->Background);
   item.setForeground(column, look->Text);
 }
+
+// The text on two lines when it is wider than limit: broken at the blank or
+// after the "/" that leaves the wider line shortest. A text without such a
+// place stays on one line.
+QString TextOnTwoLines(const QString &text, const QFontMetrics &metrics, int limit) {
+  if (metrics.horizontalAdvance(text) <= limit)
+    return text;
+  QString best = text;
+  int bestWidth = metrics.horizontalAdvance(text);
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ' && text[i] != '/')
+      continue;
+    const qsizetype second = i + 1;
+    const QString first = text.left(text[i] == ' ' ? i : second);
+    const int width =
+        std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(text.mid(second)));
+    if (width < bestWidth) {
+      bestWidth = width;
+      best = first + '\n' + text.mid(second);
+    }
+  }
+  return best;
+}
+
+// Shows the players' cells on two lines where they are long (the item keeps
+// its whole text), so a column's width follows from the longer line.
+class TTwoLineCellDelegate : public QStyledItemDelegate {
+public:
+  TTwoLineCellDelegate(int limit, QObject *parent) : QStyledItemDelegate(parent), Limit(limit) {}
+
+protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The style breaks a cell's text at line separators only.
+    if (index.column() > 0)
+      option->text = TextOnTwoLines(option->text, option->fontMetrics, Limit)
+                         .replace('\n', QChar::LineSeparator);
+  }
+
+private:
+  int Limit;
+};
 
 } // namespace
 
@@ -44,13 +92,14 @@ TCompareWindow::TCompareWindow(QWidget *parent, QSettings *settings)
   Parts.Table = new QTreeWidget;
   Parts.Table->setObjectName("FlvCompare");
   Parts.Table->setRootIsDecorated(false);
-  Parts.Table->setUniformRowHeights(true);
+  // A line with a text on two lines is higher than the others.
+  Parts.Table->setUniformRowHeights(false);
+  Parts.Table->setItemDelegate(new TTwoLineCellDelegate(WrapWidth(fontMetrics()), Parts.Table));
   Parts.Table->setSelectionMode(QAbstractItemView::NoSelection);
   Parts.Table->setAlternatingRowColors(false);
   QHeaderView *header = Parts.Table->header();
   header->setSectionsMovable(false);
   header->setStretchLastSection(false);
-  header->setTextElideMode(Qt::ElideRight);
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QHeaderView::customContextMenuRequested, this, &TCompareWindow::ShowHeaderMenu);
   connect(header, &QHeaderView::sectionDoubleClicked, this, [this](int column) {
@@ -72,15 +121,13 @@ TCompareWindow::TCompareWindow(QWidget *parent, QSettings *settings)
   QSize size = DefaultSize(fontMetrics());
   if (Settings) {
     const QSize stored = Settings->value(SizeKey).toSize();
-    if (stored.isValid() && !stored.isEmpty()) {
-      // No larger than the screen; the setting keeps what it holds until the
-      // user resizes the window (hideEvent).
+    // No larger than the screen; the setting keeps what it holds until the
+    // user resizes the window (hideEvent).
+    if (stored.isValid() && !stored.isEmpty())
       size = SizeOnAScreen(stored, parent);
-      if (size != stored)
-        Fitted = {stored, size};
-    }
   }
   resize(size);
+  ProgramSize = this->size();
 }
 
 QSize TCompareWindow::DefaultSize(const QFontMetrics &metrics) {
@@ -97,24 +144,45 @@ void TCompareWindow::ShowPlayers(const std::vector<const TStaffRecord *> &person
   CurrentDate = currentDate;
   Scheme = scheme;
   Rebuild(persons);
-  FitSplitter();
+  GrowToFit();
+  // A hidden window's splitter gets its width when shown (showEvent).
+  if (isVisible())
+    FitSplitter();
   if (mode == TShowMode::Modal)
     exec();
   else
     open();
 }
 
-void TCompareWindow::FitSplitter() {
-  // The table gets the room its columns need, as long as the chart keeps a
-  // useful size; the rest goes to the chart.
-  const QMargins margins = layout()->contentsMargins();
-  const int total = width() - margins.left() - margins.right() - Parts.Splitter->handleWidth();
-  int need =
+int TCompareWindow::TableWidth() const {
+  int width =
       2 * Parts.Table->frameWidth() + Parts.Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (int c = 0; c < Parts.Table->columnCount(); ++c)
-    need += Parts.Table->columnWidth(c);
-  const int chart = Parts.Chart->minimumSizeHint().width();
-  const int table = std::max(std::min(need, total - chart), total / 2);
+    width += Parts.Table->columnWidth(c);
+  return width;
+}
+
+void TCompareWindow::GrowToFit() {
+  const QMargins margins = layout()->contentsMargins();
+  const QSize chart = Parts.Chart->minimumSizeHint();
+  const QSize wanted(margins.left() + TableWidth() + Parts.Splitter->handleWidth() + chart.width() +
+                         margins.right(),
+                     margins.top() + chart.height() + margins.bottom());
+  const QSize fitted = SizeOnAScreen(size().expandedTo(wanted), parentWidget());
+  if (fitted == size())
+    return;
+  const QPoint centre = geometry().center();
+  resize(fitted);
+  move(centre - QPoint(width() / 2, height() / 2));
+  ProgramSize = size();
+}
+
+void TCompareWindow::FitSplitter() {
+  // The table gets the room its columns need, as long as the chart keeps a
+  // readable size; the rest goes to the chart.
+  const int total = Parts.Splitter->width() - Parts.Splitter->handleWidth();
+  const int table =
+      std::max(0, std::min(TableWidth(), total - Parts.Chart->minimumSizeHint().width()));
   Parts.Splitter->setSizes({table, total - table});
 }
 
@@ -125,6 +193,8 @@ void TCompareWindow::RemovePlayer(int position) {
   std::vector<const TStaffRecord *> persons = Compared.Persons;
   persons.erase(persons.begin() + position);
   Rebuild(persons);
+  // The columns left may be narrower: the chart takes the room.
+  FitSplitter();
 }
 
 void TCompareWindow::Rebuild(const std::vector<const TStaffRecord *> &persons) {
@@ -179,22 +249,17 @@ void TCompareWindow::Fill() {
     }
   }
   table.expandAll();
-  // Long texts (positions, club names) are cut short with their full text as
-  // a tooltip, so that six players fit beside the chart.
-  const int widest = DesignPixels(100, fontMetrics());
-  for (int c = 0; c < table.columnCount(); ++c) {
-    table.resizeColumnToContents(c);
-    if (c > 0 && table.columnWidth(c) > widest)
-      table.setColumnWidth(c, widest);
-  }
-  // The header does not cut its texts short by itself.
+  // Every column as wide as its texts, the long ones on two lines (the
+  // delegate's), the header's names alike.
   const QFontMetrics headerMetrics = table.header()->fontMetrics();
   for (int c = 1; c < table.columnCount(); ++c) {
     table.headerItem()->setText(
-        c, headerMetrics.elidedText(headers[c], Qt::ElideRight, table.columnWidth(c) - 8));
+        c, TextOnTwoLines(headers[c], headerMetrics, WrapWidth(fontMetrics())));
     table.headerItem()->setToolTip(c, headers[c] + "\nDouble-click for the details; right-click "
                                                    "to remove");
   }
+  for (int c = 0; c < table.columnCount(); ++c)
+    table.resizeColumnToContents(c);
 
   // The axes carry the classes' codes: the names stand in the table.
   QStringList classes;
@@ -222,9 +287,14 @@ void TCompareWindow::ShowHeaderMenu(const QPoint &position) {
     RemovePlayer(p);
 }
 
+void TCompareWindow::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  FitSplitter();
+}
+
 void TCompareWindow::hideEvent(QHideEvent *event) {
-  if (Settings)
-    Settings->setValue(SizeKey, size() == Fitted.second ? Fitted.first : size());
+  if (Settings && size() != ProgramSize)
+    Settings->setValue(SizeKey, size());
   QDialog::hideEvent(event);
 }
 

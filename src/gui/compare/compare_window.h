@@ -9,13 +9,17 @@
 // pop-up menu while more than two remain (the best values are worked out
 // again); double-clicking a player's header asks for his details window.
 //
-// The window is resizable; its size is kept in the program's settings (group
-// "Compare") when a store is given, and restored at creation.
+// Nothing is cut short: a name, position or club too long for a column is
+// put on two lines, and the window opens wide enough for the whole table and
+// a readable radar when the screen allows (never narrower than it was).
+//
+// The window is resizable; the size the user gives it is kept in the
+// program's settings (group "Compare") when a store is given, and restored
+// at creation.
 #pragma once
 
 #include <QDialog>
 
-#include <utility>
 #include <vector>
 
 #include "common/ansi_codec.h"
@@ -57,19 +61,24 @@ signals:
   void DetailsRequested(const TStaffRecord *person);
 
 protected:
+  void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
 
 private:
   void Rebuild(const std::vector<const TStaffRecord *> &persons);
   void Fill();
+  // Wide enough for the table beside a readable chart, high enough for the
+  // chart, within the screen; the centre stays where it was.
+  void GrowToFit();
   void FitSplitter();
+  int TableWidth() const;
   void ShowHeaderMenu(const QPoint &position);
 
   TAnsiCodec Codec;
   QSettings *Settings;
-  // The stored size and the smaller one the window got instead, when the
-  // stored one was larger than the screen.
-  std::pair<QSize, QSize> Fitted;
+  // The size the program gave the window: a window still at it was not
+  // resized by the user, so nothing is stored when it closes.
+  QSize ProgramSize;
   TRatingScheme Scheme;
   TGameDate CurrentDate{};
   TPlayerComparison Compared;

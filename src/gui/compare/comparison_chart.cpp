@@ -70,6 +70,10 @@ void DrawMarker(QPainter &painter, TMarker marker, QPointF at, double size, cons
   painter.restore();
 }
 
+double MarkerSize(const QFontMetrics &metrics) {
+  return std::max(7.0, metrics.height() * 0.55);
+}
+
 QPen SeriesPen(int i) {
   QPen pen(TComparisonChart::SeriesColour(i), 2);
   pen.setStyle(LineStyles[static_cast<std::size_t>(i) % LineStyles.size()]);
@@ -99,12 +103,42 @@ int TComparisonChart::LegendHeight() const {
   return static_cast<int>(Players.size()) * (fontMetrics().height() + 4) + 8;
 }
 
+int TComparisonChart::LongestClassName() const {
+  int width = 0;
+  for (const QString &name : Classes)
+    width = std::max(width, fontMetrics().horizontalAdvance(name));
+  return width;
+}
+
+int TComparisonChart::LegendWidth() const {
+  // A piece of line with its marker, then the name.
+  int name = 0;
+  for (const TSeries &player : Players)
+    name = std::max(name, fontMetrics().horizontalAdvance(player.Name));
+  return 24 + static_cast<int>(std::ceil(4 * MarkerSize(fontMetrics()))) + name;
+}
+
+int TComparisonChart::ReadableRadius() const {
+  return DesignPixels(70, fontMetrics());
+}
+
+double TComparisonChart::RadarRadius() const {
+  // Room around the radar for the class names at the axes' ends.
+  const double width = this->width() / 2.0 - LongestClassName() - 8;
+  const double height = (this->height() - LegendHeight()) / 2.0 - fontMetrics().height() - 6;
+  return std::max(10.0, std::min(width, height));
+}
+
 QSize TComparisonChart::sizeHint() const {
-  return {DesignPixels(300, fontMetrics()), DesignPixels(260, fontMetrics()) + LegendHeight()};
+  return minimumSizeHint().expandedTo(
+      {DesignPixels(300, fontMetrics()), DesignPixels(260, fontMetrics()) + LegendHeight()});
 }
 
 QSize TComparisonChart::minimumSizeHint() const {
-  return {DesignPixels(160, fontMetrics()), DesignPixels(140, fontMetrics()) + LegendHeight()};
+  const int radius = ReadableRadius();
+  const int width = 2 * (radius + LongestClassName() + 8);
+  const int height = 2 * (radius + fontMetrics().height() + 6) + LegendHeight();
+  return {std::max(width, LegendWidth()), height};
 }
 
 void TComparisonChart::paintEvent(QPaintEvent *) {
@@ -115,13 +149,8 @@ void TComparisonChart::paintEvent(QPaintEvent *) {
   const QColor text = palette().color(QPalette::Text);
   const QColor grid = palette().color(QPalette::Mid);
 
-  // The radar: room around it for the class names at the axes' ends.
-  int labelWidth = 0;
-  for (const QString &name : Classes)
-    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(name));
   const QRectF area(0, 0, width(), height() - LegendHeight());
-  const double radius = std::max(
-      10.0, std::min(area.width() / 2 - labelWidth - 8, area.height() / 2 - metrics.height() - 6));
+  const double radius = RadarRadius();
   const QPointF centre = area.center();
   const int axes = static_cast<int>(Classes.size());
   const auto point = [&](int axis, double value) {
@@ -159,7 +188,7 @@ void TComparisonChart::paintEvent(QPaintEvent *) {
   painter.setPen(text);
   painter.drawText(QPointF(centre.x() + 3, point(0, 100).y() + metrics.ascent() + 2), "100");
 
-  const double markerSize = std::max(7.0, metrics.height() * 0.55);
+  const double markerSize = MarkerSize(metrics);
   for (std::size_t p = 0; p < Players.size(); ++p) {
     const int i = static_cast<int>(p);
     QPolygonF line;

@@ -4,7 +4,8 @@
 // players' names underneath. Each player has a colour from a palette that the
 // common colour-vision deficiencies keep apart, and also a marker shape and a
 // line style of his own, so the lines can be told apart in greyscale too.
-// Values outside 0..100 are drawn clamped.
+// Values outside 0..100 are drawn clamped. The chart's smallest size keeps
+// the radar readable (ReadableRadius) with the legend of six players under it.
 #pragma once
 
 #include <QColor>
@@ -32,6 +33,11 @@ public:
   // The look of player i's line (0 <= i < 6).
   static QColor SeriesColour(int i);
 
+  // The radar's radius at the chart's present size, and the smallest one
+  // whose rings and markers can still be told apart.
+  double RadarRadius() const;
+  int ReadableRadius() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -40,6 +46,8 @@ protected:
 
 private:
   int LegendHeight() const;
+  int LongestClassName() const;
+  int LegendWidth() const;
 
   QStringList Classes;
   std::vector<TSeries> Players;

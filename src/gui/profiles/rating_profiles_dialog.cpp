@@ -8,11 +8,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "common/design_metrics.h"
+#include "profiles/number_delegate.h"
+#include "rating/plays_words.h"
 
 #include "export/export_error.h"
 
@@ -35,30 +42,79 @@ QPushButton *NewButton(const QString &caption, const char *name, QWidget *parent
   return button;
 }
 
-template <std::size_t N>
-QString NamesOf(const std::array<bool, N> &listed, const std::array<TPlaysField, N> &fields) {
-  QStringList names;
+// A class's positions or sides as the bits of a number, kept in its table
+// cell (bit i: field i is listed).
+template <std::size_t N> int PlaysBits(const std::array<bool, N> &listed) {
+  int bits = 0;
   for (std::size_t i = 0; i < N; ++i)
     if (listed[i])
-      names << QString::fromUtf8(fields[i].Name.data(), qsizetype(fields[i].Name.size()));
-  return names.join(", ");
+      bits |= 1 << i;
+  return bits;
 }
 
-// Ticks the names of text in listed; names that are none of fields go to
-// unknown.
-template <std::size_t N>
-void ParseNames(const QString &text, const std::array<TPlaysField, N> &fields,
-                std::array<bool, N> &listed, QStringList &unknown) {
-  for (const QString &part : text.split(',', Qt::SkipEmptyParts)) {
-    const QString name = part.trimmed();
-    bool found = false;
-    for (std::size_t i = 0; i < N; ++i)
-      if (name.toStdString() == fields[i].Name)
-        listed[i] = found = true;
-    if (!found && !name.isEmpty())
-      unknown << name;
-  }
+template <std::size_t N> std::array<bool, N> PlaysListed(int bits) {
+  std::array<bool, N> listed{};
+  for (std::size_t i = 0; i < N; ++i)
+    listed[i] = (bits & (1 << i)) != 0;
+  return listed;
 }
+
+QString PlaysText(std::string_view words) {
+  return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+
+// The cell of a class's positions or sides: their words, separated by commas
+// (or none's text), and the bits behind them. It is changed through the lists
+// beside the table, never typed.
+template <std::size_t N>
+QTableWidgetItem *PlaysItem(int bits, const std::array<std::string_view, N> &fieldWords,
+                            const QString &none) {
+  QStringList words;
+  for (std::size_t i = 0; i < N; ++i)
+    if (bits & (1 << i))
+      words << PlaysText(fieldWords[i]);
+  auto *item = new QTableWidgetItem(words.isEmpty() ? none : words.join(", "));
+  item->setData(Qt::UserRole, bits);
+  item->setToolTip(item->text());
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  return item;
+}
+
+template <std::size_t N>
+QListWidget *NewPlaysList(const char *name, const std::array<std::string_view, N> &fieldWords,
+                          QWidget *parent) {
+  auto *list = new QListWidget(parent);
+  list->setObjectName(name);
+  for (const std::string_view words : fieldWords) {
+    auto *item = new QListWidgetItem(PlaysText(words), list);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  // As wide as its longest entry, as high as a few: it scrolls in a small
+  // dialog.
+  list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                      list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  list->setMinimumHeight(list->sizeHintForRow(0) * 3 + 2 * list->frameWidth());
+  return list;
+}
+
+template <std::size_t N> int TickedBits(const QListWidget &list) {
+  int bits = 0;
+  for (int i = 0; i < static_cast<int>(N); ++i)
+    if (list.item(i)->checkState() == Qt::Checked)
+      bits |= 1 << i;
+  return bits;
+}
+
+void TickBits(QListWidget &list, int bits) {
+  for (int i = 0; i < list.count(); ++i)
+    list.item(i)->setCheckState(bits & (1 << i) ? Qt::Checked : Qt::Unchecked);
+}
+
+constexpr auto ThresholdText =
+    "Threshold: how good (1 to 20) a player must be at a ticked position, and at a ticked side "
+    "when any is ticked, to play the class. The game counts 15 or more as playing a position.";
 
 QTableWidgetItem *IntItem(int value) {
   auto *item = new QTableWidgetItem;
@@ -100,14 +156,38 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   ClassTable = new QTableWidget(0, 5, this);
   ClassTable->setObjectName("FtblClasses");
   ClassTable->setHorizontalHeaderLabels({"Class", "Code", "Positions", "Sides", "Threshold"});
+  ClassTable->horizontalHeaderItem(ClassThresholdColumn)->setToolTip(ThresholdText);
+  ClassTable->horizontalHeaderItem(ClassPositionsColumn)
+      ->setToolTip("Ticked in the list of positions beside the table");
+  ClassTable->horizontalHeaderItem(ClassSidesColumn)
+      ->setToolTip("Ticked in the list of sides beside the table; none ticked: any side");
   // One line a row: the positions column takes the room left, the others
   // what their texts need.
   ClassTable->setWordWrap(false);
+  ClassTable->setSelectionMode(QAbstractItemView::SingleSelection);
   ClassTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ClassTable->horizontalHeader()->setSectionResizeMode(ClassPositionsColumn, QHeaderView::Stretch);
   ClassTable->verticalHeader()->setVisible(false);
   ClassTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  ClassTable->setMinimumHeight(fontMetrics().height() * 10);
+
+  // In a small dialog the classes' names and codes stay in view.
+  ClassTable->setMinimumWidth(DesignPixels(160, fontMetrics()));
+  ClassTable->setItemDelegateForColumn(ClassThresholdColumn,
+                                       new TNumberDelegate(MinThreshold, MaxThreshold, this));
+  PositionList = NewPlaysList("FlstPositions", PositionFieldWords, this);
+  SideList = NewPlaysList("FlstSides", SideFieldWords, this);
+  const auto listColumn = [this](const QString &caption, QListWidget *list) {
+    auto *column = new QVBoxLayout;
+    auto *label = new QLabel(caption, this);
+    label->setBuddy(list);
+    column->addWidget(label);
+    column->addWidget(list, 1);
+    return column;
+  };
+  auto *classRow = new QHBoxLayout;
+  classRow->addWidget(ClassTable, 1);
+  classRow->addLayout(listColumn("&Positions:", PositionList));
+  classRow->addLayout(listColumn("Sides:", SideList));
   AddClassButton = NewButton("&Add Class", "FbtnAddClass", this);
   RemoveClassButton = NewButton("&Remove Class", "FbtnRemoveClass", this);
   ResetButton = NewButton("Reset to Default &Values", "FbtnReset", this);
@@ -116,6 +196,13 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   classButtons->addWidget(RemoveClassButton);
   classButtons->addStretch(1);
   classButtons->addWidget(ResetButton);
+  auto *thresholdLabel = new QLabel(ThresholdText, this);
+  thresholdLabel->setObjectName("FlblThreshold");
+  thresholdLabel->setWordWrap(true);
+  // The dialog's smallest size does not follow a wrapped label's height: the
+  // three lines it needs then are kept.
+  thresholdLabel->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  thresholdLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   WeightTable = new QTableWidget(InputCount, 0, this);
   WeightTable->setObjectName("FtblWeights");
@@ -123,9 +210,18 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   for (const TInputInfo &input : InputTable)
     inputs << QString::fromStdString(InputWords(input.Input));
   WeightTable->setVerticalHeaderLabels(inputs);
-  WeightTable->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance("00000"));
+  auto *weightDelegate = new TNumberDelegate(0, MaxWeight, this);
+  WeightTable->setItemDelegate(weightDelegate);
+  // Room for the editor's four digits beside its buttons while a weight is
+  // typed.
+  WeightTable->horizontalHeader()->setDefaultSectionSize(
+      std::max(fontMetrics().horizontalAdvance("00000"), weightDelegate->EditorWidth(*this) + 2));
   WeightTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  WeightTable->setMinimumHeight(fontMetrics().height() * 14);
+  // However small the dialog, the tables show a few rows: room for the
+  // header, four rows and a scroll bar, each about a row high.
+  for (QTableWidget *table : {ClassTable, WeightTable})
+    table->setMinimumHeight(6 * table->verticalHeader()->defaultSectionSize() +
+                            2 * table->frameWidth());
 
   FaultLabel = new QLabel(this);
   FaultLabel->setObjectName("FlblFaults");
@@ -138,10 +234,11 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
 
   auto *right = new QVBoxLayout;
   right->addLayout(nameRow);
-  right->addWidget(ClassTable);
+  right->addLayout(classRow, 2);
   right->addLayout(classButtons);
+  right->addWidget(thresholdLabel);
   right->addWidget(new QLabel("Weights (0 to 1000; an input weighted 0 does not count):", this));
-  right->addWidget(WeightTable, 1);
+  right->addWidget(WeightTable, 3);
   right->addLayout(saveRow);
 
   auto *useButton = NewButton("&Use", "FbtnUse", this);
@@ -158,15 +255,6 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
   layout->addLayout(bottom);
-
-  // Room for the seven built-in classes side by side, long position lists
-  // and a good part of the weights, but never more than the screen holds. A
-  // minimum, because a dialog fitted to its contents gets at most two thirds
-  // of the screen.
-  QSize room(DesignPixels(900, fontMetrics()), DesignPixels(600, fontMetrics()));
-  if (const QScreen *screen = this->screen())
-    room = room.boundedTo(screen->availableSize() * 0.95);
-  setMinimumSize(room);
 
   connect(ProfileList, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0 || Filling || row == ShownRow)
@@ -211,6 +299,12 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
   };
   connect(NameEdit, &QLineEdit::textEdited, this, edited);
   connect(WeightTable, &QTableWidget::itemChanged, this, edited);
+  connect(ClassTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowPlays(row); });
+  for (QListWidget *list : {PositionList, SideList})
+    connect(list, &QListWidget::itemChanged, this, [this] {
+      if (!Filling)
+        TakePlays();
+    });
   connect(ClassTable, &QTableWidget::itemChanged, this, [this, edited](QTableWidgetItem *item) {
     // The weight columns are headed by the class codes.
     if (!Filling && item->column() == ClassCodeColumn)
@@ -218,6 +312,17 @@ TRatingProfilesDialog::TRatingProfilesDialog(TRatingProfileLibrary &library,
     edited();
   });
   Select(0);
+}
+
+QSize TRatingProfilesDialog::sizeHint() const {
+  // Room for the seven built-in classes side by side, long position lists
+  // and a good part of the weights, but never more than the screen holds.
+  // The dialog can be made as small as its parts allow, the tables then
+  // scrolling.
+  QSize room(DesignPixels(900, fontMetrics()), DesignPixels(600, fontMetrics()));
+  if (const QScreen *screen = this->screen())
+    room = room.boundedTo(screen->availableSize() * 0.95);
+  return room.expandedTo(minimumSizeHint());
 }
 
 void TRatingProfilesDialog::Select(int index) {
@@ -281,9 +386,9 @@ void TRatingProfilesDialog::AddClassColumn(const TRatingClass &cls) {
   ClassTable->setItem(row, ClassNameColumn, new QTableWidgetItem(QString::fromStdString(cls.Name)));
   ClassTable->setItem(row, ClassCodeColumn, new QTableWidgetItem(QString::fromStdString(cls.Code)));
   ClassTable->setItem(row, ClassPositionsColumn,
-                      new QTableWidgetItem(NamesOf(cls.Plays.Positions, PositionFields)));
+                      PlaysItem(PlaysBits(cls.Plays.Positions), PositionFieldWords, QString()));
   ClassTable->setItem(row, ClassSidesColumn,
-                      new QTableWidgetItem(NamesOf(cls.Plays.Sides, SideFields)));
+                      PlaysItem(PlaysBits(cls.Plays.Sides), SideFieldWords, "Any"));
   ClassTable->setItem(row, ClassThresholdColumn, IntItem(cls.Plays.Threshold));
 
   WeightTable->insertColumn(row);
@@ -309,25 +414,51 @@ void TRatingProfilesDialog::FillEditor(const TRatingProfile &profile, bool edita
   NameEdit->setReadOnly(!editable);
   for (QPushButton *button : {AddClassButton, RemoveClassButton, ResetButton, DeleteButton})
     button->setEnabled(editable);
+  ClassTable->setCurrentCell(ClassTable->rowCount() > 0 ? 0 : -1, ClassNameColumn);
   Filling = false;
+  ShowPlays(ClassTable->currentRow());
   UpdateFaults();
+}
+
+void TRatingProfilesDialog::ShowPlays(int row) {
+  const bool filling = std::exchange(Filling, true);
+  const auto bits = [this, row](int column) {
+    return row < 0 ? 0 : ClassTable->item(row, column)->data(Qt::UserRole).toInt();
+  };
+  TickBits(*PositionList, bits(ClassPositionsColumn));
+  TickBits(*SideList, bits(ClassSidesColumn));
+  for (QListWidget *list : {PositionList, SideList})
+    list->setEnabled(Editable && row >= 0);
+  Filling = filling;
+}
+
+void TRatingProfilesDialog::TakePlays() {
+  const int row = ClassTable->currentRow();
+  if (row < 0 || !Editable)
+    return;
+  // Each setItem is an edit of the class (itemChanged).
+  ClassTable->setItem(
+      row, ClassPositionsColumn,
+      PlaysItem(TickedBits<PositionCount>(*PositionList), PositionFieldWords, QString()));
+  ClassTable->setItem(row, ClassSidesColumn,
+                      PlaysItem(TickedBits<SideCount>(*SideList), SideFieldWords, "Any"));
 }
 
 TRatingProfile TRatingProfilesDialog::Edited() const {
   TRatingProfile profile;
   profile.Name = NameEdit->text().toStdString();
-  QStringList unknown;
   for (int row = 0; row < ClassTable->rowCount(); ++row) {
     TRatingClass cls;
-    const auto text = [&](int column) {
+    const auto cell = [&](int column, int role) {
       const QTableWidgetItem *item = ClassTable->item(row, column);
-      return item ? item->text() : QString();
+      return item ? item->data(role) : QVariant();
     };
-    cls.Name = text(ClassNameColumn).toStdString();
-    cls.Code = text(ClassCodeColumn).toStdString();
-    ParseNames(text(ClassPositionsColumn), PositionFields, cls.Plays.Positions, unknown);
-    ParseNames(text(ClassSidesColumn), SideFields, cls.Plays.Sides, unknown);
-    cls.Plays.Threshold = ClassTable->item(row, ClassThresholdColumn)->data(Qt::EditRole).toInt();
+    cls.Name = cell(ClassNameColumn, Qt::DisplayRole).toString().toStdString();
+    cls.Code = cell(ClassCodeColumn, Qt::DisplayRole).toString().toStdString();
+    cls.Plays.Positions =
+        PlaysListed<PositionCount>(cell(ClassPositionsColumn, Qt::UserRole).toInt());
+    cls.Plays.Sides = PlaysListed<SideCount>(cell(ClassSidesColumn, Qt::UserRole).toInt());
+    cls.Plays.Threshold = cell(ClassThresholdColumn, Qt::EditRole).toInt();
     for (int input = 0; input < InputCount; ++input)
       cls.Weights[static_cast<std::size_t>(input)] =
           WeightTable->item(input, row)->data(Qt::EditRole).toInt();
@@ -338,17 +469,6 @@ TRatingProfile TRatingProfilesDialog::Edited() const {
 
 std::vector<std::string> TRatingProfilesDialog::Faults() const {
   std::vector<std::string> faults;
-  for (int row = 0; row < ClassTable->rowCount(); ++row) {
-    std::array<bool, PositionCount> positions{};
-    std::array<bool, SideCount> sides{};
-    QStringList unknown;
-    ParseNames(ClassTable->item(row, ClassPositionsColumn)->text(), PositionFields, positions,
-               unknown);
-    ParseNames(ClassTable->item(row, ClassSidesColumn)->text(), SideFields, sides, unknown);
-    for (const QString &name : unknown)
-      faults.push_back("class \"" + ClassTable->item(row, ClassNameColumn)->text().toStdString() +
-                       "\": \"" + name.toStdString() + "\" is no position or side");
-  }
   for (const TProfileFault &fault : ValidateProfile(Edited()))
     faults.push_back(fault.Text());
   return faults;
@@ -418,9 +538,10 @@ void TRatingProfilesDialog::DeleteProfile() {
   if (index < 0 || Library.Entry(index).BuiltIn())
     return;
   const TRatingProfileLibrary::TEntry &entry = Library.Entry(index);
+  // Named as the user named it: the file's name is the program's business.
   if (!Dialogs.Ask(this, "Rating Profiles",
                    "Delete the rating profile \"" + QString::fromStdString(entry.Profile.Name) +
-                       "\" (" + entry.File + ")?"))
+                       "\"?"))
     return;
   Library.Remove(index);
   Select(index - 1);
@@ -453,6 +574,8 @@ void TRatingProfilesDialog::AddClass() {
   Filling = true;
   AddClassColumn(cls);
   Filling = false;
+  // Selected, so that its positions are ticked next.
+  ClassTable->setCurrentCell(ClassTable->rowCount() - 1, ClassNameColumn);
   Modified = true;
   UpdateFaults();
 }

@@ -2,11 +2,15 @@
 // of the library (the built-in default first) with New (a copy of the one
 // selected), Import..., Export... and Delete; on the right the selected
 // profile in an editor: its name, one row per class (name, code, the
-// positions and sides that play it, separated by commas, and the
-// threshold), and a table of weights, one row per rating input and one column
-// per class. "Reset to Default Values" puts the built-in classes and weights
-// back. Every fault is listed under the editor as it is made; Save is
-// possible only without any. The built-in profile is shown read-only.
+// positions and sides that play it and the threshold, explained under the
+// table), beside it two lists where the positions and sides of the class
+// selected are ticked (in the details window's words), and a table of
+// weights, one row per rating input and one column per class. Numbers are
+// edited in spin boxes held to their ranges. "Reset to Default Values" puts
+// the built-in classes and weights back. Every fault is listed under the
+// editor as it is made; Save is possible only without any. The built-in
+// profile is shown read-only. The dialog asks for room to show a profile
+// whole but can be made about half as large, its tables then scrolling.
 //
 // "Use" closes the dialog with the selected profile chosen (Chosen()),
 // "Close" without choosing. Saving, importing and deleting act on the files
@@ -44,12 +48,12 @@ public:
   // The entry "Use" chose; -1 until then.
   int Chosen() const { return ChosenIndex; }
 
-  // The profile as the editor holds it, and every fault it has (the names of
-  // positions and sides that do not exist first).
+  // The profile as the editor holds it, and every fault it has.
   TRatingProfile Edited() const;
   std::vector<std::string> Faults() const;
 
   void done(int result) override;
+  QSize sizeHint() const override;
 
 private:
   // Asks what becomes of edits not saved before the editor leaves them; false
@@ -58,6 +62,10 @@ private:
   void ShowEntry(int row);
   void FillEditor(const TRatingProfile &profile, bool editable);
   void AddClassColumn(const TRatingClass &cls);
+  // Ticks the lists as the class in row plays (nothing for no row).
+  void ShowPlays(int row);
+  // The class in the current row plays as the lists are ticked.
+  void TakePlays();
   void UpdateFaults();
   void NewProfile();
   void ImportProfile();
@@ -80,6 +88,8 @@ private:
   QPushButton *DeleteButton;
   QLineEdit *NameEdit;
   QTableWidget *ClassTable;
+  QListWidget *PositionList;
+  QListWidget *SideList;
   QTableWidget *WeightTable;
   QPushButton *AddClassButton;
   QPushButton *RemoveClassButton;

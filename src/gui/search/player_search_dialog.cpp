@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/ansi_codec.h"
 #include "data/database.h"
@@ -164,6 +165,7 @@ TSearchCriteria TPlayerSearchDialog::Criteria() const {
 void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &shown) {
   // The spin edits' bindings hand out places to write: read through a copy.
   TSearchCriteria criteria = shown;
+  const bool showing = std::exchange(ShowingCriteria, true);
   NameEdit->setText(TAnsiCodec().ToQString(criteria.Name));
   for (const TSpinBinding &binding : SpinEdits)
     binding.Edit->setValue(binding.Field(criteria));
@@ -174,6 +176,13 @@ void TPlayerSearchDialog::ShowCriteria(const TSearchCriteria &shown) {
   Select(*NationCombo, IndexOfRecord(*NationCombo, criteria.Nation));
   Select(*BasedCombo, IndexOfRecord(*BasedCombo, criteria.Based));
   Select(*DivisionCombo, IndexOfRecord(*DivisionCombo, criteria.Division));
+  ShowingCriteria = showing;
+  ControlChanged();
+}
+
+void TPlayerSearchDialog::ControlChanged() {
+  if (!ShowingCriteria)
+    Presets->ControlsChanged();
 }
 
 void TPlayerSearchDialog::ResetCriteria() {
@@ -222,6 +231,7 @@ QSpinBox *TPlayerSearchDialog::NewSpinEdit(const QString &name, TValueRange rang
   edit->setObjectName(name);
   edit->setRange(range.Lowest, range.Highest);
   edit->installEventFilter(this);
+  connect(edit, &QSpinBox::textChanged, this, &TPlayerSearchDialog::ControlChanged);
   SpinEdits.push_back({edit, std::move(field)});
   AddToTabOrder(edit);
   return edit;
@@ -231,6 +241,7 @@ QCheckBox *TPlayerSearchDialog::NewCheckBox(const QString &name, const QString &
                                             bool TSearchCriteria::*field) {
   auto *box = new QCheckBox(caption, this);
   box->setObjectName(name);
+  connect(box, &QCheckBox::toggled, this, &TPlayerSearchDialog::ControlChanged);
   CheckBoxes.push_back({box, field});
   AddToTabOrder(box);
   return box;
@@ -258,6 +269,7 @@ QComboBox *TPlayerSearchDialog::NewChoiceCombo(const QString &name) {
   // so that loading a saved game never changes the dialog's size.
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(22);
+  connect(combo, &QComboBox::currentTextChanged, this, &TPlayerSearchDialog::ControlChanged);
   AddToTabOrder(combo);
   return combo;
 }

@@ -14,7 +14,8 @@
 //   Cancel; other keys keep their usual effect.
 // - The nation, base nation and division choices point into the database last
 //   given to RebuildChoiceLists; rebuild them after every load of it.
-// - A row of saved searches (search_preset_row.h) stands above the pages.
+// - A row of saved searches (search_preset_row.h) stands above the pages; it
+//   hears of every change of a control.
 #pragma once
 
 #include <QDialog>
@@ -107,6 +108,9 @@ private:
                           int TSearchCriteria::*field);
   QComboBox *NewChoiceCombo(const QString &name);
   void AddToTabOrder(QWidget *control);
+  // Every control's change signal: tells the preset row, once for all the
+  // changes ShowCriteria makes.
+  void ControlChanged();
 
   // The key-down handler of every spin edit; true when it used the key.
   bool PressButtonForKey(QSpinBox &edit, const QKeyEvent &event);
@@ -126,6 +130,7 @@ private:
   std::vector<TCheckBinding> CheckBoxes;
   std::vector<TComboBinding> ItemCombos;
   std::vector<QWidget *> TabOrder;
+  bool ShowingCriteria = false;
   QCheckBox *AbilityGainBox = nullptr;
   QSpinBox *AbilityGainEdit = nullptr;
 };

@@ -73,6 +73,7 @@ QGroupBox *TPlayerSearchDialog::BuildGeneralGroup() {
 
   NameEdit = new QLineEdit(this);
   NameEdit->setObjectName("FedName");
+  connect(NameEdit, &QLineEdit::textChanged, this, &TPlayerSearchDialog::ControlChanged);
   AddToTabOrder(NameEdit);
   grid->addWidget(new QLabel("Name:"), 0, 0);
   grid->addWidget(NameEdit, 0, 1);

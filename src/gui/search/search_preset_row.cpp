@@ -106,8 +106,18 @@ bool TSearchPresetRow::ChoosePreset(int index) {
     return false;
   }
   Show(criteria.Value());
+  Chosen = Current();
   PresetCombo->setCurrentIndex(index);
   return true;
+}
+
+void TSearchPresetRow::ControlsChanged() {
+  if (PresetCombo->currentIndex() < 0)
+    return;
+  if (!Chosen || !(Current() == *Chosen)) {
+    PresetCombo->setCurrentIndex(-1);
+    Chosen.reset();
+  }
 }
 
 bool TSearchPresetRow::WriteCriteria(const QString &path) {
@@ -130,6 +140,7 @@ void TSearchPresetRow::SaveAs() {
     return;
   ReloadPresets();
   PresetCombo->setCurrentIndex(PresetCombo->findData(QFileInfo(path).absoluteFilePath()));
+  Chosen = Current();
 }
 
 void TSearchPresetRow::DeleteChosen() {

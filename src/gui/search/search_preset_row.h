@@ -13,6 +13,8 @@
 //   reads without fault into the folder. Files are replaced only once the
 //   new one is complete; the folder is made when first needed.
 // - Delete removes the chosen entry's file.
+// - The combo shows a preset only while the controls show what it holds:
+//   once any control differs (a change, Reset), it shows none.
 // The row reads and shows the criteria through the two callbacks it is given.
 #pragma once
 
@@ -21,6 +23,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "dialogs/dialog_service.h"
 #include "search/search_criteria.h"
@@ -53,6 +56,8 @@ public:
   // Shows the preset of that entry (as a user's choice would).
   bool ChoosePreset(int index);
   QComboBox *Combo() const { return PresetCombo; }
+  // To be called after any control of the dialog changed.
+  void ControlsChanged();
 
 private:
   void SaveAs();
@@ -70,6 +75,8 @@ private:
   TDialogService DialogService;
   QString PresetFolder;
   TUserFileFolder Files;
+  // What the controls showed when the entry in the combo was chosen or saved.
+  std::optional<TSearchCriteria> Chosen;
   QComboBox *PresetCombo = nullptr;
   QPushButton *DeleteButton = nullptr;
 };
