@@ -179,7 +179,7 @@ private slots:
     QCOMPARE(asked[0].Kind, TDialogService::TKind::Message);
     QCOMPARE(asked[0].Caption, QString("Open Error"));
     // The fixed first line, then why, where it is read.
-    QCOMPARE(asked[0].Text, QString("An error occured while trying to open the file!\n\n"
+    QCOMPARE(asked[0].Text, QString("An error occurred while trying to open the file!\n\n"
                                     "Loading Clubs: block \"club.dat\" not found"));
     QCOMPARE(asked[0].Icon, QMessageBox::Critical);
 

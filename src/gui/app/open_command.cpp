@@ -52,10 +52,10 @@ void TOpenCommand::OpenFile(const QString &path) {
   Status.SetPanelText(TStatusBar::GamePanel, Session.GameName());
   Status.SetPanelText(TStatusBar::ResultPanel, results);
   Status.RepaintNow();
-  // The first line is the one this message always had; the reason follows
-  // in the main text, where it is read.
+  // The first line is the one this message always had (spelt right now);
+  // the reason follows in the main text, where it is read.
   Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Open Error",
-                      "An error occured while trying to open the file!\n\n" +
+                      "An error occurred while trying to open the file!\n\n" +
                           QString::fromStdString(reason));
 }
 
