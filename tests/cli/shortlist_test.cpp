@@ -274,6 +274,9 @@ TEST_F(ShortlistHand, AListFileThatCannotBeReadIsNamedAndLeftAsItIs) {
 }
 
 TEST_F(ShortlistHand, WithoutAFolderTheDesktopProgramsDataFolderIsUsed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names the roaming folder itself, not through the environment";
+#endif
   TTempDir home;
   const fs::path app = fs::path(std::string(SettingsOrganisationName)) / std::string(SettingsName);
   const std::vector<std::pair<std::map<std::string, std::string>, fs::path>> cases = {
