@@ -17,7 +17,7 @@ std::filesystem::path FromEnvironment(const char *name) {
 
 std::filesystem::path ApplicationDataFolder(std::string_view organisation,
                                             std::string_view application) {
-  // The base directory specification has a relative value ignored.
+  // XDG_DATA_HOME counts only as an absolute path; a relative one is ignored.
   std::filesystem::path folder = FromEnvironment("XDG_DATA_HOME");
   if (folder.empty() || folder.is_relative()) {
     std::filesystem::path home = FromEnvironment("HOME");
