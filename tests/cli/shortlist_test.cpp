@@ -281,8 +281,8 @@ TEST_F(ShortlistHand, WithoutAFolderTheDesktopProgramsDataFolderIsUsed) {
   const fs::path app = fs::path(std::string(SettingsOrganisationName)) / std::string(SettingsName);
   const std::vector<std::pair<std::map<std::string, std::string>, fs::path>> cases = {
       {{{"XDG_DATA_HOME", (home / "xdg").string()}}, home / "xdg" / app / "shortlists"},
-      // A relative XDG_DATA_HOME counts as unset.
-      {{{"XDG_DATA_HOME", "relative"}, {"HOME", home.Path().string()}},
+      // An empty XDG_DATA_HOME counts as unset.
+      {{{"XDG_DATA_HOME", ""}, {"HOME", home.Path().string()}},
        home / ".local" / "share" / app / "shortlists"},
   };
   for (const auto &[environment, folder] : cases) {
