@@ -136,6 +136,16 @@ TEST_F(ShortlistSamples,
   const TProcessResult direct = RunCli({"search", Later, "--scout-list", Pls, "--format", "json"});
   ASSERT_EQ(direct.Status, 0) << direct.Err;
   EXPECT_EQ(WithoutNotes(laterRows), ParseJson(direct.Out));
+  // Criteria narrow it: the scout list of those over 30, kept to those up
+  // to 32, are the players of 31 and 32.
+  const TProcessResult narrowed = RunCli({"search", Save, "--scout-list", Pls, "--max-age", "32",
+                                          "--sort", "Name", "--format", "json"});
+  const TProcessResult band = RunCli(
+      {"search", Save, "--min-age", "31", "--max-age", "32", "--sort", "Name", "--format", "json"});
+  ASSERT_EQ(narrowed.Status, 0) << narrowed.Err;
+  EXPECT_EQ(ParseJson(narrowed.Out), ParseJson(band.Out));
+  EXPECT_FALSE(ParseJson(band.Out).empty());
+  EXPECT_LT(ParseJson(band.Out).size(), count);
 }
 
 TEST_F(ShortlistSamples, ADamagedScoutListIsRefusedWithItsReasonAndChangesNoList) {
