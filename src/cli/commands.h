@@ -44,5 +44,6 @@ int RunProfile(std::span<const std::string> args, const TCliContext &context);
 int RunProgress(std::span<const std::string> args, const TCliContext &context);
 int RunSimilar(std::span<const std::string> args, const TCliContext &context);
 int RunDepth(std::span<const std::string> args, const TCliContext &context);
+int RunShortlist(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

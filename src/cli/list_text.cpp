@@ -31,7 +31,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
   }
   const std::size_t extraAt = utf8.size();
   for (const TExtraColumn &extra : extras) {
-    layout.push_back({layout.empty() ? "" : ColumnGap, TAlignedTable::TAlign::Right});
+    layout.push_back({layout.empty() ? "" : ColumnGap,
+                      extra.Number ? TAlignedTable::TAlign::Right : TAlignedTable::TAlign::Left});
     utf8.push_back(extra.Caption);
   }
   TAlignedTable table(std::move(layout));
@@ -47,7 +48,7 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
         },
         [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
     for (std::size_t i = 0; i < extras.size(); ++i)
-      table.Widen(extraAt + i, extras[i].Text(person).size());
+      table.Widen(extraAt + i, DisplayWidth(extras[i].Text(person)));
   });
 
   TOutputBuffer out(output);
@@ -128,7 +129,9 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
           });
       for (std::size_t i = 0; i < extras.size(); ++i) {
         to.Write(extraMembers[i]);
-        if (const std::optional<double> number = extras[i].Number(person))
+        if (!extras[i].Number)
+          WriteJsonString(to, extras[i].Text(person));
+        else if (const std::optional<double> number = extras[i].Number(person))
           WriteJsonNumber(to, *number);
         else
           to.Write("null");

@@ -17,13 +17,14 @@
 
 namespace talvoran::cli {
 
-// A column after the list's own, worked out by the command (a similarity,
-// a squad fit): right-aligned, its text in the table, its number in JSON
-// (null for a person it has none for, whose text is empty).
+// A column after the list's own, worked out by the command: a number (a
+// similarity, a squad fit: right-aligned, its text in the table, its number
+// in JSON, null for a person it has none for, whose text is empty) or,
+// without Number, a text (a note: left-aligned, the same text in both).
 struct TExtraColumn {
-  std::string Caption; // UTF-8
-  std::function<std::string(const TStaffRecord &)> Text;
-  std::function<std::optional<double>(const TStaffRecord &)> Number;
+  std::string Caption;                                               // UTF-8
+  std::function<std::string(const TStaffRecord &)> Text;             // UTF-8
+  std::function<std::optional<double>(const TStaffRecord &)> Number; // may be empty
   bool InCsv = false; // written in CSV files too (as its text)
 };
 
@@ -36,7 +37,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
 
 // One object per row, keys in column order, each on a line of its own
 // between the lines "[" and "]"; "[]" for no rows. A column chosen twice is
-// one key. The extra columns' keys come last, their values JSON numbers.
+// one key. The extra columns' keys come last, their values JSON numbers (or
+// texts).
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
                    const std::vector<std::int32_t> &rows,
                    std::span<const TExtraColumn> extras = {});
