@@ -4,6 +4,7 @@
 // playing and reports the retired; damaged scout lists and list files are
 // refused with their reason and change nothing; adding, noting, removing and
 // deleting on the hand-made world; the default folder.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "cli_test_support.h"
 #include "data/database.h"
