@@ -73,7 +73,9 @@ TPlayerListView::TPlayerListView(QWidget *parent) : QTreeView(parent) {
   setAllColumnsShowFocus(true);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only the cells a group lets the user write (a note) are edited; a double
+  // click stays the details window's.
+  setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   setSortingEnabled(false); // sorting is the model's, through the header rule
   setItemDelegate(new TGridDelegate(this));
   setFrameShape(QFrame::StyledPanel);
