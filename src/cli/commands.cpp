@@ -3,6 +3,7 @@
 #include <array>
 
 #include "help_text.h"
+#include "talvoran_version.h"
 
 namespace talvoran::cli {
 
@@ -21,6 +22,15 @@ std::string SearchHelp() {
          "Presets (JSON, keys are these flags without \"--\"):\n"
          "  --preset FILE        the preset's criteria; flags after it win\n"
          "  --save-preset FILE   writes the criteria in effect, then searches\n"
+         "\n"
+         "Scout lists:\n"
+         "  --scout-list FILE.pls  list the players of a scout list (the program's\n"
+         "                   own or the game's) found in SAVE, in the file's order\n"
+         "                   unless --sort is given; criteria narrow it. A player is\n"
+         "                   found when his ID belongs to him alone in SAVE, his\n"
+         "                   birth date is the one in the file and he has playing\n"
+         "                   data. A file that is not a scout list ends the command\n"
+         "                   with status 1 and the reason\n"
          "\n" +
          SearchCriteriaHelp() + "\n" + ListOptionsHelp();
 }
@@ -115,6 +125,42 @@ std::string SimilarHelp() {
          SearchCriteriaHelp() + "\n" + ListOptionsHelp();
 }
 
+std::string ShortlistHelp() {
+  return "Keeps lists of players across the saves of one career, each player with a\n"
+         "note: the desktop program's shortlists, one JSON file per list. A player is\n"
+         "found in a save when his ID belongs to him alone there, his birth date is\n"
+         "the same and he has playing data; an entry found in no save stays on its\n"
+         "list.\n"
+         "  list [--json]         the lists' names and entry counts\n"
+         "  show SAVE NAME [output options]  the entries found in SAVE as a result\n"
+         "                        list, in the list's order unless --sort is given;\n"
+         "                        a last column \"Note\" (table and json; a text),\n"
+         "                        then \"N of M entries found\" and each entry not in\n"
+         "                        SAVE on stderr\n"
+         "  add SAVE NAME --staff-index N [--note TEXT]  adds the person (index\n"
+         "                        from 0; he needs playing data) to NAME, made when\n"
+         "                        missing; with --note on a listed player, sets his\n"
+         "                        note\n"
+         "  remove SAVE NAME --staff-index N  takes the person off NAME\n"
+         "  delete NAME           deletes the list\n"
+         "  import SAVE FILE.pls --name NAME  adds the scout list's players found\n"
+         "                        in SAVE to NAME (made when missing), in the file's\n"
+         "                        order, and prints \"N added, M not found in SAVE\"; a\n"
+         "                        file that is not a scout list ends with status 1\n"
+         "Every subcommand takes:\n"
+         "  --shortlists DIR      the folder of the list files; default the desktop\n"
+         "                        program's (\"shortlists\" in its data folder:\n"
+         "                        $XDG_DATA_HOME or ~/.local/share, then\n"
+         "                        " +
+         std::string(SettingsOrganisationName) + "/" + std::string(SettingsName) +
+         "; on Windows %APPDATA%\\...)\n"
+         "A list file that cannot be read is reported on stderr and left alone; no\n"
+         "list is made while one cannot be read. An unknown list NAME is a usage\n"
+         "error.\n"
+         "\n" +
+         std::string(ListOptionsHelp());
+}
+
 constexpr std::array CommandTable = {
     TCommand{"info", "info SAVE [--json]", "counts and current date", InfoHelp, true, RunInfo},
     TCommand{"search", "search SAVE [criteria] [output options]", "search for players", SearchHelp,
@@ -133,6 +179,8 @@ constexpr std::array CommandTable = {
              ProgressHelp, true, RunProgress},
     TCommand{"similar", "similar SAVE --staff-index N [--count K] [criteria] [output options]",
              "the players most like one", SimilarHelp, true, RunSimilar},
+    TCommand{"shortlist", "shortlist list|show|add|remove|delete|import [...]",
+             "players kept across saves", ShortlistHelp, true, RunShortlist},
 };
 
 } // namespace

@@ -43,5 +43,6 @@ int RunCompare(std::span<const std::string> args, const TCliContext &context);
 int RunProfile(std::span<const std::string> args, const TCliContext &context);
 int RunProgress(std::span<const std::string> args, const TCliContext &context);
 int RunSimilar(std::span<const std::string> args, const TCliContext &context);
+int RunShortlist(std::span<const std::string> args, const TCliContext &context);
 
 } // namespace talvoran::cli

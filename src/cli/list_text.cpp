@@ -30,7 +30,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
   }
   const std::size_t extraAt = utf8.size();
   if (extra) {
-    layout.push_back({layout.empty() ? "" : ColumnGap, TAlignedTable::TAlign::Right});
+    layout.push_back({layout.empty() ? "" : ColumnGap,
+                      extra->Number ? TAlignedTable::TAlign::Right : TAlignedTable::TAlign::Left});
     utf8.push_back(extra->Caption);
   }
   TAlignedTable table(std::move(layout));
@@ -46,7 +47,7 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
         },
         [&table](std::size_t i, std::string_view text) { table.Widen(i, text.size()); });
     if (extra)
-      table.Widen(extraAt, extra->Text(person).size());
+      table.Widen(extraAt, DisplayWidth(extra->Text(person)));
   });
 
   TOutputBuffer out(output);
@@ -120,7 +121,10 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
         });
     if (extra) {
       out.Write(extraMember);
-      WriteJsonNumber(out, extra->Number(person));
+      if (extra->Number)
+        WriteJsonNumber(out, extra->Number(person));
+      else
+        WriteJsonString(out, extra->Text(person));
     }
     out.Write(keyColumns.empty() && !extra ? "{}" : "}");
   });

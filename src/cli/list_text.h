@@ -15,12 +15,13 @@
 
 namespace talvoran::cli {
 
-// A column after the list's own, worked out by the command (a similarity,
-// say): right-aligned, its text in the table, its number in JSON.
+// A column after the list's own, worked out by the command: a number (a
+// similarity, say: right-aligned, its text in the table, its number in JSON)
+// or, without Number, a text (a note: left-aligned, the same text in both).
 struct TExtraColumn {
-  std::string Caption; // UTF-8
-  std::function<std::string(const TStaffRecord &)> Text;
-  std::function<double(const TStaffRecord &)> Number;
+  std::string Caption;                                   // UTF-8
+  std::function<std::string(const TStaffRecord &)> Text; // UTF-8
+  std::function<double(const TStaffRecord &)> Number;    // may be empty
 };
 
 // Columns separated by two spaces, each padded to its widest text (counted
@@ -31,7 +32,8 @@ void WriteListTable(TOutput &output, const TListContents &contents, const std::v
 
 // One object per row, keys in column order, each on a line of its own
 // between the lines "[" and "]"; "[]" for no rows. A column chosen twice is
-// one key. An extra column's key comes last, its value a JSON number.
+// one key. An extra column's key comes last, its value a JSON number (or
+// text).
 void WriteListJson(TOutput &output, const TListContents &contents, const std::vector<int> &columns,
                    const std::vector<std::int32_t> &rows, const TExtraColumn *extra = nullptr);
 

@@ -56,6 +56,7 @@ void AddOutputFlags(TCommandLine &line, TOutputOptions &options) {
     }
     options.SortColumn = ColumnByCaption(value);
     options.Direction = direction;
+    options.SortGiven = true;
   });
   line.AddValue("format", [&options](std::string_view value) {
     if (value == "table") {

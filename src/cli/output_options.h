@@ -23,6 +23,7 @@ struct TOutputOptions {
   std::vector<int> Columns{DefaultColumns.begin(), DefaultColumns.end()};
   int SortColumn = NameColumn;
   TSortDirection Direction = TSortDirection::Ascending;
+  bool SortGiven = false; // --sort was given
   TListFormat Format = TListFormat::Table;
   const TExportFormat *FileFormat = nullptr; // set when Format is File
   std::optional<std::filesystem::path> Out;

@@ -15,13 +15,14 @@
 
 #include "output.h"
 #include "results/list_contents.h"
+#include "scout_list_layout.h"
 
 namespace talvoran {
 
 class TScoutList {
 public:
-  static constexpr std::uintmax_t FixedSize = 557;
-  static constexpr std::uintmax_t PersonRecordSize = 45;
+  static constexpr std::uintmax_t FixedSize = scoutlist::FixedSize;
+  static constexpr std::uintmax_t PersonRecordSize = scoutlist::RecordSize;
 
   // contents must outlive the writer.
   explicit TScoutList(const TListContents &contents) : Contents(&contents) {}

@@ -1,7 +1,8 @@
 // TProgress: a player's development between two saved games of one career
 // (the earlier save and the open one). A person with playing data in both saves is the same player
-// when his ID belongs to him alone in each save and his birth date is the same in both; anything
-// else makes them different persons (a reused ID, a clash in one save). For each such match: the
+// when his ID belongs to him alone in each save and his birth date is the same in both
+// (data/person_index.h, the rule shortlists follow too); anything else makes them different
+// persons (a reused ID, a clash in one save). For each such match: the
 // two person records (ability, potential, value, wage and club are read from them), the two scout
 // ratings, and every 1-20 attribute whose value changed.
 //

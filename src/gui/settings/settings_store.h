@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 #include "talvoran_version.h"
 
@@ -29,6 +30,7 @@ namespace talvoran {
 
 // The program's own settings.
 inline constexpr auto SettingsOrganisation = "Kelvary";
+static_assert(std::string_view(SettingsOrganisation) == SettingsOrganisationName);
 inline QString SettingsApplication() {
   return QString::fromUtf8(SettingsName.data(), static_cast<qsizetype>(SettingsName.size()));
 }

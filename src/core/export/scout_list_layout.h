@@ -1,0 +1,71 @@
+// The layout of a scout list file (".pls"), the game's own list format, shared
+// by the writer (scout_list.h) and the reader (scout_list_reader.h). All
+// numbers are little-endian.
+//
+//   offset      size    what
+//   0           6       Header
+//   6           101     the list's title, NUL-padded
+//   107         252     the owner's name, NUL-padded
+//   359         8       BeforeCount
+//   367         4       N, the number of persons, signed
+//   371         45 × N  one person record each (below)
+//   371 + 45×N  186     the closing block, one of two variants
+//
+// A person record: the IDs of the first, second and common name records,
+// the person's ID (4 bytes each, signed), his date of birth as the save
+// holds it (day of the year and year, 2 bytes each, unsigned; the leap-year
+// flag, 4 bytes), 20 zero bytes and one FF.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace talvoran::scoutlist {
+
+using namespace std::string_view_literals;
+
+inline constexpr std::string_view Header = "\x9E\x4A\x02\x00\x01\x04"sv;
+inline constexpr std::size_t TitleField = 101;
+inline constexpr std::size_t OwnerField = 252;
+inline constexpr std::string_view BeforeCount = "\x7E\x68\x00\x00\xFA\x00\x00\x00"sv;
+inline constexpr std::size_t CountOffset = Header.size() + TitleField + OwnerField + 8;
+inline constexpr std::size_t RecordsOffset = CountOffset + 4;
+inline constexpr std::size_t RecordSize = 45;
+
+// Offsets within a person record.
+inline constexpr std::size_t FirstNameIDAt = 0;
+inline constexpr std::size_t SecondNameIDAt = 4;
+inline constexpr std::size_t CommonNameIDAt = 8;
+inline constexpr std::size_t PersonIDAt = 12;
+inline constexpr std::size_t DateOfBirthAt = 16;
+inline constexpr std::size_t RecordPadding = 20;
+
+// The closing block carries the game's list settings; only the two bytes at
+// InterestedOffset differ between the plain and the "interested" variant.
+inline constexpr std::array<std::uint8_t, 186> ClosingBlock = {
+    0x81, 0x00, 0x14, 0x14, 0x84, 0xA8, 0xAA, 0x44, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0x00, 0x05, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14,
+    0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14,
+    0x14, 0x14, 0x14, 0x00, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x81, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x01,
+    0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xF2, 0xFF, 0xFF, 0xF2};
+inline constexpr std::size_t InterestedOffset = 5;
+inline constexpr std::array<std::uint8_t, 2> InterestedBytes = {0x28, 0xAB};
+
+inline constexpr std::size_t FixedSize = RecordsOffset + ClosingBlock.size();
+
+// The most persons a file read back may hold: far more than any list the
+// game or the program makes, few enough to be read without a second thought.
+inline constexpr std::int32_t MaxPersons = 100'000;
+
+static_assert(CountOffset == 367 && RecordsOffset == 371 && FixedSize == 557);
+
+} // namespace talvoran::scoutlist
