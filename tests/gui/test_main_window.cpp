@@ -142,10 +142,15 @@ private slots:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "FmnuiFile"
-                          << "&File"
-                          << QStringList{"FacOpen",      "FmnuiRecentSavedGames", "FactSave",
-                                         "FmnuiCompare", "FmnuiForget",           "-",
-                                         "FmnuiExit"};
+                          << "&File" << QStringList{"FacOpen",
+                                                    "FmnuiRecentSavedGames",
+                                                    "FactSave",
+                                                    "FactOpenScoutList",
+                                                    "FactKeepAsShortlist",
+                                                    "FmnuiCompare",
+                                                    "FmnuiForget",
+                                                    "-",
+                                                    "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
@@ -153,6 +158,20 @@ private slots:
                             << "&Search"
                             << QStringList{"FactPlayerSearch", "FactTeamSearch", "-", "FactCompare",
                                            "FactFindSimilar",  "FactQuickFilter"};
+    QTest::newRow("shortlists") << "FmnuiShortlists"
+                                << "Short&lists"
+                                << QStringList{"FactShowShortlists",
+                                               "-",
+                                               "FactNewShortlist",
+                                               "FactRenameShortlist",
+                                               "FactDeleteShortlist",
+                                               "-",
+                                               "FactAddToShortlist",
+                                               "FactAddToLastShortlist",
+                                               "FactRemoveFromShortlist",
+                                               "FactEditNote",
+                                               "-",
+                                               "FactMarkShortlisted"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }
@@ -173,7 +192,7 @@ private slots:
     QStringList order;
     for (QAction *action : Windows->Main().menuBar()->actions())
       order << action->text();
-    QCOMPARE(order, QStringList({"&File", "&Options", "&Search", "&Help"}));
+    QCOMPARE(order, QStringList({"&File", "&Options", "&Search", "Short&lists", "&Help"}));
   }
 
   void menuItemCaptions() {

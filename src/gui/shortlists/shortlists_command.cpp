@@ -112,6 +112,9 @@ TShortlistsCommand::TShortlistsCommand(TGameSession &session, TUserSettings &set
       MakeAction(this, {.Name = "FactKeepAsShortlist", .Text = "&Keep as Shortlist\u2026"},
                  [this] { KeepAsShortlist(); });
 
+  auto *apart = new QAction(this);
+  apart->setSeparator(true);
+  List.AddRowAction(apart);
   List.AddRowAction(Act.AddTo);
   List.AddRowAction(Act.AddToLast);
   List.AddRowAction(Act.Remove);
