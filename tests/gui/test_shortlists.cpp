@@ -7,6 +7,7 @@
 // mark column, off by default.
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include "list/player_list_view.h"
 #include "platform/utf8_path.h"
 #include "results/columns.h"
+#include "screenshot_main.h"
 #include "shortlist/shortlist_library.h"
 #include "shortlists/shortlists_command.h"
 #include "shortlists/shortlists_panel.h"
@@ -114,6 +116,9 @@ private slots:
     QCOMPARE(model.columnCount(), ColumnCount + 1);
     QCOMPARE(model.headerData(ColumnCount, Qt::Horizontal).toString(), QString("Note"));
     QVERIFY(!Main().ListView()->header()->isSectionHidden(ColumnCount));
+    // Beside the name it is about.
+    QCOMPARE(Main().ListView()->header()->visualIndex(ColumnCount),
+             Main().ListView()->header()->visualIndex(NameColumn) + 1);
     QVERIFY(!Panel().NotInSaveLabel()->isVisibleTo(&Panel()));
 
     // A note typed in the cell (any text) is stored at once.
@@ -390,5 +395,63 @@ private:
   QString Later;
 };
 
-TALVORAN_GUI_TEST(TestShortlists)
+namespace {
+
+// The panel beside a shortlist with notes, in the later save (one entry
+// retired), and the details window with a note.
+int SaveShortlistScreenshots(const QString &folder) {
+  QTemporaryDir files;
+  auto windows = StartShownProgram();
+  if (!files.isValid() || !windows)
+    return 1;
+  TMainWindow &main = windows->Main();
+  TShortlistsCommand &lists = *main.Commands().Shortlists;
+  lists.SetFolder(files.filePath("shortlists"));
+  main.Commands().Open->OpenFile(WriteSave(files, "2001.sav", ListedCareer(2001)));
+  const auto selectAll = [&](const QStringList &names) {
+    main.Session().ReplaceResults([&](TListContents &list) {
+      for (const TStaffRecord &person : main.Session().Database().Staffs())
+        list.Add(&person);
+    });
+    TPlayerListModel &model = main.PlayerModel();
+    for (int row = 0; row < model.rowCount(); ++row)
+      if (names.contains(model.data(model.index(row, NameColumn)).toString()))
+        main.ListView()->selectionModel()->select(
+            model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  };
+  for (const QString &name : {"Summer targets", "Youth", "Loans"}) {
+    main.DialogService().QueueText(name);
+    lists.NewShortlist();
+  }
+  selectAll({"Berg, Anton", "Falk, Otto"});
+  lists.AddSelectedTo("Youth");
+  selectAll({"Corr, Emil", "Adler, Jörg", "Gast, Paul", "Falk, Otto"});
+  lists.AddSelectedTo("Summer targets");
+  lists.ShowShortlist("Summer targets");
+  const QStringList notes{"quick, left foot — watch in spring", "ask about his wage", "retiring?",
+                          "first choice"};
+  TPlayerListModel &model = main.PlayerModel();
+  for (int row = 0; row < model.rowCount(); ++row)
+    model.setData(model.index(row, ColumnCount), notes.value(row));
+  main.Commands().Open->OpenFile(WriteSave(files, "2002.sav", ListedCareerLater()));
+  main.ShortlistsPanel()->show();
+  main.resize(1200, 420);
+  QTest::qWait(50);
+  QApplication::processEvents();
+  bool saved = main.grab().save(folder + "/shortlist_with_notes.png") &&
+               main.ShortlistsPanel()->grab().save(folder + "/shortlists_panel.png");
+  TPlayerWindow &details = *windows->Dialogs().Player;
+  details.ShowPlayer(*model.Person(0), TPlayerWindow::TShowMode::NonBlocking);
+  QApplication::processEvents();
+  saved = details.grab().save(folder + "/details_with_note.png") && saved;
+  return saved ? 0 : 1;
+}
+
+int RunTestShortlists(int argc, char *argv[]) {
+  return RunTestOrScreenshots<TestShortlists>(argc, argv, SaveShortlistScreenshots);
+}
+
+} // namespace
+
+TALVORAN_GUI_TEST_RUN(RunTestShortlists)
 #include "test_shortlists.moc"

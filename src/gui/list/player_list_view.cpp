@@ -212,10 +212,13 @@ void TPlayerListView::LayOutInserted(int first, int last) {
     h.resizeSection(column, std::clamp(state.Width.value_or(DefaultWidth(column)),
                                        MinimumColumnWidth, MaximumColumnWidth));
     h.setSectionHidden(column, !state.Visible.value_or(Parts.PlayerModel->Heading(column).Shown));
-    // New to the list: at the right end, in their order.
+    // New to the list: at the right end, in their order, unless the heading
+    // asks for a place.
     h.moveSection(h.visualIndex(column), h.count() - 1);
     if (state.Position)
       placed.emplace_back(*state.Position, column);
+    else if (const int position = Parts.PlayerModel->Heading(column).DefaultPosition; position >= 0)
+      placed.emplace_back(position, column);
   }
   // The lowest place first, so that each lands where it was.
   std::sort(placed.begin(), placed.end());

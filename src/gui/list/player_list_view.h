@@ -16,7 +16,8 @@
 // The view keeps the layout of every column number (column_layout.h): a
 // group of columns that goes takes its places, widths and visibility along,
 // and gets them back when it comes again; a group that comes for the first
-// time is shown at the right end, each column as wide as its heading asks.
+// time is shown at the right end (or where its heading's default position
+// says), each column as wide as its heading asks.
 #pragma once
 
 #include <QElapsedTimer>

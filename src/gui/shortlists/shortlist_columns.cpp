@@ -7,7 +7,9 @@
 namespace talvoran {
 
 TColumnHeading TNoteColumn::Heading(int) const {
-  return {.Caption = "Note", .Alignment = TAlignment::Left, .DesignWidth = 200};
+  // Beside "Name": a note means little far from whom it is about.
+  return {
+      .Caption = "Note", .Alignment = TAlignment::Left, .DesignWidth = 200, .DefaultPosition = 1};
 }
 
 std::string TNoteColumn::Text(int, const TStaffRecord &person) const {
@@ -44,7 +46,8 @@ void TNoteColumn::Sort(std::span<std::int32_t> rows, int, TSortDirection directi
 
 TColumnHeading TShortlistMarkColumn::Heading(int) const {
   // "★" in UTF-8: a column this narrow has room for a sign, not a word.
-  return {.Caption = "\u2605", .Alignment = TAlignment::Left, .DesignWidth = 20, .Shown = true};
+  return {
+      .Caption = "\u2605", .Alignment = TAlignment::Left, .DesignWidth = 20, .DefaultPosition = 1};
 }
 
 std::string TShortlistMarkColumn::Text(int, const TStaffRecord &person) const {
