@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,7 @@
 #include "platform/utf8_path.h"
 #include "results/columns.h"
 #include "screenshot_main.h"
+#include "settings/settings_store.h"
 #include "shortlist/shortlist_library.h"
 #include "shortlists/shortlists_command.h"
 #include "shortlists/shortlists_panel.h"
@@ -306,6 +308,41 @@ private slots:
     QCOMPARE(model.columnCount(), ColumnCount);
   }
 
+  void panelMarkAndLastListAreKept() {
+    const QString ini = Folder.filePath("program.ini");
+    const auto stores = [&] {
+      TSettingsStores settings;
+      settings.Program = std::make_unique<QSettings>(ini, QSettings::IniFormat);
+      return settings;
+    };
+    const QString shortlists = Folder.filePath("shortlists");
+    {
+      TAppWindows first(stores());
+      TShortlistsCommand &lists = *first.Main().Commands().Shortlists;
+      QVERIFY(first.Main().ShortlistsPanel()->isHidden()); // the default
+      lists.SetFolder(shortlists);
+      first.Main().Commands().Open->OpenFile(Earlier);
+      first.Main().DialogService().QueueText("Kept");
+      lists.NewShortlist();
+      FillList(first.Main());
+      first.Main().ListView()->selectAll();
+      QVERIFY(lists.AddSelectedTo("Kept"));
+      first.Main().ShortlistsPanel()->show();
+      lists.Actions().Mark->trigger();
+      first.Main().close();
+    }
+    TAppWindows second(stores());
+    TShortlistsCommand &lists = *second.Main().Commands().Shortlists;
+    lists.SetFolder(shortlists);
+    QVERIFY(!second.Main().ShortlistsPanel()->isHidden());
+    QVERIFY(lists.Actions().Mark->isChecked());
+    second.Main().Commands().Open->OpenFile(Later);
+    FillList(second.Main());
+    second.Main().ListView()->selectAll();
+    QVERIFY(lists.Actions().AddToLast->isEnabled());
+    QCOMPARE(lists.Actions().AddToLast->text(), QString("Add to \u201cKept\u201d"));
+  }
+
 private:
   TMainWindow &Main() { return Windows->Main(); }
   TShortlistsCommand &Lists() { return *Main().Commands().Shortlists; }
@@ -315,9 +352,10 @@ private:
         TUserFileFolder(PathFromUtf8(Folder.filePath("shortlists").toStdString())));
   }
   void Open(const QString &path) { Main().Commands().Open->OpenFile(path); }
-  void FillList() {
-    Main().Session().ReplaceResults([this](TListContents &list) {
-      for (const TStaffRecord &person : Main().Session().Database().Staffs())
+  void FillList() { FillList(Main()); }
+  static void FillList(TMainWindow &main) {
+    main.Session().ReplaceResults([&main](TListContents &list) {
+      for (const TStaffRecord &person : main.Session().Database().Staffs())
         list.Add(&person);
     });
   }
@@ -419,7 +457,7 @@ int SaveShortlistScreenshots(const QString &folder) {
         main.ListView()->selectionModel()->select(
             model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   };
-  for (const QString &name : {"Summer targets", "Youth", "Loans"}) {
+  for (const char *name : {"Summer targets", "Youth", "Loans"}) {
     main.DialogService().QueueText(name);
     lists.NewShortlist();
   }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,10 @@
 namespace talvoran {
 
 namespace {
+
+constexpr auto PanelValue = "Shortlists/Panel";
+constexpr auto MarkValue = "Shortlists/Mark";
+constexpr auto LastUsedValue = "Shortlists/LastUsed";
 
 TUserFileFolder DefaultShortlistFolder() {
   return TUserFileFolder(platform::ApplicationDataFolder(SettingsOrganisationName, SettingsName),
@@ -194,10 +199,28 @@ void TShortlistsCommand::Reload() {
   Panel.SetUnreadable(reasons);
   if (!ShownName.isEmpty() && !Stored(ShownName))
     End();
-  if (!LastUsed.isEmpty() && !Stored(LastUsed))
-    LastUsed.clear();
   UpdateMarks();
   UpdateActions();
+}
+
+void TShortlistsCommand::Restore(const QSettings &settings) {
+  Panel.setVisible(settings.value(PanelValue, false).toBool());
+  if (settings.value(MarkValue, false).toBool() != Act.Mark->isChecked())
+    Act.Mark->trigger();
+  LastUsed = settings.value(LastUsedValue).toString();
+  UpdateActions();
+}
+
+void TShortlistsCommand::Store(QSettings &settings) const {
+  if (!settings.isWritable())
+    return;
+  settings.setValue(PanelValue, !Panel.isHidden());
+  settings.setValue(MarkValue, Act.Mark->isChecked());
+  if (LastUsed.isEmpty())
+    settings.remove(LastUsedValue);
+  else
+    settings.setValue(LastUsedValue, LastUsed);
+  settings.sync();
 }
 
 const TShortlistLibrary::TStored *TShortlistsCommand::Stored(const QString &name) const {
@@ -239,11 +262,12 @@ void TShortlistsCommand::UpdateActions() {
   Panel.RenameButton()->setEnabled(current);
   Panel.DeleteButton()->setEnabled(current);
   Act.AddTo->setEnabled(game && selected);
-  Act.AddToLast->setEnabled(game && selected && !LastUsed.isEmpty());
+  // The list used last may have gone since, or live in another folder.
+  const bool last = Stored(LastUsed) != nullptr;
+  Act.AddToLast->setEnabled(game && selected && last);
   Act.AddToLast->setText(
-      LastUsed.isEmpty()
-          ? QString("Add to &Last Used Shortlist")
-          : QString("Add to \u201c%1\u201d").arg(QString(LastUsed).replace('&', "&&")));
+      !last ? QString("Add to &Last Used Shortlist")
+            : QString("Add to \u201c%1\u201d").arg(QString(LastUsed).replace('&', "&&")));
   Act.Remove->setEnabled(!ShownName.isEmpty() && selected);
   Act.EditNote->setEnabled(!ShownName.isEmpty() && List.currentIndex().isValid());
   Act.OpenScoutList->setEnabled(game);

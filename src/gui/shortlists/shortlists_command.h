@@ -19,7 +19,8 @@
 // File > Open Scout List… shows a ".pls" file's players found in the open
 // game in the file's order; Keep as Shortlist… stores them as a new list.
 // Mark Shortlisted Players (off to start with) adds a narrow "★" column
-// marking the players on any list.
+// marking the players on any list. Whether the panel and the mark are shown,
+// and the list used last, are kept in the program's settings.
 #pragma once
 
 #include <QObject>
@@ -36,6 +37,7 @@
 
 class QAction;
 class QMenu;
+class QSettings;
 class QWidget;
 
 namespace talvoran {
@@ -75,6 +77,9 @@ public:
   QString Folder() const;
   // Reads the folder's lists again into the panel.
   void Reload();
+
+  void Restore(const QSettings &settings);
+  void Store(QSettings &settings) const;
 
   // Shows the list called name as the results (nothing while no game is
   // open); false when there is no such list.
