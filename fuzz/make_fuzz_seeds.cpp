@@ -1,7 +1,7 @@
 // make-fuzz-seeds: writes the seed corpora of both fuzzers with the sample
 // writer, so that no binary seed has to be kept in the repository.
 //
-//   make-fuzz-seeds LOAD_DIR STREAM_DIR
+//   make-fuzz-seeds LOAD_DIR STREAM_DIR SCOUT_DIR
 //
 // LOAD_DIR gets small saved games: a league of a few clubs (every position,
 // contract terms, loans, free agents, coaches) and a hand-made world of odd
@@ -10,7 +10,8 @@
 // stream fuzzer (stream_script.h): the loader's own seek/read pattern over an
 // encoded and a plain save, and files several windows long made of runs that
 // straddle requests, single-byte runs (the densest input) and a run cut off
-// at the end of the file.
+// at the end of the file. SCOUT_DIR gets scout lists: empty, one person and
+// several, either closing block, other texts, none after the records.
 //
 // Exit status: 0 written, 1 a file could not be written, 2 usage error.
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "export/scout_list_layout.h"
 #include "sample/save_writer.h"
 #include "sample/world.h"
 #include "stream_script.h"
@@ -292,19 +294,64 @@ void WriteStreamSeeds(const fs::path &dir) {
   WriteFile(dir / "plain-large-reads.bin", WriteStreamScript(plain));
 }
 
+void PutInt32(std::string &bytes, std::uint32_t value, int width = 4) {
+  for (int i = 0; i < width; ++i)
+    bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A scout list laid out as the format has it; ids as the persons' IDs.
+std::string ScoutList(std::string_view title, std::string_view owner,
+                      const std::vector<std::int32_t> &ids, int closing) {
+  namespace layout = talvoran::scoutlist;
+  std::string bytes(layout::Header);
+  bytes += std::string(title) + std::string(layout::TitleField - title.size(), '\0');
+  bytes += std::string(owner) + std::string(layout::OwnerField - owner.size(), '\0');
+  bytes += layout::BeforeCount;
+  PutInt32(bytes, static_cast<std::uint32_t>(ids.size()));
+  for (const std::int32_t id : ids) {
+    const auto unsignedId = static_cast<std::uint32_t>(id);
+    for (const std::uint32_t name : {unsignedId + 1, unsignedId + 2, 0xFFFF'FFFFu})
+      PutInt32(bytes, name);
+    PutInt32(bytes, static_cast<std::uint32_t>(id));
+    PutInt32(bytes, static_cast<std::uint32_t>(id % 366), 2);
+    PutInt32(bytes, 1980 + static_cast<std::uint32_t>(id % 20), 2);
+    PutInt32(bytes, id % 4 == 0 ? 1 : 0);
+    bytes += std::string(layout::RecordPadding, '\0') + "\xFF";
+  }
+  if (closing > 0) { // 1: the plain block, 2: the interested one
+    std::string block(layout::ClosingBlock.begin(), layout::ClosingBlock.end());
+    if (closing == 2)
+      block.replace(layout::InterestedOffset, 2, "\x28\xAB");
+    bytes += block;
+  }
+  return bytes;
+}
+
+void WriteScoutListSeeds(const fs::path &dir) {
+  const auto write = [&dir](const char *name, const std::string &bytes) {
+    WriteBytesFile(dir / name, std::as_bytes(std::span(bytes.data(), bytes.size())));
+  };
+  write("empty.pls", ScoutList("Talvoran Search", "Anonymous Owner", {}, 1));
+  write("one.pls", ScoutList("Talvoran Search", "Anonymous Owner", {100}, 1));
+  write("several-interested.pls", ScoutList("Targets", "Scout", {4, -1, 2147483647, 4, 50}, 2));
+  write("no-closing-block.pls", ScoutList("", "", {7, 8}, 0));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make-fuzz-seeds LOAD_DIR STREAM_DIR\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make-fuzz-seeds LOAD_DIR STREAM_DIR SCOUT_DIR\n");
     return 2;
   }
   try {
-    const fs::path loadDir = argv[1], streamDir = argv[2];
+    const fs::path loadDir = argv[1], streamDir = argv[2], scoutDir = argv[3];
     fs::create_directories(loadDir);
     fs::create_directories(streamDir);
+    fs::create_directories(scoutDir);
     WriteLoadSeeds(loadDir);
     WriteStreamSeeds(streamDir);
+    WriteScoutListSeeds(scoutDir);
     return 0;
   } catch (const std::exception &error) {
     std::fprintf(stderr, "make-fuzz-seeds: %s\n", error.what());

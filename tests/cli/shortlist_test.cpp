@@ -136,6 +136,16 @@ TEST_F(ShortlistSamples,
   const TProcessResult direct = RunCli({"search", Later, "--scout-list", Pls, "--format", "json"});
   ASSERT_EQ(direct.Status, 0) << direct.Err;
   EXPECT_EQ(WithoutNotes(laterRows), ParseJson(direct.Out));
+  // Criteria narrow it: the scout list of those over 30, kept to those up
+  // to 32, are the players of 31 and 32.
+  const TProcessResult narrowed = RunCli({"search", Save, "--scout-list", Pls, "--max-age", "32",
+                                          "--sort", "Name", "--format", "json"});
+  const TProcessResult band = RunCli(
+      {"search", Save, "--min-age", "31", "--max-age", "32", "--sort", "Name", "--format", "json"});
+  ASSERT_EQ(narrowed.Status, 0) << narrowed.Err;
+  EXPECT_EQ(ParseJson(narrowed.Out), ParseJson(band.Out));
+  EXPECT_FALSE(ParseJson(band.Out).empty());
+  EXPECT_LT(ParseJson(band.Out).size(), count);
 }
 
 TEST_F(ShortlistSamples, ADamagedScoutListIsRefusedWithItsReasonAndChangesNoList) {
@@ -274,12 +284,15 @@ TEST_F(ShortlistHand, AListFileThatCannotBeReadIsNamedAndLeftAsItIs) {
 }
 
 TEST_F(ShortlistHand, WithoutAFolderTheDesktopProgramsDataFolderIsUsed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names the roaming folder itself, not through the environment";
+#endif
   TTempDir home;
   const fs::path app = fs::path(std::string(SettingsOrganisationName)) / std::string(SettingsName);
   const std::vector<std::pair<std::map<std::string, std::string>, fs::path>> cases = {
       {{{"XDG_DATA_HOME", (home / "xdg").string()}}, home / "xdg" / app / "shortlists"},
-      // A relative XDG_DATA_HOME is ignored, as the specification says.
-      {{{"XDG_DATA_HOME", "relative"}, {"HOME", home.Path().string()}},
+      // An empty XDG_DATA_HOME counts as unset.
+      {{{"XDG_DATA_HOME", ""}, {"HOME", home.Path().string()}},
        home / ".local" / "share" / app / "shortlists"},
   };
   for (const auto &[environment, folder] : cases) {

@@ -3,8 +3,7 @@
 // location, so that the command-line tool, which has no Qt, finds the same
 // files. On Windows the user's roaming application data folder
 // (%APPDATA%\<organisation>\<application>); elsewhere $XDG_DATA_HOME (when
-// set to an absolute path) or ~/.local/share, then
-// /<organisation>/<application>.
+// set and not empty) or ~/.local/share, then /<organisation>/<application>.
 #pragma once
 
 #include <filesystem>

@@ -17,9 +17,9 @@ std::filesystem::path FromEnvironment(const char *name) {
 
 std::filesystem::path ApplicationDataFolder(std::string_view organisation,
                                             std::string_view application) {
-  // The base directory specification has a relative value ignored.
+  // As Qt takes it: any value but an empty one, a relative path too.
   std::filesystem::path folder = FromEnvironment("XDG_DATA_HOME");
-  if (folder.empty() || folder.is_relative()) {
+  if (folder.empty()) {
     std::filesystem::path home = FromEnvironment("HOME");
     folder = (home.empty() ? std::filesystem::path("/") : home) / ".local" / "share";
   }

@@ -56,8 +56,8 @@ TEST(ShortlistFile, AHandWrittenEntryNeedsOnlyItsIdAndBirthDate) {
 }
 
 struct TBadFile {
-  const char *Json;
-  const char *Error;
+  std::string Json;
+  std::string Error;
 };
 
 class ShortlistFileErrors : public ::testing::TestWithParam<TBadFile> {};
@@ -68,9 +68,10 @@ TEST_P(ShortlistFileErrors, NameThePlaceAndTheFault) {
   EXPECT_EQ(read.Error().Text(), GetParam().Error);
 }
 
-#define ENTRY(body)                                                                                \
-  "{\"name\": \"L\", \"entries\": [{\"id\": 1, \"born\": {\"year\": 1990, \"day\": 1}}, " body "]" \
-                                                                                               "}"
+// A list whose second entry is body.
+std::string WithEntry(const std::string &body) {
+  return R"({"name": "L", "entries": [{"id": 1, "born": {"year": 1990, "day": 1}}, )" + body + "]}";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ShortlistFileErrors,
@@ -85,30 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "s.json: /entries: expected a list of entries"},
         TBadFile{"{\"name\": \"L\", \"nmae\": \"x\"}", "s.json: /nmae: unknown key"},
         TBadFile{"{\"name\": \"L\", \"a/b~\\n\": 1}", "s.json: /a~1b~0\\n: unknown key"},
-        TBadFile{ENTRY("{\"born\": {\"year\": 1990, \"day\": 1}}"),
+        TBadFile{WithEntry("{\"born\": {\"year\": 1990, \"day\": 1}}"),
                  "s.json: /entries/1: \"id\" is missing"},
-        TBadFile{ENTRY("{\"id\": 2}"), "s.json: /entries/1: \"born\" is missing"},
-        TBadFile{ENTRY("{\"id\": 2147483648, \"born\": {\"year\": 1990, \"day\": 1}}"),
+        TBadFile{WithEntry("{\"id\": 2}"), "s.json: /entries/1: \"born\" is missing"},
+        TBadFile{WithEntry("{\"id\": 2147483648, \"born\": {\"year\": 1990, \"day\": 1}}"),
                  "s.json: /entries/1/id: 2147483648 is not within -2147483648..2147483647"},
-        TBadFile{ENTRY("{\"id\": \"2\", \"born\": {\"year\": 1990, \"day\": 1}}"),
+        TBadFile{WithEntry("{\"id\": \"2\", \"born\": {\"year\": 1990, \"day\": 1}}"),
                  "s.json: /entries/1/id: expected a whole number within -2147483648..2147483647"},
-        TBadFile{ENTRY("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 366}}"),
+        TBadFile{WithEntry("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 366}}"),
                  "s.json: /entries/1/born/day: 366 is not within 0..365"},
-        TBadFile{ENTRY("{\"id\": 2, \"born\": {\"year\": 1990}}"),
+        TBadFile{WithEntry("{\"id\": 2, \"born\": {\"year\": 1990}}"),
                  "s.json: /entries/1/born: \"day\" is missing"},
-        TBadFile{ENTRY("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 1}, \"note\": 3}"),
+        TBadFile{WithEntry("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 1}, \"note\": 3}"),
                  "s.json: /entries/1/note: expected a text"},
-        TBadFile{ENTRY("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 1}, \"added\": {\"year\": "
-                       "-1, \"day\": 0}}"),
-                 "s.json: /entries/1/added/year: -1 is not within 0..65535"},
-        TBadFile{ENTRY("{\"id\": 2, \"born\": \"1990-01-02\"}"),
+        TBadFile{
+            WithEntry("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 1}, \"added\": {\"year\": "
+                      "-1, \"day\": 0}}"),
+            "s.json: /entries/1/added/year: -1 is not within 0..65535"},
+        TBadFile{WithEntry("{\"id\": 2, \"born\": \"1990-01-02\"}"),
                  "s.json: /entries/1/born: expected an object"},
         // The leap-year flag is no part of who he is.
-        TBadFile{ENTRY("{\"id\": 1, \"born\": {\"year\": 1990, \"day\": 1, \"leap-year\": 1}}"),
+        TBadFile{WithEntry("{\"id\": 1, \"born\": {\"year\": 1990, \"day\": 1, \"leap-year\": 1}}"),
                  "s.json: /entries/1: the same person as /entries/0"},
         TBadFile{"{\"name\": \"L\xFF\"}", "s.json: line 1, column 12: the text is not UTF-8"}));
-
-#undef ENTRY
 
 } // namespace
 } // namespace talvoran
