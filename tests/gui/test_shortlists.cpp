@@ -482,6 +482,12 @@ int SaveShortlistScreenshots(const QString &folder) {
   details.ShowPlayer(*model.Person(0), TPlayerWindow::TShowMode::NonBlocking);
   QApplication::processEvents();
   saved = details.grab().save(folder + "/details_with_note.png") && saved;
+  details.hide();
+  // Every player, those on a list marked.
+  lists.Actions().Mark->trigger();
+  selectAll({});
+  QApplication::processEvents();
+  saved = main.grab().save(folder + "/mark_column.png") && saved;
   return saved ? 0 : 1;
 }
 
