@@ -151,8 +151,9 @@ private slots:
     QVERIFY(Main().findChild<QMenu *>("FmnuiSearch")->actions().contains(compare));
     QVERIFY(Main().findChild<QWidget *>("FtbtnCompare"));
     std::unique_ptr<QMenu> menu(Main().ListView()->CreateRowMenu(nullptr));
-    QCOMPARE(menu->actions(), (QList<QAction *>{Main().Commands().Details->Action(), compare,
-                                                Main().Commands().FindSimilar->Action()}));
+    QCOMPARE(menu->actions().mid(0, 3),
+             (QList<QAction *>{Main().Commands().Details->Action(), compare,
+                               Main().Commands().FindSimilar->Action()}));
     QVERIFY(!compare->icon().isNull());
   }
 

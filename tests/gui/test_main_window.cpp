@@ -142,10 +142,15 @@ private slots:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "FmnuiFile"
-                          << "&File"
-                          << QStringList{"FacOpen",      "FmnuiRecentSavedGames", "FactSave",
-                                         "FmnuiCompare", "FmnuiForget",           "-",
-                                         "FmnuiExit"};
+                          << "&File" << QStringList{"FacOpen",
+                                                    "FmnuiRecentSavedGames",
+                                                    "FactSave",
+                                                    "FactOpenScoutList",
+                                                    "FactKeepAsShortlist",
+                                                    "FmnuiCompare",
+                                                    "FmnuiForget",
+                                                    "-",
+                                                    "FmnuiExit"};
     QTest::newRow("options") << "FmnuiOptions"
                              << "&Options"
                              << QStringList{"FmnuiPreferences", "FmnuiRatingProfiles"};
@@ -154,6 +159,20 @@ private slots:
                                                         "FactSquadDepth",   "-",
                                                         "FactCompare",      "FactFindSimilar",
                                                         "FactQuickFilter"};
+    QTest::newRow("shortlists") << "FmnuiShortlists"
+                                << "Short&lists"
+                                << QStringList{"FactShowShortlists",
+                                               "-",
+                                               "FactNewShortlist",
+                                               "FactRenameShortlist",
+                                               "FactDeleteShortlist",
+                                               "-",
+                                               "FactAddToShortlist",
+                                               "FactAddToLastShortlist",
+                                               "FactRemoveFromShortlist",
+                                               "FactEditNote",
+                                               "-",
+                                               "FactMarkShortlisted"};
     QTest::newRow("help") << "FmnuiHelp"
                           << "&Help" << QStringList{"FmnuiAbout"};
   }
@@ -174,7 +193,7 @@ private slots:
     QStringList order;
     for (QAction *action : Windows->Main().menuBar()->actions())
       order << action->text();
-    QCOMPARE(order, QStringList({"&File", "&Options", "&Search", "&Help"}));
+    QCOMPARE(order, QStringList({"&File", "&Options", "&Search", "Short&lists", "&Help"}));
   }
 
   void menuItemCaptions() {

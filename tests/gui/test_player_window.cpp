@@ -532,7 +532,9 @@ private slots:
     QStringList captions;
     for (const QAction *entry : menu->actions())
       captions << entry->text();
-    QCOMPARE(captions, (QStringList{"Details", "Co&mpare", "Find &Similar Players"}));
+    QCOMPARE(captions,
+             (QStringList{"Details", "Co&mpare", "Find &Similar Players", "", "&Add to Shortlist",
+                          "Add to &Last Used Shortlist", "Re&move from Shortlist", "Edit &Note"}));
     QAction *details = menu->actions().constFirst();
     QCOMPARE(details->isEnabled(), enabled);
     TShowingWatcher watcher(Window());

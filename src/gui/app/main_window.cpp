@@ -34,6 +34,9 @@
 #include "settings/preferences_command.h"
 #include "settings/preferences_dialog.h"
 #include "settings/user_settings.h"
+#include "shortlists/shortlist_note_section.h"
+#include "shortlists/shortlists_command.h"
+#include "shortlists/shortlists_panel.h"
 #include "similar/similar_players_bar.h"
 #include "similar/similar_players_command.h"
 #include "squad/squad_command.h"
@@ -99,6 +102,12 @@ void TMainWindow::CreateList() {
 
   Parts.StatusBar = new TStatusBar(this);
   setStatusBar(Parts.StatusBar);
+
+  // Hidden to start with: the window looks as it always did until the user
+  // asks for the shortlists.
+  Parts.ShortlistsPanel = new TShortlistsPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, Parts.ShortlistsPanel);
+  Parts.ShortlistsPanel->hide();
 }
 
 void TMainWindow::CreateWindows() {
@@ -135,6 +144,11 @@ void TMainWindow::CreateCommands() {
   c.QuickFilter = new TQuickFilterCommand(list, *Parts.QuickFilterBar, status);
   c.FindSimilar = new TSimilarPlayersCommand(Game, *Parts.Windows.PlayerSearch, *Parts.SimilarBar,
                                              status, list, *this);
+  c.Shortlists =
+      new TShortlistsCommand(Game, User, Dialogs, status, list, *Parts.ShortlistsPanel, *this);
+  auto *note = new TShortlistNoteSection(*c.Shortlists);
+  Parts.Windows.Player->AddSection(note);
+  connect(Parts.Windows.Player, &TPlayerWindow::Showing, note, &TShortlistNoteSection::ShowFor);
 }
 
 void TMainWindow::CreateMenus() {
@@ -154,6 +168,8 @@ void TMainWindow::CreateMenus() {
   file->addMenu(Parts.RecentMenu);
   connect(Parts.RecentMenu, &TRecentSavedGamesMenu::OpenRequested, c.Open, &TOpenCommand::OpenFile);
   file->addAction(c.Save->Action());
+  file->addAction(c.Shortlists->Actions().OpenScoutList);
+  file->addAction(c.Shortlists->Actions().KeepAsShortlist);
   file->addAction(c.EarlierSave->LoadAction());
   file->addAction(c.EarlierSave->ForgetAction());
   file->addSeparator()->setObjectName("FmnuiSep1");
@@ -171,6 +187,20 @@ void TMainWindow::CreateMenus() {
   search->addAction(c.Compare->Action());
   search->addAction(c.FindSimilar->Action());
   search->addAction(c.QuickFilter->Action());
+
+  QMenu *shortlists = menu("FmnuiShortlists", "Short&lists");
+  QAction *panel = Parts.ShortlistsPanel->toggleViewAction();
+  panel->setObjectName("FactShowShortlists");
+  panel->setText("&Show Shortlists Panel");
+  panel->setShortcut(QKeySequence("Ctrl+L"));
+  shortlists->addAction(panel);
+  shortlists->addSeparator();
+  const TShortlistsCommand::TActions &lists = c.Shortlists->Actions();
+  shortlists->addActions({lists.New, lists.Rename, lists.Delete});
+  shortlists->addSeparator();
+  shortlists->addActions({lists.AddTo, lists.AddToLast, lists.Remove, lists.EditNote});
+  shortlists->addSeparator();
+  shortlists->addAction(lists.Mark);
 
   QMenu *help = menu("FmnuiHelp", "&Help");
   help->addAction(

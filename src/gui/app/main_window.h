@@ -3,7 +3,8 @@
 // it; it creates the program's other four windows (preferences, player
 // search, club chooser, player details) after itself, in that order, and the
 // commands, and puts the commands' actions into the menus, the tool bar and
-// the rows' pop-up menu. What a command does is the command's own (see its
+// the rows' pop-up menu, and docks the shortlists panel at its right side
+// (hidden until the user shows it). What a command does is the command's own (see its
 // header); the window keeps the list and the status bar's game and date
 // panels, the profile and earlier-save panels and its title (the open
 // game's file name) in step with the session, and handles About, Exit, a
@@ -38,6 +39,8 @@ class TQuickFilterCommand;
 class TRatingProfilesCommand;
 class TRecentSavedGamesMenu;
 class TSaveCommand;
+class TShortlistsCommand;
+class TShortlistsPanel;
 class TSimilarPlayersBar;
 class TSimilarPlayersCommand;
 class TSquadCommand;
@@ -67,6 +70,7 @@ public:
     TQuickFilterCommand *QuickFilter = nullptr;
     TSimilarPlayersCommand *FindSimilar = nullptr;
     TSquadCommand *Squad = nullptr;
+    TShortlistsCommand *Shortlists = nullptr;
   };
 
   // session and user must outlive the window. settings: where the window
@@ -86,6 +90,7 @@ public:
   TStatusBar *StatusBar() const { return Parts.StatusBar; }
   TQuickFilterBar *QuickFilterBar() const { return Parts.QuickFilterBar; }
   TSimilarPlayersBar *SimilarBar() const { return Parts.SimilarBar; }
+  TShortlistsPanel *ShortlistsPanel() const { return Parts.ShortlistsPanel; }
   TRecentSavedGamesMenu *RecentMenu() const { return Parts.RecentMenu; }
 
   void ShowAbout();
@@ -125,6 +130,7 @@ private:
     TStatusBar *StatusBar = nullptr;
     TQuickFilterBar *QuickFilterBar = nullptr;
     TSimilarPlayersBar *SimilarBar = nullptr;
+    TShortlistsPanel *ShortlistsPanel = nullptr;
     TRecentSavedGamesMenu *RecentMenu = nullptr;
     QToolBar *ToolBar = nullptr;
   } Parts;

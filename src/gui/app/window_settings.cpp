@@ -1,5 +1,6 @@
 // The main window's settings: placement, folders, the scout-list option, the
-// column layout, the recent saved games and the rating profile, restored
+// column layout, the recent saved games, the rating profile and the
+// shortlists' panel, mark and list used last, restored
 // when the window is created and stored when it closes (settings_values.h
 // has the rules for each value).
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
 #include "settings/user_settings.h"
+#include "shortlists/shortlists_command.h"
 
 namespace talvoran {
 
@@ -86,8 +88,10 @@ void TMainWindow::RestoreSettings() {
   User.SetSaveDir(folders.SaveDir);
   Parts.RecentMenu->SetPaths(stored.RecentSavedGames);
   Parts.ListView->SetColumnLayout(stored.Columns);
-  if (Settings.Program)
+  if (Settings.Program) {
     Parts.Commands.RatingProfiles->Restore(*Settings.Program);
+    Parts.Commands.Shortlists->Restore(*Settings.Program);
+  }
 }
 
 void TMainWindow::StoreSettings() {
@@ -112,6 +116,7 @@ void TMainWindow::StoreSettings() {
   snapshot.RecentSavedGames = Parts.RecentMenu->Paths();
   WriteSettings(*Settings.Program, snapshot);
   Parts.Commands.RatingProfiles->Store(*Settings.Program);
+  Parts.Commands.Shortlists->Store(*Settings.Program);
 }
 
 } // namespace talvoran

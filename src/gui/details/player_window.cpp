@@ -94,6 +94,11 @@ TPlayerWindow::TPlayerWindow(const TGameSession &session, QWidget *parent)
 
 TPlayerWindow::~TPlayerWindow() = default;
 
+void TPlayerWindow::AddSection(QWidget *section) {
+  section->setParent(this);
+  layout()->addWidget(section);
+}
+
 QLabel *TPlayerWindow::NewPanel(TDetailsField field, int designHeight, int designFontPixels) {
   QLabel *panel = NewTextLabel(field, this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -143,6 +148,7 @@ void TPlayerWindow::Fill(const TStaffRecord &person, const TGameDate &currentDat
 void TPlayerWindow::ShowPlayer(const TStaffRecord &person, TShowMode mode) {
   Fill(person, Session.Database().CurrentDate());
   Parts.Development->ShowFor(person, Session.EarlierSave().Development());
+  emit Showing(person);
   // Centred once the size this person's texts need is known.
   layout()->activate();
   if (const QWidget *owner = parentWidget())

@@ -15,10 +15,11 @@
 // section under the pages shows what changed since.
 //
 // The window is read-only, has no buttons of its own and is closed from its
-// title bar. Every showing rewrites everything, is centred over the window
-// it belongs to (its parent) and starts on the Profile page. A person without playing data shows
-// his own data (names, club, birth line, his own attributes, contract and
-// transfer) with the player fields, ratings and position left empty.
+// title bar; a feature may add a section of its own under the others
+// (AddSection), which it fills for each person when told (Showing). Every showing rewrites
+// everything, is centred over the window it belongs to (its parent) and starts on the Profile page.
+// A person without playing data shows his own data (names, club, birth line, his own attributes,
+// contract and transfer) with the player fields, ratings and position left empty.
 #pragma once
 
 #include <QDialog>
@@ -57,12 +58,19 @@ public:
   // current date (for ages and the protected period) is the session's.
   void ShowPlayer(const TStaffRecord &person, TShowMode mode = TShowMode::Modal);
 
+  // Puts section, which the window then owns, under the others.
+  void AddSection(QWidget *section);
+
   QTabWidget *Pages() const { return Parts.Pages; }
   TScoutRatingChart *RatingChart() const { return Parts.RatingChart; }
   // The "Ratings" page: the active profile's classes, each taken apart.
   TRatingExplanationView *Explanation() const { return Parts.Explanation; }
   // What changed since the session's earlier save, when it has one.
   TDevelopmentSection *DevelopmentSection() const { return Parts.Development; }
+
+signals:
+  // person is about to be shown: the sections added fill themselves.
+  void Showing(const TStaffRecord &person);
 
 private:
   QLabel *NewPanel(TDetailsField field, int designHeight, int designFontPixels);

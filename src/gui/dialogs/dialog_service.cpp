@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QRegularExpression>
 
 #include "common/folder_paths.h"
@@ -118,6 +119,26 @@ QMessageBox::StandardButton TDialogService::ShowMessage(QWidget *parent, QMessag
   if (!detailedText.isEmpty())
     box.setDetailedText(detailedText);
   return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<QString> TDialogService::GetText(QWidget *parent, const QString &caption,
+                                               const QString &label, const QString &text) {
+  Asked.push_back({TKind::Text, caption, {}, {}, label, {}, QMessageBox::NoIcon});
+  if (!Texts.empty()) {
+    const auto [given, answer] = Texts.front();
+    Texts.pop_front();
+    return given ? std::optional<QString>(answer) : std::nullopt;
+  }
+  if (AnswersOnly)
+    return std::nullopt;
+  bool ok = false;
+  const QString entered =
+      QInputDialog::getText(parent, caption, label, QLineEdit::Normal, text, &ok);
+  return ok ? std::optional<QString>(entered) : std::nullopt;
+}
+
+void TDialogService::QueueText(std::optional<QString> text) {
+  Texts.emplace_back(text.has_value(), text.value_or(QString()));
 }
 
 bool TDialogService::Ask(QWidget *parent, const QString &caption, const QString &text) {

@@ -17,6 +17,8 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -25,7 +27,7 @@ namespace talvoran {
 
 class TDialogService {
 public:
-  enum class TKind { OpenFile, SaveFile, Directory, Message };
+  enum class TKind { OpenFile, SaveFile, Directory, Message, Text };
 
   struct TRequest {
     TKind Kind;
@@ -61,8 +63,13 @@ public:
   QMessageBox::StandardButton AskToSave(QWidget *parent, const QString &caption,
                                         const QString &text);
 
+  // A modal one-line text input (a name) starting with text: what was
+  // entered, or none when cancelled. Answered from the texts queued.
+  std::optional<QString> GetText(QWidget *parent, const QString &caption, const QString &label,
+                                 const QString &text = {});
   // Next answers, taken in the order queued.
-  void QueuePath(const QString &path); // empty: the user cancels
+  void QueuePath(const QString &path);         // empty: the user cancels
+  void QueueText(std::optional<QString> text); // none: the user cancels
   void QueueMessageAnswer(QMessageBox::StandardButton answer);
   void SetAnswersOnly(bool answersOnly) { AnswersOnly = answersOnly; }
 
@@ -78,6 +85,7 @@ private:
 
   bool AnswersOnly = false;
   std::deque<QString> Paths;
+  std::deque<std::pair<bool, QString>> Texts; // false: cancelled
   std::deque<QMessageBox::StandardButton> MessageAnswers;
   std::vector<TRequest> Asked;
 };

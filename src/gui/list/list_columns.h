@@ -29,9 +29,13 @@ inline constexpr int DevelopmentColumnNumbers = ColumnCount;
 inline constexpr int SimilarColumnNumbers = DevelopmentColumnNumbers + ProgressColumnCount;
 // "Squad Fit", while the user's own club is chosen and in the open game.
 inline constexpr int SquadFitColumnNumbers = SimilarColumnNumbers + 1;
+// "Note", while the list shows a shortlist.
+inline constexpr int NoteColumnNumbers = SquadFitColumnNumbers + 1;
+// The mark of the players on any shortlist (hidden until the user shows it).
+inline constexpr int ShortlistMarkColumnNumbers = NoteColumnNumbers + 1;
 // How many numbers are in use: every column the list may have is numbered
 // below this.
-inline constexpr int ListColumnNumbers = SquadFitColumnNumbers + 1;
+inline constexpr int ListColumnNumbers = ShortlistMarkColumnNumbers + 1;
 
 // How a column is headed and how it starts out.
 struct TColumnHeading {
@@ -56,8 +60,18 @@ public:
   virtual int FirstNumber() const = 0;
   virtual int Count() const = 0;
   virtual TColumnHeading Heading(int column) const = 0;
-  // The cell text, in the code page.
+  // The cell text, in the code page (UTF-8 when TextIsUtf8).
   virtual std::string Text(int column, const TStaffRecord &person) const = 0;
+  // Texts the user wrote (a note), and the caption with them, are UTF-8, not
+  // the saved game's code page.
+  virtual bool TextIsUtf8() const { return false; }
+  // Whether the user may edit the column's cells in the list, and taking an
+  // edit (UTF-8): false when it is refused, and nothing changed.
+  virtual bool Editable(int /*column*/) const { return false; }
+  virtual bool Edit(int /*column*/, const TStaffRecord & /*person*/,
+                    const std::string & /*text*/) const {
+    return false;
+  }
   // rows holds indices of the list's persons; on return they stand in display
   // order, rows with equal keys in the order they came.
   virtual void Sort(std::span<std::int32_t> rows, int column, TSortDirection direction) const = 0;

@@ -267,9 +267,13 @@ QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
     return {};
   const TGroupColumn at = GroupColumn(index.column());
   switch (role) {
-  case Qt::DisplayRole: {
+  case Qt::DisplayRole:
+  case Qt::EditRole: {
     const TStaffRecord *person = Person(index.row());
-    return person ? Codec.ToQString(at.Group->Text(at.Column, *person)) : QString();
+    if (!person)
+      return QString();
+    const std::string text = at.Group->Text(at.Column, *person);
+    return at.Group->TextIsUtf8() ? QString::fromStdString(text) : Codec.ToQString(text);
   }
   case Qt::TextAlignmentRole:
     return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
@@ -278,13 +282,37 @@ QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
   }
 }
 
+Qt::ItemFlags TPlayerListModel::flags(const QModelIndex &index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (!index.isValid())
+    return flags;
+  const TGroupColumn at = GroupColumn(index.column());
+  if (at.Group && at.Group->Editable(at.Column))
+    flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool TPlayerListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (role != Qt::EditRole ||
+      !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    return false;
+  const TGroupColumn at = GroupColumn(index.column());
+  const TStaffRecord *person = Person(index.row());
+  if (!person || !at.Group->Editable(at.Column) ||
+      !at.Group->Edit(at.Column, *person, value.toString().toStdString()))
+    return false;
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
 QVariant TPlayerListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   const TGroupColumn at = GroupColumn(section);
   if (orientation != Qt::Horizontal || !at.Group)
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
   case Qt::DisplayRole:
-    return Codec.ToQString(at.Group->Heading(at.Column).Caption);
+    return at.Group->TextIsUtf8() ? QString::fromUtf8(at.Group->Heading(at.Column).Caption)
+                                  : Codec.ToQString(at.Group->Heading(at.Column).Caption);
   case Qt::TextAlignmentRole:
     return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
   default:

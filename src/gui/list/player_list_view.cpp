@@ -73,7 +73,9 @@ TPlayerListView::TPlayerListView(QWidget *parent) : QTreeView(parent) {
   setAllColumnsShowFocus(true);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only the cells a group lets the user write (a note) are edited; a double
+  // click stays the details window's.
+  setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   setSortingEnabled(false); // sorting is the model's, through the header rule
   setItemDelegate(new TGridDelegate(this));
   setFrameShape(QFrame::StyledPanel);
@@ -210,10 +212,13 @@ void TPlayerListView::LayOutInserted(int first, int last) {
     h.resizeSection(column, std::clamp(state.Width.value_or(DefaultWidth(column)),
                                        MinimumColumnWidth, MaximumColumnWidth));
     h.setSectionHidden(column, !state.Visible.value_or(Parts.PlayerModel->Heading(column).Shown));
-    // New to the list: at the right end, in their order.
+    // New to the list: at the right end, in their order, unless the heading
+    // asks for a place.
     h.moveSection(h.visualIndex(column), h.count() - 1);
     if (state.Position)
       placed.emplace_back(*state.Position, column);
+    else if (const int position = Parts.PlayerModel->Heading(column).DefaultPosition; position >= 0)
+      placed.emplace_back(position, column);
   }
   // The lowest place first, so that each lands where it was.
   std::sort(placed.begin(), placed.end());

@@ -6,7 +6,8 @@
 // jumps to the next row whose "Name" begins with the typed text. A right
 // click on a row offers the row actions (pop-up menu FpopPlayers). New
 // contents (a search, a team search, an open) show from the first row with
-// nothing selected.
+// nothing selected. A cell the model lets the user write is edited with F2
+// or a click on the selected row.
 //
 // An empty list says what to do, drawn on the empty view rather than as a
 // row: the hint it is given for the list as the last command left it, or,
@@ -15,7 +16,8 @@
 // The view keeps the layout of every column number (column_layout.h): a
 // group of columns that goes takes its places, widths and visibility along,
 // and gets them back when it comes again; a group that comes for the first
-// time is shown at the right end, each column as wide as its heading asks.
+// time is shown at the right end (or where its heading's default position
+// says), each column as wide as its heading asks.
 #pragma once
 
 #include <QElapsedTimer>
