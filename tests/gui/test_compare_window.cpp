@@ -285,7 +285,11 @@ private slots:
     TCompareWindow &window = RunCompare();
     QTreeWidget &table = *window.Table();
     CheckNothingCut(table);
-    QCOMPARE(table.headerItem()->text(1), QString("Miloino\nAlada-Jolowski"));
+    // Whole: on two lines where the font makes it wider than a column should
+    // be, on one where it is narrower (Wine's fonts).
+    const QString header = table.headerItem()->text(1);
+    QVERIFY2(header == "Miloino\nAlada-Jolowski" || header == "Miloino Alada-Jolowski",
+             qPrintable(header));
     QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
 
     Main().ListView()->clearSelection();
