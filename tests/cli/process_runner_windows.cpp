@@ -147,10 +147,18 @@ TProcessResult RunProcess(const std::vector<std::string> &argv,
   startup.hStdOutput = out.Get();
   startup.hStdError = err.Get();
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(Wide(argv.at(0)).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                      CREATE_UNICODE_ENVIRONMENT, env.data(), nullptr, &startup, &info))
-    throw std::runtime_error("cannot start " + argv.at(0) + " (error " +
-                             std::to_string(GetLastError()) + ")");
+  // Wine now and then fails a start with ERROR_INTERNAL_ERROR and succeeds
+  // on the next try: a test of the program must not fail for it.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(Wide(argv.at(0)).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT, env.data(), nullptr, &startup, &info))
+      break;
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 3)
+      throw std::runtime_error("cannot start " + argv.at(0) + " (error " + std::to_string(error) +
+                               ")");
+    Sleep(100);
+  }
   const THandle process(info.hProcess);
   const THandle thread(info.hThread);
   WaitForSingleObject(process.Get(), INFINITE);

@@ -290,7 +290,15 @@ private slots:
     const QString header = table.headerItem()->text(1);
     QVERIFY2(header == "Miloino\nAlada-Jolowski" || header == "Miloino Alada-Jolowski",
              qPrintable(header));
-    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+    // The window grows to show the table whole as far as the screen lets it
+    // (most of it): only a window held back by the screen may scroll (Wine's
+    // wider fonts on the small offscreen screen).
+    const auto wholeOrAsWideAsAllowed = [&window, &table] {
+      return table.horizontalScrollBar()->maximum() == 0 ||
+             window.width() + 1 >=
+                 static_cast<int>(window.screen()->availableGeometry().width() * 0.9);
+    };
+    QVERIFY(wholeOrAsWideAsAllowed());
 
     Main().ListView()->clearSelection();
     for (const int row : {0, 1, 2})
@@ -304,7 +312,7 @@ private slots:
     CheckNothingCut(table);
     QVERIFY(table.width() < before);
     QVERIFY(table.width() <= TableWidth(table));
-    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+    QVERIFY(wholeOrAsWideAsAllowed());
   }
 
   // Six players, two of them with long names: the radar keeps a readable
