@@ -308,9 +308,11 @@ private slots:
     QCOMPARE(Line(table, "Position")->text(3),
              QString("Defender/Defensive Midfielder (Right/Central)"));
     const int before = table.width();
+    // A table the screen held back (it scrolled) may keep its width.
+    const bool heldBack = table.horizontalScrollBar()->maximum() > 0;
     window.RemovePlayer(2);
     CheckNothingCut(table);
-    QVERIFY(table.width() < before);
+    QVERIFY(table.width() < before || heldBack);
     QVERIFY(table.width() <= TableWidth(table));
     QVERIFY(wholeOrAsWideAsAllowed());
   }
