@@ -17,10 +17,6 @@ namespace {
 // Small writes (cells, record fields) are gathered so that a large list does
 // not cost one system call per field.
 constexpr std::size_t BufferSize = 64 * 1024;
-// The disk is asked to take each stretch of this many bytes while the rest is
-// written: the final flush of a large file then waits for the last stretch
-// only, not for all of it.
-constexpr std::uintmax_t SyncStretch = 8 * 1024 * 1024;
 constexpr int TempNameAttempts = 100;
 
 [[noreturn]] void FailCreate(const fs::path &target, std::error_code error) {
@@ -54,7 +50,9 @@ std::string RandomSuffix() {
 fs::path TempNameFor(const fs::path &target) {
   fs::path name = ".";
   name += target.filename();
-  name += "." + RandomSuffix() + ".tmp";
+  name += ".";
+  name += RandomSuffix();
+  name += ".tmp";
   return target.parent_path() / name;
 }
 
@@ -111,6 +109,12 @@ void TSafeFile::Commit() {
   if (Descriptor < 0)
     throw std::logic_error("TSafeFile::Commit after the file was committed or discarded");
   Flush();
+  if (Syncing) {
+    const std::error_code error = Syncing->Finish();
+    Syncing.reset();
+    if (error)
+      FailWrite(error);
+  }
   if (const std::error_code error = platform::SyncFile(Descriptor))
     FailWrite(error);
   const int descriptor = Descriptor;
@@ -143,10 +147,18 @@ void TSafeFile::WriteToDevice(std::string_view bytes) {
   DeviceBytes += written;
   if (error)
     FailWrite(error);
-  if (DeviceBytes - SyncingFrom >= SyncStretch) {
-    platform::StartSyncing(Descriptor, SyncingFrom, DeviceBytes - SyncingFrom);
-    SyncingFrom = DeviceBytes;
+  // A small file (most of them) is flushed at Commit alone; a large one from
+  // its first stretch on.
+  if (!Syncing && DeviceBytes >= TBackgroundSync::Stretch &&
+      DeviceBytes - written < TBackgroundSync::Stretch && platform::SyncsAlongsideWrites()) {
+    try {
+      Syncing.emplace(Descriptor);
+    } catch (const std::system_error &) {
+      // No thread to be had: Commit flushes it all.
+    }
   }
+  if (Syncing)
+    Syncing->Written(DeviceBytes);
   if (injectedFailure)
     FailWrite(std::make_error_code(std::errc::no_space_on_device));
 }
@@ -159,6 +171,7 @@ void TSafeFile::FailWrite(std::error_code error) {
 }
 
 void TSafeFile::Discard() noexcept {
+  Syncing.reset();
   if (Descriptor >= 0) {
     platform::CloseFile(Descriptor);
     Descriptor = -1;

@@ -22,6 +22,7 @@
 #include <string>
 #include <system_error>
 
+#include "background_sync.h"
 #include "output.h"
 
 namespace talvoran {
@@ -59,7 +60,9 @@ private:
   TSafeFileOptions Options;
   int Descriptor = -1;
   std::uintmax_t DeviceBytes = 0;
-  std::uintmax_t SyncingFrom = 0; // the bytes before were handed to the disk
+  // Flushes a large file while it is written; destroyed before the
+  // descriptor is closed.
+  std::optional<TBackgroundSync> Syncing;
   std::string Buffer;
   bool Committed = false;
 };

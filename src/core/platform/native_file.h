@@ -22,10 +22,14 @@ std::error_code CreateNewFile(const std::filesystem::path &path, int &descriptor
 // way.
 std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax_t &written);
 
-// Asks the system to start putting length bytes from offset on the disk
-// without waiting for them, so that a large file's SyncFile has less left
-// to wait for. A hint: it may do nothing, and reports nothing.
-void StartSyncing(int descriptor, std::uintmax_t offset, std::uintmax_t length);
+// Whether SyncFileData may run on a second thread while the first goes on
+// writing the same file, without holding up its writes (Windows runs the
+// calls on one file one after another, so a flush there would stall them).
+bool SyncsAlongsideWrites();
+
+// Waits until the bytes written so far are on the disk; the file's size and
+// times may still be on their way (SyncFile waits for those too).
+std::error_code SyncFileData(int descriptor);
 
 // Waits until the written bytes are on the disk.
 std::error_code SyncFile(int descriptor);

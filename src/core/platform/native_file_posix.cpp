@@ -37,14 +37,15 @@ std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax
   return {};
 }
 
-void StartSyncing(int descriptor, std::uintmax_t offset, std::uintmax_t length) {
+bool SyncsAlongsideWrites() {
+  return true;
+}
+
+std::error_code SyncFileData(int descriptor) {
 #if defined(__linux__)
-  ::sync_file_range(descriptor, static_cast<::off64_t>(offset), static_cast<::off64_t>(length),
-                    SYNC_FILE_RANGE_WRITE);
+  return ::fdatasync(descriptor) != 0 ? LastError() : std::error_code();
 #else
-  static_cast<void>(descriptor);
-  static_cast<void>(offset);
-  static_cast<void>(length);
+  return SyncFile(descriptor);
 #endif
 }
 

@@ -42,8 +42,12 @@ std::error_code WriteToFile(int descriptor, std::string_view bytes, std::uintmax
   return {};
 }
 
-void StartSyncing(int, std::uintmax_t, std::uintmax_t) {
-  // Windows has no such hint for a descriptor; SyncFile does it all.
+bool SyncsAlongsideWrites() {
+  return false;
+}
+
+std::error_code SyncFileData(int descriptor) {
+  return SyncFile(descriptor);
 }
 
 std::error_code SyncFile(int descriptor) {

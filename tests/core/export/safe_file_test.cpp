@@ -5,6 +5,12 @@
 #include <cerrno>
 #include <stdexcept>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "export/background_sync.h"
 #include "export/export_error.h"
 #include "export_fixture.h"
 
@@ -39,8 +45,8 @@ TEST(SafeFile, CreatesANewFileAndLeavesNothingElse) {
 }
 
 // A writer hands on blocks of its own; they go past the file's buffer and
-// must still land in order between the small pieces. Past 8 MiB the disk is
-// asked to take the bytes while more are written.
+// must still land in order between the small pieces. Past a stretch the
+// file is flushed by a thread while more is written.
 TEST(SafeFile, KeepsTheOrderOfSmallAndLargePieces) {
   TScratchDir dir;
   const fs::path target = dir.File("list.csv");
@@ -57,6 +63,33 @@ TEST(SafeFile, KeepsTheOrderOfSmallAndLargePieces) {
   });
 
   EXPECT_EQ(ReadBytes(target), content);
+}
+
+// A flush that fails while the file is written may lose bytes that the
+// final flush does not report again: Finish must report it.
+TEST(BackgroundSync, ReportsAFailedFlushWhenItFinishes) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the file is flushed at the end alone on Windows";
+#else
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  TBackgroundSync unflushable(pipeEnds[1]); // a pipe cannot be flushed
+  unflushable.Written(TBackgroundSync::Stretch);
+  EXPECT_EQ(unflushable.Finish(), std::error_code(EINVAL, std::generic_category()));
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
+
+  TScratchDir dir;
+  const fs::path path = dir.File("list.csv");
+  WriteBytes(path, "written");
+  const int file = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(file, 0);
+  TBackgroundSync flushable(file);
+  flushable.Written(TBackgroundSync::Stretch);
+  flushable.Written(3 * TBackgroundSync::Stretch);
+  EXPECT_EQ(flushable.Finish(), std::error_code());
+  ::close(file);
+#endif
 }
 
 TEST(SafeFile, ReplacesALongerFileEntirely) {
@@ -143,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Positions, SafeFileFailure,
                                            TFailureCase{"AtTheLastByte", 5000, 4999},
                                            // Larger than the write buffer: fails during the writes,
                                            // not only when the file is committed.
-                                           TFailureCase{"MidwayThroughALargeFile", 300000, 150000}),
+                                           TFailureCase{"MidwayThroughALargeFile", 300000, 150000},
+                                           // Flushed by a thread while it is written.
+                                           TFailureCase{"MidwayThroughAFileFlushedMeanwhile",
+                                                        TBackgroundSync::Stretch + 500000,
+                                                        TBackgroundSync::Stretch + 250000}),
                          [](const auto &info) { return info.param.Name; });
 
 TEST(SafeFile, ALimitThatTheContentReachesExactlyStillSucceeds) {
