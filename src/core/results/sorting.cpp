@@ -1,12 +1,14 @@
 #include "sorting.h"
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <string>
 #include <string_view>
 
 #include "cell_values.h"
 #include "columns.h"
+#include "platform/second_thread.h"
 #include "text/ansi.h"
 
 namespace talvoran {
@@ -23,41 +25,83 @@ template <typename Key> struct TKeyedRow {
   std::uint32_t Position;
 };
 
-// Orders rows by their keys. before(a, b) says that key a lists before key b
-// in ascending order; descending uses the reversed comparison, so rows with
-// equal keys keep their order either way.
-template <typename Key, typename Before>
-void OrderByKeys(std::span<std::int32_t> rows, std::vector<TKeyedRow<Key>> &keys, Before before,
-                 TSortDirection direction) {
-  const auto sortBy = [&keys](auto first) {
-    std::sort(keys.begin(), keys.end(), [&first](const TKeyedRow<Key> &a, const TKeyedRow<Key> &b) {
+// The keys of some of the rows, and the texts that text keys point into.
+template <typename Key> struct TKeys {
+  std::vector<TKeyedRow<Key>> Rows;
+  std::string Texts;
+};
+
+// Orders rows by keys that makeKeys(begin, end, keys) puts into keys for
+// rows[begin] to rows[end - 1]; precedes is the total order of keyed rows.
+// Making a key reads the row's records, which costs more than the sort, so a
+// long list is keyed and sorted in two halves on two threads, then the
+// halves merged: as the order is total, the merge gives exactly what one sort
+// would. A key of the scout rating may fill the rating cache, so such keys
+// are made on one thread (parallel false).
+template <typename Key, typename MakeKeys, typename Precedes>
+void OrderRows(std::span<std::int32_t> rows, MakeKeys &makeKeys, Precedes precedes, bool parallel) {
+  const auto sortPart = [&](std::size_t begin, std::size_t end, TKeys<Key> &keys) {
+    makeKeys(begin, end, keys);
+    std::sort(keys.Rows.begin(), keys.Rows.end(), precedes);
+  };
+  TKeys<Key> first;
+  std::vector<std::int32_t> sorted;
+  sorted.reserve(rows.size());
+  if (parallel && platform::WorthASecondThread(rows.size())) {
+    const std::size_t half = rows.size() / 2;
+    TKeys<Key> second;
+    // Should the first half throw, the future's end waits for the second.
+    std::future<void> other =
+        std::async(std::launch::async, [&] { sortPart(half, rows.size(), second); });
+    sortPart(0, half, first);
+    other.get();
+    std::vector<TKeyedRow<Key>> merged(rows.size());
+    std::merge(first.Rows.begin(), first.Rows.end(), second.Rows.begin(), second.Rows.end(),
+               merged.begin(), precedes);
+    for (const TKeyedRow<Key> &row : merged)
+      sorted.push_back(rows[row.Position]);
+  } else {
+    sortPart(0, rows.size(), first);
+    for (const TKeyedRow<Key> &row : first.Rows)
+      sorted.push_back(rows[row.Position]);
+  }
+  std::copy(sorted.begin(), sorted.end(), rows.begin());
+}
+
+// before(a, b) says that key a lists before key b in ascending order;
+// descending uses the reversed comparison, so rows with equal keys keep
+// their order either way.
+template <typename Key, typename MakeKeys, typename Before>
+void OrderRows(std::span<std::int32_t> rows, MakeKeys makeKeys, Before before,
+               TSortDirection direction, bool parallel) {
+  const auto totally = [](auto first) {
+    return [first](const TKeyedRow<Key> &a, const TKeyedRow<Key> &b) {
       if (first(a.Value, b.Value))
         return true;
       if (first(b.Value, a.Value))
         return false;
       return a.Position < b.Position;
-    });
+    };
   };
   if (direction == TSortDirection::Ascending)
-    sortBy(before);
+    OrderRows<Key>(rows, makeKeys, totally(before), parallel);
   else
-    sortBy([&before](const Key &a, const Key &b) { return before(b, a); });
-  std::vector<std::int32_t> sorted(rows.size());
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    sorted[i] = rows[keys[i].Position];
-  std::copy(sorted.begin(), sorted.end(), rows.begin());
+    OrderRows<Key>(rows, makeKeys,
+                   totally([&before](const Key &a, const Key &b) { return before(b, a); }),
+                   parallel);
 }
 
 // Builds each row's key once, then orders the rows by it.
 template <typename MakeKey, typename Before>
 void SortBy(const TListContents &contents, std::span<std::int32_t> rows, MakeKey makeKey,
-            Before before, TSortDirection direction) {
+            Before before, TSortDirection direction, bool parallel = true) {
   using Key = decltype(makeKey(*contents.Items(0)));
-  std::vector<TKeyedRow<Key>> keys;
-  keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    keys.push_back({makeKey(*contents.Items(rows[i])), static_cast<std::uint32_t>(i)});
-  OrderByKeys(rows, keys, before, direction);
+  const auto makeKeys = [&](std::size_t begin, std::size_t end, TKeys<Key> &keys) {
+    keys.Rows.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i)
+      keys.Rows.push_back({makeKey(*contents.Items(rows[i])), static_cast<std::uint32_t>(i)});
+  };
+  OrderRows<Key>(rows, makeKeys, before, direction, parallel);
 }
 
 // A text column's key: the upper-cased cell text, kept in one buffer for all
@@ -85,24 +129,26 @@ bool TextBefore(const TTextKey &a, const TTextKey &b) {
 
 void SortByText(const TListContents &contents, std::span<std::int32_t> rows, int column,
                 TSortDirection direction) {
-  std::string texts;
-  std::vector<std::size_t> ends;
-  ends.reserve(rows.size());
-  for (const std::int32_t row : rows) {
-    texts += contents.CellText(column, *contents.Items(row));
-    ends.push_back(texts.size());
-  }
-  // Upper-cased once for all rows: one copy instead of one per row.
-  texts = UpperAscii(texts);
-  std::vector<TKeyedRow<TTextKey>> keys;
-  keys.reserve(rows.size());
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string_view text(texts.data() + begin, ends[i] - begin);
-    keys.push_back({{PrefixOf(text), text}, static_cast<std::uint32_t>(i)});
-    begin = ends[i];
-  }
-  OrderByKeys(rows, keys, TextBefore, direction);
+  const auto makeKeys = [&](std::size_t begin, std::size_t end, TKeys<TTextKey> &keys) {
+    std::vector<std::size_t> ends;
+    ends.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+      contents.AppendCellText(column, *contents.Items(rows[i]), keys.Texts);
+      ends.push_back(keys.Texts.size());
+    }
+    // Upper-cased once for all rows, in place.
+    for (char &c : keys.Texts)
+      c = UpperAscii(c);
+    // The texts are complete: the views below stay valid.
+    keys.Rows.reserve(end - begin);
+    std::size_t from = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::string_view text(keys.Texts.data() + from, ends[i - begin] - from);
+      keys.Rows.push_back({{PrefixOf(text), text}, static_cast<std::uint32_t>(i)});
+      from = ends[i - begin];
+    }
+  };
+  OrderRows<TTextKey>(rows, makeKeys, TextBefore, direction, true);
 }
 
 } // namespace
@@ -133,7 +179,7 @@ void SortRows(const TListContents &contents, std::span<std::int32_t> rows, int c
         [&ratings = contents.RatingStore()](const TStaffRecord &p) {
           return cells::RatingKey(p, ratings);
         },
-        [](double a, double b) { return a > b; }, direction);
+        [](double a, double b) { return a > b; }, direction, false);
     break;
   }
 }

@@ -1,6 +1,8 @@
 // Ordering the rows of a result list by one column, as a header click does.
 // Each row's sort key is built once per sort; the sort is stable, so rows
-// with equal keys keep list order in both directions.
+// with equal keys keep list order in both directions. A long list's keys
+// are made on two threads, which only read the records (a scout rating's
+// key, which may fill the rating cache, is made on the calling thread).
 #pragma once
 
 #include <cstdint>

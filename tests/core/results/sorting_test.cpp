@@ -90,7 +90,9 @@ TEST_F(SortingTest, SortsOnlyTheGivenRows) {
 
 // Every column, both directions, on a varied list with many equal keys: the
 // result is a permutation ordered by Compare, and rows whose keys compare
-// equal stay in list order.
+// equal stay in list order. The list is sorted once as it is and once
+// listing everyone twelve times, long enough to be sorted in two halves on
+// two threads and merged.
 TEST_F(SortingTest, AgreesWithCompareOnEveryColumn) {
   std::mt19937 random(20240229);
   auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
@@ -110,6 +112,7 @@ TEST_F(SortingTest, AgreesWithCompareOnEveryColumn) {
     contracts.push_back(&contract);
   }
   const char *names[] = {"Smith", "smith", "Jones", "O'Neil", "\xD6zil", "_Adams", "", "jones"};
+  std::vector<const TStaffRecord *> people;
   for (int i = 0; i < 400; ++i) {
     TStaffRecord &person =
         i % 13 == 0 ? World.Access.AddStaff() : World.Person(names[pick(0, 7)], names[pick(0, 7)]);
@@ -130,23 +133,31 @@ TEST_F(SortingTest, AgreesWithCompareOnEveryColumn) {
         *field = static_cast<std::int8_t>(pick(-3, 3) * 5);
       player.CurrentAbility = static_cast<std::uint16_t>(pick(0, 3) * 50);
     }
-    List.Add(&person);
+    people.push_back(&person);
   }
 
-  std::vector<std::int32_t> listOrder(static_cast<std::size_t>(List.Count()));
-  std::iota(listOrder.begin(), listOrder.end(), 0);
-  for (const auto &column : Columns()) {
-    for (const auto direction : {TSortDirection::Ascending, TSortDirection::Descending}) {
-      const auto rows = SortedRows(List, column.Index, direction);
-      ASSERT_TRUE(std::is_permutation(rows.begin(), rows.end(), listOrder.begin(), listOrder.end()))
-          << column.Caption;
-      for (std::size_t i = 1; i < rows.size(); ++i) {
-        int order = List.Compare(column.Index, *List.Items(rows[i - 1]), *List.Items(rows[i]));
-        if (direction == TSortDirection::Descending)
-          order = -order;
-        ASSERT_LE(order, 0) << column.Caption << " at " << i;
-        if (order == 0) {
-          ASSERT_LT(rows[i - 1], rows[i]) << column.Caption << " at " << i;
+  for (const int copies : {1, 12}) {
+    SCOPED_TRACE(std::to_string(copies) + " times");
+    TListContents list{World.Ratings};
+    for (int copy = 0; copy < copies; ++copy)
+      for (const TStaffRecord *person : people)
+        list.Add(person);
+    std::vector<std::int32_t> listOrder(static_cast<std::size_t>(list.Count()));
+    std::iota(listOrder.begin(), listOrder.end(), 0);
+    for (const auto &column : Columns()) {
+      for (const auto direction : {TSortDirection::Ascending, TSortDirection::Descending}) {
+        const auto rows = SortedRows(list, column.Index, direction);
+        ASSERT_TRUE(
+            std::is_permutation(rows.begin(), rows.end(), listOrder.begin(), listOrder.end()))
+            << column.Caption;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+          int order = list.Compare(column.Index, *list.Items(rows[i - 1]), *list.Items(rows[i]));
+          if (direction == TSortDirection::Descending)
+            order = -order;
+          ASSERT_LE(order, 0) << column.Caption << " at " << i;
+          if (order == 0) {
+            ASSERT_LT(rows[i - 1], rows[i]) << column.Caption << " at " << i;
+          }
         }
       }
     }
