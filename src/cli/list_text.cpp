@@ -102,10 +102,7 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
 
   TOutputBuffer out(output);
   out.Write('[');
-  // The extra columns' functions are the command's, which promise nothing
-  // about threads: with any, the rows are written on this thread alone.
-  const bool parallel = extras.empty() && FormatsInParallel(rows.size());
-  if (parallel)
+  if (FormatsInParallel(rows.size(), extras.size()))
     PrepareCellsForThreads(contents, keyColumns);
   const std::span<const std::int32_t> all(rows);
   const auto writeRows = [&](std::size_t begin, std::size_t end, TOutputBuffer &to,
@@ -145,12 +142,7 @@ void WriteListJson(TOutput &output, const TListContents &contents, const std::ve
       writeRows(begin, end, to, cells, scratch);
     };
   };
-  if (parallel) {
-    FormatRowsInParallel(rows.size(), out, make);
-  } else {
-    auto writer = make();
-    writer(0, rows.size(), out);
-  }
+  FormatRowsInParallel(rows.size(), extras.size(), out, make);
   out.Write(rows.empty() ? "]" : "\n]");
   out.Write('\n');
   out.Flush();

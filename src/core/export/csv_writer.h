@@ -46,9 +46,7 @@ private:
   // converted holds a text's UTF-8 form, reused cell after cell.
   void WriteText(TOutputBuffer &out, std::string_view text, std::string &converted) const;
 
-  // The extras' functions are their caller's, which promise nothing about
-  // threads: with any, the rows are written on one.
-  bool RowsOnTwoThreads() const override { return Extras.empty(); }
+  std::size_t CallerColumns() const override { return Extras.size(); }
 
   TCsvEncoding Encoding;
   std::vector<TCsvExtraColumn> Extras;

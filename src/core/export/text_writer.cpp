@@ -32,12 +32,7 @@ void TTextWriter::WriteList(TOutput &output) {
                                [&](const TStaffRecord &person) { WriteRow(out, scratch, person); });
     };
   };
-  if (RowsOnTwoThreads()) {
-    FormatRowsInParallel(rows.size(), buffer, make);
-  } else {
-    auto writer = make();
-    writer(0, rows.size(), buffer);
-  }
+  FormatRowsInParallel(rows.size(), CallerColumns(), buffer, make);
   buffer.Flush();
 }
 

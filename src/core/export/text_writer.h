@@ -53,8 +53,8 @@ protected:
   virtual void WriteRow(TOutputBuffer &out, TRowScratch &scratch,
                         const TStaffRecord &person) const = 0;
 
-  // False when WriteRow must run on one thread only.
-  virtual bool RowsOnTwoThreads() const { return true; }
+  // How many of the columns are the caller's own (FormatsInParallel).
+  virtual std::size_t CallerColumns() const { return 0; }
 
   static void EndLine(TOutputBuffer &out) { out.Write("\r\n"); }
   const TListContents &Contents() const { return *Model; }

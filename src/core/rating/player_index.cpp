@@ -23,13 +23,16 @@ std::optional<std::int32_t> TPlayerIndex::IndexOf(const TPlayerRecord *player) c
   const auto holds = [&](const TRun &run) {
     return !before(player, run.First) && before(player, run.First + run.Length);
   };
-  const auto at = [&](std::size_t run) {
-    LastRun.Set(run);
-    return Runs[run].Index + static_cast<std::int32_t>(player - Runs[run].First);
-  };
   // Lists and walks mostly go in container order: the run of the last record
   // found, or the next one, usually holds this one too.
   const std::size_t last = LastRun.Get();
+  const auto at = [&](std::size_t run) {
+    // Written only when it changes: threads looking up at the same time
+    // would otherwise pass the hint's cache line to and fro on every lookup.
+    if (run != last)
+      LastRun.Set(run);
+    return Runs[run].Index + static_cast<std::int32_t>(player - Runs[run].First);
+  };
   if (last < Runs.size() && holds(Runs[last]))
     return at(last);
   if (last + 1 < Runs.size() && holds(Runs[last + 1]))

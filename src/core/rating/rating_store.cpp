@@ -1,6 +1,9 @@
 #include "rating_store.h"
 
 #include <algorithm>
+#include <future>
+
+#include "platform/second_thread.h"
 
 namespace talvoran {
 
@@ -54,6 +57,29 @@ void TRatingStore::RateAll() const {
     if (person.Player)
       if (const std::optional<std::int32_t> index = Index.IndexOf(person.Player))
         Cached(person, *index);
+}
+
+void TRatingStore::Rate(std::span<const TStaffRecord *const> persons) const {
+  Prepare();
+  // Each thread rates the players of its own half of the cache, so that no
+  // entry is written by both, however the list is ordered or repeats itself.
+  const auto rateHalf = [&](bool upper) {
+    const std::int32_t middle = Index.Count() / 2;
+    for (const TStaffRecord *person : persons)
+      if (person->Player)
+        if (const std::optional<std::int32_t> index = Index.IndexOf(person->Player))
+          if ((*index >= middle) == upper)
+            Cached(*person, *index);
+  };
+  if (!platform::WorthASecondThread(persons.size())) {
+    for (const TStaffRecord *person : persons)
+      ScoutRating(*person);
+    return;
+  }
+  // Should this thread throw, the future's end waits for the other.
+  std::future<void> other = std::async(std::launch::async, rateHalf, true);
+  rateHalf(false);
+  other.get();
 }
 
 std::size_t TRatingStore::CacheBytes() const {

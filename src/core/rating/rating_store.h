@@ -34,6 +34,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
 
   // Rates every person with playing data that is not rated yet.
   void RateAll() const;
+  // Rates those of persons not rated yet; a long list on two threads, each
+  // filling its own half of the cache.
+  void Rate(std::span<const TStaffRecord *const> persons) const;
   // Bytes the cache and the player index take now.
   std::size_t CacheBytes() const;
 

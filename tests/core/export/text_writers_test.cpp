@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <numeric>
+#include <stdexcept>
 #include <utility>
 
 #include "export/csv_writer.h"
@@ -10,6 +12,7 @@
 #include "export/safe_file.h"
 #include "export/txt_writer.h"
 #include "export_fixture.h"
+#include "platform/second_thread.h"
 #include "results/columns.h"
 #include "results/sorting.h"
 
@@ -296,13 +299,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, TextWriterFailure,
                                                                  : std::string("Txt");
                          });
 
-// A list long enough for two threads: three chunks and part of one, of
-// persons who differ in every shown column, a rating among them. The widest
+// A list long enough for two threads: more chunks than are held at once,
+// and part of one, of persons who differ in every shown column, a rating
+// among them. The widest
 // name and the widest number belong to the last person, in the half of the
 // list that the second thread measures.
 class LongList : public ::testing::TestWithParam<TTextFormat> {
 protected:
-  static constexpr std::size_t Count = 3 * RowsPerChunk + 123;
+  static constexpr std::size_t Count = 12 * RowsPerChunk + 123;
+  static_assert(Count >= platform::SecondThreadLeast);
   static inline const std::string Widest = "Widest-Of-All-The-Second-Names";
 
   LongList() {
@@ -358,6 +363,25 @@ TEST_P(LongList, TwoThreadsWriteTheBytesOfOne) {
   }
   EXPECT_EQ(whole.size(), pieces.size());
   EXPECT_TRUE(whole == pieces) << "the long list's bytes differ from the pieces'";
+}
+
+// An output that fails midway (a full disk) stops both threads: the error
+// comes through, and nothing waits for ever.
+TEST_P(LongList, AnOutputThatFailsMidwayStopsBothThreads) {
+  class TFailingOutput final : public TOutput {
+  public:
+    void Write(std::string_view bytes) override {
+      Taken += bytes.size();
+      if (Taken > 100000)
+        throw std::runtime_error("disk full");
+    }
+    std::size_t Taken = 0;
+  };
+  std::vector<std::int32_t> rows(Count);
+  std::iota(rows.begin(), rows.end(), 0);
+  TFailingOutput out;
+  EXPECT_THROW(MakeWriter(GetParam(), World.Contents, Columns, rows)->WriteList(out),
+               std::runtime_error);
 }
 
 // The text table's widths over a long list come from both halves of it.

@@ -48,6 +48,41 @@ TEST_F(RatingStore, GivesWhatItsSchemeGivesForEveryPerson) {
   }
 }
 
+// Rating a list's persons ahead fills the cache for each of them: a long
+// list (everyone nine times, last first) on two threads. Changing the
+// records afterwards shows what was cached.
+TEST_F(RatingStore, RatesAListsPersonsAhead) {
+  std::vector<const TStaffRecord *> everyone;
+  for (const TStaffRecord &person : Db.Staffs())
+    everyone.push_back(&person);
+  std::vector<const TStaffRecord *> listed;
+  for (int copy = 0; copy < 9; ++copy)
+    listed.insert(listed.end(), everyone.rbegin(), everyone.rend());
+  ASSERT_GE(listed.size(), 4096u);
+  const TRatingScheme scheme(DefaultProfile());
+  std::vector<TScoutRating> before;
+  for (const TStaffRecord &person : Db.Staffs())
+    before.push_back(scheme.ScoutRating(person));
+
+  const TRatingStore store(Db);
+  store.Rate(listed);
+  int changed = 0;
+  std::size_t at = 0;
+  for (const TStaffRecord &person : Db.Staffs()) {
+    if (person.Player) {
+      TPlayerRecord &player = PlayerOf(person);
+      player.CurrentAbility = static_cast<std::uint16_t>(player.CurrentAbility == 200 ? 0 : 200);
+      changed += scheme.ScoutRating(person) != before[at];
+    }
+    ++at;
+  }
+  ASSERT_GT(changed, 100); // the check below can tell cached from rated anew
+
+  std::size_t i = 0;
+  for (const TStaffRecord &person : Db.Staffs())
+    ASSERT_EQ(store.ScoutRating(person), before[i++]) << person.ID;
+}
+
 TEST_F(RatingStore, KeepsARatingUntilTheProfileChanges) {
   TRatingStore store(Db);
   const auto plays = [&](const TStaffRecord &p) { return store.ScoutRating(p).Class >= 0; };
