@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/database.h"
-#include "database_test_access.h"
+#include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "similar/similar_players.h"
 
@@ -36,51 +36,15 @@ TRatingProfile TestProfile() {
   return profile;
 }
 
-struct TValues {
-  int Passing = 10;
-  int Tackling = 10;
-  int Ability = 100;
-  int Marking = 10;
-  int Midfielder = 20;
-  int Defender = 1;
-};
-
-class SimilarPlayers : public ::testing::Test {
+class SimilarPlayers : public ::testing::Test, protected THandMadeWorld {
 protected:
-  const TStaffRecord &Add(const TValues &v) {
-    TPlayerRecord player;
-    player.Passing = static_cast<std::int8_t>(v.Passing);
-    player.Tackling = static_cast<std::int8_t>(v.Tackling);
-    player.CurrentAbility = static_cast<std::uint16_t>(v.Ability);
-    player.Marking = static_cast<std::int8_t>(v.Marking);
-    player.Midfielder = static_cast<std::int8_t>(v.Midfielder);
-    player.Defender = static_cast<std::int8_t>(v.Defender);
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    person.Player = &Access.AddPlayer(player);
-    return Access.AddStaff(person);
-  }
-  const TStaffRecord &AddNonPlayer() {
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    return Access.AddStaff(person);
-  }
-  std::vector<const TStaffRecord *> Everyone() const {
-    std::vector<const TStaffRecord *> all;
-    for (const TStaffRecord &person : Db.Staffs())
-      all.push_back(&person);
-    return all;
-  }
-  static std::vector<std::int32_t> Ids(const std::vector<TSimilarPlayer> &ranked) {
-    std::vector<std::int32_t> ids;
-    for (const TSimilarPlayer &entry : ranked)
-      ids.push_back(entry.Person->ID);
-    return ids;
-  }
-
-  TXelDatabase Db;
-  TDatabaseTestAccess Access{Db};
-  TRatingStore Ratings{Db, TestProfile()};
+  SimilarPlayers()
+      : THandMadeWorld(TestProfile(), {.Passing = 10,
+                                       .Tackling = 10,
+                                       .Ability = 100,
+                                       .Marking = 10,
+                                       .Midfielder = 20,
+                                       .Defender = 1}) {}
 };
 
 TEST_F(SimilarPlayers, CloneIsCompleteAndFirstAndThePlayerHimselfIsNeverListed) {

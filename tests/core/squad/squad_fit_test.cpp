@@ -11,6 +11,7 @@
 
 #include "data/database.h"
 #include "database_test_access.h"
+#include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "squad/my_club.h"
 #include "squad/squad_depth.h"
@@ -38,41 +39,11 @@ TRatingProfile TestProfile() {
   return profile;
 }
 
-struct TValues {
-  int Passing = 10;
-  int Marking = 10;
-  int Midfielder = 20;
-  int Defender = 1;
-};
-
-class Squad : public ::testing::Test {
+class Squad : public ::testing::Test, protected THandMadeWorld {
 protected:
-  const TStaffRecord &Add(const TValues &v) {
-    TPlayerRecord player;
-    player.Passing = static_cast<std::int8_t>(v.Passing);
-    player.Marking = static_cast<std::int8_t>(v.Marking);
-    player.Midfielder = static_cast<std::int8_t>(v.Midfielder);
-    player.Defender = static_cast<std::int8_t>(v.Defender);
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    person.Player = &Access.AddPlayer(player);
-    return Access.AddStaff(person);
-  }
-  const TStaffRecord &AddNonPlayer() {
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    return Access.AddStaff(person);
-  }
-  static std::vector<std::int32_t> Ids(const std::vector<TDepthPlayer> &players) {
-    std::vector<std::int32_t> ids;
-    for (const TDepthPlayer &entry : players)
-      ids.push_back(entry.Person->ID);
-    return ids;
-  }
-
-  TXelDatabase Db;
-  TDatabaseTestAccess Access{Db};
-  TRatingStore Ratings{Db, TestProfile()};
+  Squad()
+      : THandMadeWorld(TestProfile(),
+                       {.Passing = 10, .Marking = 10, .Midfielder = 20, .Defender = 1}) {}
 };
 
 TEST_F(Squad, DepthRanksTheSquadPerClassBestFirst) {
