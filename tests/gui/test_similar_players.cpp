@@ -24,6 +24,7 @@
 #include "details/player_details_command.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "hand_made_profile.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "listed_players.h"
@@ -37,15 +38,9 @@ using namespace talvoran;
 namespace {
 
 TRatingProfile PassingProfile() {
-  TRatingProfile profile;
-  profile.Name = "Passing";
-  TRatingClass &passer = profile.Classes.emplace_back();
-  passer.Name = "Passer";
-  passer.Code = "P";
-  passer.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  passer.Plays.Threshold = 15;
-  passer.Weight(TRatingInput::Passing) = 1;
-  return profile;
+  return {.Name = "Passing",
+          .Classes = {OnePositionClass("Passer", "P", TPosition::Midfielder,
+                                       {{TRatingInput::Passing, 1}})}};
 }
 
 // Players "Player A".."Player E" and a coach, in that staff order.

@@ -25,6 +25,7 @@
 #include "database_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "hand_made_profile.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
 #include "listed_players.h"
@@ -39,19 +40,11 @@ using namespace talvoran;
 namespace {
 
 TRatingProfile SquadProfile() {
-  TRatingProfile profile;
-  profile.Name = "Passing";
-  TRatingClass &wing = profile.Classes.emplace_back();
-  wing.Name = "Wing";
-  wing.Code = "W";
-  wing.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  wing.Weight(TRatingInput::Passing) = 1;
-  TRatingClass &defender = profile.Classes.emplace_back();
-  defender.Name = "Defender";
-  defender.Code = "D";
-  defender.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  defender.Weight(TRatingInput::Passing) = 1;
-  return profile;
+  return {
+      .Name = "Passing",
+      .Classes = {
+          OnePositionClass("Wing", "W", TPosition::Midfielder, {{TRatingInput::Passing, 1}}),
+          OnePositionClass("Defender", "D", TPosition::Defender, {{TRatingInput::Passing, 1}})}};
 }
 
 // Clubs "United" then "Rovers"; players "Player A".."Player D" and a coach,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/database.h"
+#include "hand_made_profile.h"
 #include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "similar/similar_players.h"
@@ -17,23 +18,13 @@ namespace talvoran {
 namespace {
 
 TRatingProfile TestProfile() {
-  TRatingProfile profile;
-  profile.Name = "Test";
-  TRatingClass &playmaker = profile.Classes.emplace_back();
-  playmaker.Name = "Playmaker";
-  playmaker.Code = "P";
-  playmaker.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  playmaker.Plays.Threshold = 15;
-  playmaker.Weight(TRatingInput::Passing) = 3;
-  playmaker.Weight(TRatingInput::Tackling) = 1;
-  playmaker.Weight(TRatingInput::CurrentAbility) = 1;
-  TRatingClass &stopper = profile.Classes.emplace_back();
-  stopper.Name = "Stopper";
-  stopper.Code = "S";
-  stopper.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  stopper.Plays.Threshold = 15;
-  stopper.Weight(TRatingInput::Marking) = 1;
-  return profile;
+  return {.Name = "Test",
+          .Classes = {
+              OnePositionClass("Playmaker", "P", TPosition::Midfielder,
+                               {{TRatingInput::Passing, 3},
+                                {TRatingInput::Tackling, 1},
+                                {TRatingInput::CurrentAbility, 1}}),
+              OnePositionClass("Stopper", "S", TPosition::Defender, {{TRatingInput::Marking, 1}})}};
 }
 
 class SimilarPlayers : public ::testing::Test, protected THandMadeWorld {

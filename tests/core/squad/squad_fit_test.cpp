@@ -11,6 +11,7 @@
 
 #include "data/database.h"
 #include "database_test_access.h"
+#include "hand_made_profile.h"
 #include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "squad/my_club.h"
@@ -24,19 +25,11 @@ constexpr int Wing = 0;
 constexpr int Defender = 1;
 
 TRatingProfile TestProfile() {
-  TRatingProfile profile;
-  profile.Name = "Test";
-  TRatingClass &wing = profile.Classes.emplace_back();
-  wing.Name = "Wing";
-  wing.Code = "W";
-  wing.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  wing.Weight(TRatingInput::Passing) = 1;
-  TRatingClass &defender = profile.Classes.emplace_back();
-  defender.Name = "Defender";
-  defender.Code = "D";
-  defender.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  defender.Weight(TRatingInput::Marking) = 1;
-  return profile;
+  return {
+      .Name = "Test",
+      .Classes = {
+          OnePositionClass("Wing", "W", TPosition::Midfielder, {{TRatingInput::Passing, 1}}),
+          OnePositionClass("Defender", "D", TPosition::Defender, {{TRatingInput::Marking, 1}})}};
 }
 
 class Squad : public ::testing::Test, protected THandMadeWorld {
