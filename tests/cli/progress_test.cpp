@@ -283,6 +283,36 @@ TEST_F(ProgressCommand, UsageErrorsAndFailures) {
   }
 }
 
+// The two saves load at the same time; when both fail, the older's error is
+// the one reported, as when they loaded one after the other (as --trace
+// still loads them).
+TEST_F(ProgressCommand, BothSavesFailingReportTheOlders) {
+  // One cut short inside its directory of blocks, one no saved game at all.
+  const std::string cut = (Dir->Path() / "cut.sav").string();
+  std::ofstream(cut, std::ios::binary) << ReadBytes(Old).substr(0, 12 + 268 + 10);
+  const std::string notes = (Dir->Path() / "notes.sav").string();
+  std::ofstream(notes) << "Shopping list: boots, shin pads\n";
+  const auto reasonOf = [](const std::string &path) {
+    TXelDatabase database;
+    EXPECT_FALSE(database.Load(path)) << path;
+    return database.ErrorReason();
+  };
+  ASSERT_NE(reasonOf(cut), reasonOf(notes));
+
+  for (const auto &[older, newer] : {std::pair{cut, notes}, std::pair{notes, cut}})
+    for (const bool trace : {false, true}) {
+      std::vector<std::string> args = {"progress", older, newer};
+      if (trace)
+        args.push_back("--trace");
+      const TProcessResult result = RunCli(args);
+      EXPECT_EQ(result.Status, 1) << older;
+      EXPECT_NE(result.Err.find("cannot load " + older + ": " + reasonOf(older)), std::string::npos)
+          << result.Err;
+      EXPECT_EQ(result.Err.find(newer), std::string::npos) << result.Err;
+      EXPECT_TRUE(result.Out.empty()) << older;
+    }
+}
+
 TEST_F(ProgressCommand, OutputThatCannotBeWritten) {
   const TProcessResult toMissingFolder =
       RunCli({"progress", Old, New, "--out", (Dir->Path() / "no/such/list").string()});

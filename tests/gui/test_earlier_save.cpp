@@ -3,7 +3,6 @@
 // Forget, a baseline that fails or is not earlier (the open error, nothing
 // changed), the baseline kept or dropped when another game is opened, and
 // the list's model staying a sound model throughout.
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -33,29 +32,24 @@
 #include "gui_world.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "listed_players.h"
 #include "profiles/rating_profile_library.h"
 #include "profiles/rating_profiles_command.h"
 #include "results/columns.h"
 #include "screenshot_main.h"
 #include "search/player_search_command.h"
 #include "settings/settings_store.h"
+#include "shown_program.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
 
 namespace {
 
-sample::TWorldPlayer &PlayerOf(sample::TWorld &world, std::size_t staff) {
-  return world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)];
-}
-
-// ClubWorld with an ID for each person, as of year; Corr's Acceleration (an
-// attribute the loader takes as stored) is 15.
+// ClubCareer as of year; Corr's Acceleration (an attribute the loader takes
+// as stored) is 15.
 sample::TWorld CareerWorld(int year) {
-  sample::TWorld world = ClubWorld();
-  world.CurrentDate = sample::MakeDate(180, static_cast<std::uint16_t>(year));
-  for (std::size_t s = 0; s < world.Staffs.size(); ++s)
-    world.Staffs[s].ID = 100 + static_cast<std::int32_t>(s);
+  sample::TWorld world = ClubCareer(year);
   PlayerOf(world, 2).Acceleration = 15;
   return world;
 }
@@ -90,17 +84,11 @@ class TestEarlierSave : public QObject {
 private slots:
   void init() {
     QVERIFY(Folder.isValid());
-    Windows = StartShownProgram();
-    QVERIFY(Windows);
-    Tester = std::make_unique<QAbstractItemModelTester>(
-        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(Program.Start());
     Earlier = WriteSave(Folder, "2001.sav", CareerWorld(2001));
     Later = WriteSave(Folder, "2002.sav", CareerWorldLater());
   }
-  void cleanup() {
-    Tester.reset();
-    Windows.reset();
-  }
+  void cleanup() { Program.Stop(); }
 
   void noBaselineNoColumns() {
     QVERIFY(!Main().Commands().EarlierSave->LoadAction()->isEnabled());
@@ -137,18 +125,18 @@ private slots:
     // The first click lists the largest gain first; persons without a match
     // (Dane and Gast have no playing data) stay below everyone both ways.
     model.SortByClickedColumn(AbilityGain);
-    QCOMPARE(Column(model, NameColumn),
+    QCOMPARE(ColumnTexts(model, NameColumn),
              QStringList({"Adler, J\u00f6rg", "Berg, Anton", "Falk, Otto", "Corr, Emil",
                           "Dane, Ivo", "Gast, Paul"}));
-    QCOMPARE(Column(model, AbilityGain), QStringList({"+20", "+5", "0", "-2", "", ""}));
+    QCOMPARE(ColumnTexts(model, AbilityGain), QStringList({"+20", "+5", "0", "-2", "", ""}));
     model.SortByClickedColumn(AbilityGain);
-    QCOMPARE(Column(model, AbilityGain), QStringList({"-2", "0", "+5", "+20", "", ""}));
+    QCOMPARE(ColumnTexts(model, AbilityGain), QStringList({"-2", "0", "+5", "+20", "", ""}));
     model.SortByClickedColumn(ValueGain);
     // Only Corr's value moved, shown plain like the list's "Value".
-    const QStringList values = Column(model, ValueGain);
+    const QStringList values = ColumnTexts(model, ValueGain);
     QCOMPARE(values.first(), QString("0"));
     QCOMPARE(values.at(3), QString("-10000"));
-    QCOMPARE(Column(model, NameColumn).at(3), QString("Corr, Emil"));
+    QCOMPARE(ColumnTexts(model, NameColumn).at(3), QString("Corr, Emil"));
   }
 
   void forgetRemovesTheColumns() {
@@ -219,7 +207,7 @@ private slots:
     QCOMPARE(header.visualIndex(AbilityGain), 1);
     QCOMPARE(header.sectionSize(ValueGain), 123);
     FillList();
-    QCOMPARE(Column(Main().PlayerModel(), AbilityGain).count("+20"), 1);
+    QCOMPARE(ColumnTexts(Main().PlayerModel(), AbilityGain).count("+20"), 1);
 
     Main().Commands().Open->OpenFile(Earlier); // the same date: not earlier
     QVERIFY(!Main().Session().EarlierSave().Loaded());
@@ -247,14 +235,14 @@ private slots:
       QTest::mouseClick(dialog.findChild<QPushButton *>("FbtnOK"), Qt::LeftButton);
     });
     Main().Commands().PlayerSearch->Action()->trigger();
-    QCOMPARE(Column(Main().PlayerModel(), NameColumn),
+    QCOMPARE(ColumnTexts(Main().PlayerModel(), NameColumn),
              QStringList({"Adler, J\u00f6rg", "Berg, Anton"}));
   }
 
   void detailsShowWhatChangedSince() {
     Main().Commands().Open->OpenFile(Later);
     FillList();
-    TPlayerWindow &window = *Windows->Dialogs().Player;
+    TPlayerWindow &window = *Program.Windows().Dialogs().Player;
     const auto &staff = Main().Session().Database().Staffs();
     window.ShowPlayer(staff.Items(1), TPlayerWindow::TShowMode::NonBlocking);
     QVERIFY(window.DevelopmentSection()->isHidden());
@@ -298,7 +286,7 @@ private slots:
     moved.Staffs[4].Club = moved.Staffs[0].Club; // Falk, from Brimley to Varnholm
     Main().Commands().Open->OpenFile(WriteSave(Folder, "moved.sav", moved));
     Main().Commands().EarlierSave->LoadFile(Earlier);
-    TPlayerWindow &window = *Windows->Dialogs().Player;
+    TPlayerWindow &window = *Program.Windows().Dialogs().Player;
     window.ShowPlayer(Main().Session().Database().Staffs().Items(4),
                       TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(window.DevelopmentSection()->Texts(),
@@ -385,8 +373,8 @@ private slots:
     const auto gains = [this] {
       const TPlayerListModel &model = Main().PlayerModel();
       QMap<QString, QString> byName;
-      const QStringList names = Column(model, NameColumn);
-      const QStringList texts = Column(model, RatingGain);
+      const QStringList names = ColumnTexts(model, NameColumn);
+      const QStringList texts = ColumnTexts(model, RatingGain);
       for (int row = 0; row < names.size(); ++row)
         byName[names[row]] = texts[row];
       return byName;
@@ -444,7 +432,7 @@ private slots:
   }
 
 private:
-  TMainWindow &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Program.Main(); }
   // The profiles command lists the "Ability" profile beside the built-in one.
   bool OfferAbilityProfile() {
     const QString profiles = Folder.filePath("profiles");
@@ -456,22 +444,10 @@ private:
     Main().Commands().RatingProfiles->SetFolder(profiles);
     return true;
   }
-  void FillList() {
-    Main().Session().ReplaceResults([this](TListContents &list) {
-      for (const TStaffRecord &person : Main().Session().Database().Staffs())
-        list.Add(&person);
-    });
-  }
-  static QStringList Column(const TPlayerListModel &model, int column) {
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-      texts << model.data(model.index(row, column)).toString();
-    return texts;
-  }
+  void FillList() { ListEveryPerson(Main()); }
 
   QTemporaryDir Folder;
-  std::unique_ptr<TAppWindows> Windows;
-  std::unique_ptr<QAbstractItemModelTester> Tester;
+  TShownProgram Program;
   QString Earlier;
   QString Later;
 };
@@ -499,10 +475,7 @@ int SaveStatusScreenshots(const QString &folder) {
   main.Commands().Open->OpenFile(WriteSave(games, "2002.sav", CareerWorldLater()));
   ratings.UseRatingProfile(ratings.Library().FindFile("Ability.json"));
   main.Commands().EarlierSave->LoadFile(WriteSave(games, "2001.sav", CareerWorld(2001)));
-  main.Session().ReplaceResults([&main](TListContents &list) {
-    for (const TStaffRecord &person : main.Session().Database().Staffs())
-      list.Add(&person);
-  });
+  ListEveryPerson(main);
   QApplication::processEvents();
   bool saved = main.grab().save(folder + "/status_bar_profile_and_earlier_save.png");
 

@@ -2,7 +2,6 @@
 // loads (status texts and progress painted as they come, panels, date,
 // commands), one that fails (the message; the game open before stays, with its
 // list and commands), and a cancelled dialog.
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -21,9 +20,11 @@
 #include "gui_test_main.h"
 #include "gui_world.h"
 #include "list/player_list_model.h"
+#include "listed_players.h"
 #include "results/columns.h"
 #include "search/player_search_command.h"
 #include "settings/user_settings.h"
+#include "shown_program.h"
 #include "team/club_dialog.h"
 #include "team/team_search_command.h"
 
@@ -74,16 +75,10 @@ class TestOpenCommand : public QObject {
 private slots:
   void init() {
     QVERIFY(Folder.isValid());
-    Windows = StartShownProgram();
-    QVERIFY(Windows);
     // The list stays a sound model while games come, fail and go.
-    Tester = std::make_unique<QAbstractItemModelTester>(
-        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(Program.Start());
   }
-  void cleanup() {
-    Tester.reset();
-    Windows.reset();
-  }
+  void cleanup() { Program.Stop(); }
 
   void opensASavedGame() {
     const QString path = WriteSave(Folder, "Season One.sav", ClubWorld());
@@ -113,7 +108,7 @@ private slots:
     QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
     QVERIFY(!Main().Commands().Save->Action()->isEnabled());
     // The club chooser now lists the game's clubs in their stored order.
-    const QComboBox *clubs = Windows->Dialogs().Club->ClubList();
+    const QComboBox *clubs = Program.Windows().Dialogs().Club->ClubList();
     QCOMPARE(clubs->count(), 3);
     QCOMPARE(clubs->itemText(0), QString("Varnholm"));
     QCOMPARE(clubs->itemText(1), QString("Aldergate"));
@@ -196,7 +191,7 @@ private slots:
     QVERIFY(Main().Commands().TeamSearch->Action()->isEnabled());
     QVERIFY(Main().Commands().Save->Action()->isEnabled());
     QVERIFY(Main().Commands().Open->Action()->isEnabled());
-    QCOMPARE(Windows->Dialogs().Club->ClubList()->count(), 3);
+    QCOMPARE(Program.Windows().Dialogs().Club->ClubList()->count(), 3);
     QCOMPARE(Main().findChild<QComboBox *>("FcmbNation")->count(), 2);
     // Not remembered as a game opened.
     QCOMPARE(Main().RecentMenu()->Paths().size(), 1);
@@ -270,24 +265,13 @@ private slots:
   }
 
 private:
-  TMainWindow &Main() { return Windows->Main(); }
-  QStringList Names() {
-    QStringList names;
-    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
-      names << Main().PlayerModel().index(row, NameColumn).data().toString();
-    return names;
-  }
+  TMainWindow &Main() { return Program.Main(); }
+  QStringList Names() { return ColumnTexts(Main().PlayerModel(), NameColumn); }
   // Rows as a search leaves them.
-  void FillList() {
-    Main().Session().ReplaceResults([this](TListContents &list) {
-      for (const TStaffRecord &person : Main().Session().Database().Staffs())
-        list.Add(&person);
-    });
-  }
+  void FillList() { ListEveryPerson(Main()); }
 
   QTemporaryDir Folder;
-  std::unique_ptr<TAppWindows> Windows;
-  std::unique_ptr<QAbstractItemModelTester> Tester;
+  TShownProgram Program;
 };
 
 TALVORAN_GUI_TEST(TestOpenCommand)

@@ -5,7 +5,6 @@
 // but kept; New, Rename and Delete from the panel; a scout list file opened
 // and kept as a shortlist, a damaged one refused with nothing changed; the
 // mark column, off by default.
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -31,6 +30,7 @@
 #include "gui_world.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "listed_players.h"
 #include "platform/utf8_path.h"
 #include "results/columns.h"
 #include "screenshot_main.h"
@@ -38,29 +38,17 @@
 #include "shortlist/shortlist_library.h"
 #include "shortlists/shortlists_command.h"
 #include "shortlists/shortlists_panel.h"
+#include "shown_program.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
 
 namespace {
 
-sample::TWorldPlayer &ListedPlayerOf(sample::TWorld &world, std::size_t staff) {
-  return world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)];
-}
-
-// ClubWorld with an ID for each person, as of year.
-sample::TWorld ListedCareer(int year) {
-  sample::TWorld world = ClubWorld();
-  world.CurrentDate = sample::MakeDate(180, static_cast<std::uint16_t>(year));
-  for (std::size_t s = 0; s < world.Staffs.size(); ++s)
-    world.Staffs[s].ID = 100 + static_cast<std::int32_t>(s);
-  return world;
-}
-
 // A year on: one player better, and "Gast, Paul" retired (no playing data).
 sample::TWorld ListedCareerLater() {
-  sample::TWorld world = ListedCareer(2002);
-  ListedPlayerOf(world, 0).CurrentAbility = 125;
+  sample::TWorld world = ClubCareer(2002);
+  PlayerOf(world, 0).CurrentAbility = 125;
   world.Staffs[5].Player = -1;
   return world;
 }
@@ -73,20 +61,14 @@ class TestShortlists : public QObject {
 private slots:
   void init() {
     QVERIFY(Folder.isValid());
-    Windows = StartShownProgram();
-    QVERIFY(Windows);
-    Tester = std::make_unique<QAbstractItemModelTester>(
-        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    Earlier = WriteSave(Folder, "2001.sav", ListedCareer(2001));
+    QVERIFY(Program.Start());
+    Earlier = WriteSave(Folder, "2001.sav", ClubCareer(2001));
     Later = WriteSave(Folder, "2002.sav", ListedCareerLater());
     // Each test starts without lists.
     QVERIFY(QDir(Folder.filePath("shortlists")).removeRecursively());
     Lists().SetFolder(Folder.filePath("shortlists"));
   }
-  void cleanup() {
-    Tester.reset();
-    Windows.reset();
-  }
+  void cleanup() { Program.Stop(); }
 
   void addRemoveAndNotes() {
     Open(Earlier);
@@ -134,15 +116,16 @@ private slots:
 
     // The details window shows the note and stores an edit made there, which
     // the column then shows.
-    auto *noteEdit = Windows->Dialogs().Player->findChild<QLineEdit *>("FedtShortlistNote");
+    auto *noteEdit =
+        Program.Windows().Dialogs().Player->findChild<QLineEdit *>("FedtShortlistNote");
     QVERIFY(noteEdit);
-    Windows->Dialogs().Player->ShowPlayer(*model.Person(RowOf("Corr, Emil")),
-                                          TPlayerWindow::TShowMode::NonBlocking);
+    Program.Windows().Dialogs().Player->ShowPlayer(*model.Person(RowOf("Corr, Emil")),
+                                                   TPlayerWindow::TShowMode::NonBlocking);
     QCOMPARE(noteEdit->text(), note);
     QVERIFY(noteEdit->isVisible());
     noteEdit->setText("sign him");
     emit noteEdit->editingFinished();
-    Windows->Dialogs().Player->hide();
+    Program.Windows().Dialogs().Player->hide();
     QCOMPARE(StoredNote("Summer targets", "Corr, Emil"), QString("sign him"));
     QCOMPARE(model.data(model.index(RowOf("Corr, Emil"), ColumnCount)).toString(),
              QString("sign him"));
@@ -324,7 +307,7 @@ private slots:
       first.Main().Commands().Open->OpenFile(Earlier);
       first.Main().DialogService().QueueText("Kept");
       lists.NewShortlist();
-      FillList(first.Main());
+      ListEveryPerson(first.Main());
       first.Main().ListView()->selectAll();
       QVERIFY(lists.AddSelectedTo("Kept"));
       first.Main().ShortlistsPanel()->show();
@@ -337,14 +320,14 @@ private slots:
     QVERIFY(!second.Main().ShortlistsPanel()->isHidden());
     QVERIFY(lists.Actions().Mark->isChecked());
     second.Main().Commands().Open->OpenFile(Later);
-    FillList(second.Main());
+    ListEveryPerson(second.Main());
     second.Main().ListView()->selectAll();
     QVERIFY(lists.Actions().AddToLast->isEnabled());
     QCOMPARE(lists.Actions().AddToLast->text(), QString("Add to \u201cKept\u201d"));
   }
 
 private:
-  TMainWindow &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Program.Main(); }
   TShortlistsCommand &Lists() { return *Main().Commands().Shortlists; }
   TShortlistsPanel &Panel() { return *Main().ShortlistsPanel(); }
   TShortlistLibrary Library() {
@@ -352,13 +335,7 @@ private:
         TUserFileFolder(PathFromUtf8(Folder.filePath("shortlists").toStdString())));
   }
   void Open(const QString &path) { Main().Commands().Open->OpenFile(path); }
-  void FillList() { FillList(Main()); }
-  static void FillList(TMainWindow &main) {
-    main.Session().ReplaceResults([&main](TListContents &list) {
-      for (const TStaffRecord &person : main.Session().Database().Staffs())
-        list.Add(&person);
-    });
-  }
+  void FillList() { ListEveryPerson(Main()); }
   int RowOf(const QString &name) {
     const TPlayerListModel &model = Main().PlayerModel();
     for (int row = 0; row < model.rowCount(); ++row)
@@ -388,12 +365,7 @@ private:
     fresh->trigger();
     return Library().Find(name.toStdString()).Found.has_value();
   }
-  QStringList Names() {
-    QStringList names;
-    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
-      names << Main().PlayerModel().data(Main().PlayerModel().index(row, NameColumn)).toString();
-    return names;
-  }
+  QStringList Names() { return ColumnTexts(Main().PlayerModel(), NameColumn); }
   // The results' names in the list's own order (the order a scout list is
   // written in), whatever the sort.
   QStringList ListOrderNames() {
@@ -427,8 +399,7 @@ private:
   }
 
   QTemporaryDir Folder;
-  std::unique_ptr<TAppWindows> Windows;
-  std::unique_ptr<QAbstractItemModelTester> Tester;
+  TShownProgram Program;
   QString Earlier;
   QString Later;
 };
@@ -445,12 +416,9 @@ int SaveShortlistScreenshots(const QString &folder) {
   TMainWindow &main = windows->Main();
   TShortlistsCommand &lists = *main.Commands().Shortlists;
   lists.SetFolder(files.filePath("shortlists"));
-  main.Commands().Open->OpenFile(WriteSave(files, "2001.sav", ListedCareer(2001)));
+  main.Commands().Open->OpenFile(WriteSave(files, "2001.sav", ClubCareer(2001)));
   const auto selectAll = [&](const QStringList &names) {
-    main.Session().ReplaceResults([&](TListContents &list) {
-      for (const TStaffRecord &person : main.Session().Database().Staffs())
-        list.Add(&person);
-    });
+    ListEveryPerson(main);
     TPlayerListModel &model = main.PlayerModel();
     for (int row = 0; row < model.rowCount(); ++row)
       if (names.contains(model.data(model.index(row, NameColumn)).toString()))

@@ -22,11 +22,12 @@
 #include "compare/compare_command.h"
 #include "database_test_access.h"
 #include "details/player_details_command.h"
-#include "game_session_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "hand_made_profile.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "listed_players.h"
 #include "screenshot_main.h"
 #include "search/player_search_dialog.h"
 #include "similar/similar_players_bar.h"
@@ -37,15 +38,9 @@ using namespace talvoran;
 namespace {
 
 TRatingProfile PassingProfile() {
-  TRatingProfile profile;
-  profile.Name = "Passing";
-  TRatingClass &passer = profile.Classes.emplace_back();
-  passer.Name = "Passer";
-  passer.Code = "P";
-  passer.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  passer.Plays.Threshold = 15;
-  passer.Weight(TRatingInput::Passing) = 1;
-  return profile;
+  return {.Name = "Passing",
+          .Classes = {OnePositionClass("Passer", "P", TPosition::Midfielder,
+                                       {{TRatingInput::Passing, 1}})}};
 }
 
 // Players "Player A".."Player E" and a coach, in that staff order.
@@ -78,11 +73,9 @@ class TestSimilarPlayers : public QObject {
 
 private slots:
   void init() {
-    Windows = testing::StartShownProgram();
-    QVERIFY(Windows);
     People.clear();
-    AddPeople(TGameSessionTestAccess::Database(Main().Session()), People);
-    Main().Session().UseRatingProfile(PassingProfile(), "");
+    Windows = testing::StartWithPeople(AddPeople, PassingProfile(), People);
+    QVERIFY(Windows);
     ListEveryone();
   }
   void cleanup() { Windows.reset(); }
@@ -152,10 +145,7 @@ private:
   TMainWindow &Main() { return Windows->Main(); }
   TSimilarPlayersCommand &Command() { return *Main().Commands().FindSimilar; }
   void ListEveryone() {
-    Main().Session().ReplaceResults([this](TListContents &list) {
-      for (const TStaffRecord *person : People)
-        list.Add(person);
-    });
+    testing::ListPeople(Main(), People);
     Main().ListView()->clearSelection();
   }
   // Selects the row showing People[person].
@@ -179,19 +169,8 @@ private:
       rows.push_back(Main().PlayerModel().Person(row));
     return rows;
   }
-  QStringList Cells(int column) {
-    QStringList cells;
-    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
-      cells << Main().PlayerModel().index(row, column).data().toString();
-    return cells;
-  }
-  int SimilarityColumn() {
-    const std::vector<int> numbers = Main().PlayerModel().ColumnNumbers();
-    for (std::size_t c = 0; c < numbers.size(); ++c)
-      if (numbers[c] == SimilarColumnNumbers)
-        return static_cast<int>(c);
-    return -1;
-  }
+  QStringList Cells(int column) { return testing::ColumnTexts(Main().PlayerModel(), column); }
+  int SimilarityColumn() { return testing::ColumnOf(Main().PlayerModel(), SimilarColumnNumbers); }
 
   std::unique_ptr<TAppWindows> Windows;
   std::vector<const TStaffRecord *> People;
@@ -201,17 +180,12 @@ namespace {
 
 // The main window listing the players most like A, as the user sees it.
 int SaveScreenshots(const QString &folder) {
-  auto windows = testing::StartShownProgram();
+  std::vector<const TStaffRecord *> people;
+  auto windows = testing::StartWithPeople(AddPeople, PassingProfile(), people);
   if (!windows)
     return 1;
   TMainWindow &main = windows->Main();
-  std::vector<const TStaffRecord *> people;
-  AddPeople(TGameSessionTestAccess::Database(main.Session()), people);
-  main.Session().UseRatingProfile(PassingProfile(), "");
-  main.Session().ReplaceResults([&](TListContents &list) {
-    for (const TStaffRecord *person : people)
-      list.Add(person);
-  });
+  testing::ListPeople(main, people);
   main.ListView()->selectionModel()->select(
       main.PlayerModel().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   main.Commands().FindSimilar->Action()->trigger();

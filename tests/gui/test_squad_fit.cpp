@@ -23,11 +23,12 @@
 #include "app/app_windows.h"
 #include "app/game_session.h"
 #include "database_test_access.h"
-#include "game_session_test_access.h"
 #include "gui_test_main.h"
 #include "gui_world.h"
+#include "hand_made_profile.h"
 #include "list/player_list_model.h"
 #include "list/player_list_view.h"
+#include "listed_players.h"
 #include "screenshot_main.h"
 #include "settings/preferences_command.h"
 #include "settings/user_settings.h"
@@ -39,19 +40,11 @@ using namespace talvoran;
 namespace {
 
 TRatingProfile SquadProfile() {
-  TRatingProfile profile;
-  profile.Name = "Passing";
-  TRatingClass &wing = profile.Classes.emplace_back();
-  wing.Name = "Wing";
-  wing.Code = "W";
-  wing.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  wing.Weight(TRatingInput::Passing) = 1;
-  TRatingClass &defender = profile.Classes.emplace_back();
-  defender.Name = "Defender";
-  defender.Code = "D";
-  defender.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  defender.Weight(TRatingInput::Passing) = 1;
-  return profile;
+  return {
+      .Name = "Passing",
+      .Classes = {
+          OnePositionClass("Wing", "W", TPosition::Midfielder, {{TRatingInput::Passing, 1}}),
+          OnePositionClass("Defender", "D", TPosition::Defender, {{TRatingInput::Passing, 1}})}};
 }
 
 // Clubs "United" then "Rovers"; players "Player A".."Player D" and a coach,
@@ -117,15 +110,10 @@ class TestSquadFit : public QObject {
 
 private slots:
   void init() {
-    Windows = testing::StartShownProgram();
-    QVERIFY(Windows);
     People.clear();
-    AddSquadPeople(TGameSessionTestAccess::Database(Main().Session()), People);
-    Main().Session().UseRatingProfile(SquadProfile(), "");
-    Main().Session().ReplaceResults([this](TListContents &list) {
-      for (const TStaffRecord *person : People)
-        list.Add(person);
-    });
+    Windows = testing::StartWithPeople(AddSquadPeople, SquadProfile(), People);
+    QVERIFY(Windows);
+    testing::ListPeople(Main(), People);
   }
   void cleanup() { Windows.reset(); }
 
@@ -213,19 +201,8 @@ private slots:
 private:
   TMainWindow &Main() { return Windows->Main(); }
   TSquadCommand &Command() { return *Main().Commands().Squad; }
-  QStringList Cells(int column) {
-    QStringList cells;
-    for (int row = 0; row < Main().PlayerModel().rowCount(); ++row)
-      cells << Main().PlayerModel().index(row, column).data().toString();
-    return cells;
-  }
-  int FitColumn() {
-    const std::vector<int> numbers = Main().PlayerModel().ColumnNumbers();
-    for (std::size_t c = 0; c < numbers.size(); ++c)
-      if (numbers[c] == SquadFitColumnNumbers)
-        return static_cast<int>(c);
-    return -1;
-  }
+  QStringList Cells(int column) { return testing::ColumnTexts(Main().PlayerModel(), column); }
+  int FitColumn() { return testing::ColumnOf(Main().PlayerModel(), SquadFitColumnNumbers); }
 
   std::unique_ptr<TAppWindows> Windows;
   std::vector<const TStaffRecord *> People;
@@ -235,25 +212,17 @@ namespace {
 
 // The list with the Squad Fit column shown and sorted, and the depth view.
 int SaveSquadScreenshots(const QString &folder) {
-  auto windows = testing::StartShownProgram();
+  std::vector<const TStaffRecord *> people;
+  auto windows = testing::StartWithPeople(AddSquadPeople, SquadProfile(), people);
   if (!windows)
     return 1;
   TMainWindow &main = windows->Main();
-  std::vector<const TStaffRecord *> people;
-  AddSquadPeople(TGameSessionTestAccess::Database(main.Session()), people);
-  main.Session().UseRatingProfile(SquadProfile(), "");
-  main.Session().ReplaceResults([&](TListContents &list) {
-    for (const TStaffRecord *person : people)
-      list.Add(person);
-  });
+  testing::ListPeople(main, people);
   main.UserSettings().SetMyClub({1, "Rovers"});
   main.Commands().Squad->Follow();
-  TPlayerListModel &model = main.PlayerModel();
-  const std::vector<int> numbers = model.ColumnNumbers();
-  const int column = static_cast<int>(
-      std::find(numbers.begin(), numbers.end(), SquadFitColumnNumbers) - numbers.begin());
   main.ListView()->ShowColumns(SquadFitColumnNumbers, 1);
-  model.SetSort(column, TSortDirection::Descending);
+  main.PlayerModel().SetSort(testing::ColumnOf(main.PlayerModel(), SquadFitColumnNumbers),
+                             TSortDirection::Descending);
   main.resize(1100, 300);
   QApplication::processEvents();
   QString file = folder + "/squad_fit_column.png";

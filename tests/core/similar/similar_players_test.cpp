@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "data/database.h"
-#include "database_test_access.h"
+#include "hand_made_profile.h"
+#include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "similar/similar_players.h"
 
@@ -17,70 +18,24 @@ namespace talvoran {
 namespace {
 
 TRatingProfile TestProfile() {
-  TRatingProfile profile;
-  profile.Name = "Test";
-  TRatingClass &playmaker = profile.Classes.emplace_back();
-  playmaker.Name = "Playmaker";
-  playmaker.Code = "P";
-  playmaker.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  playmaker.Plays.Threshold = 15;
-  playmaker.Weight(TRatingInput::Passing) = 3;
-  playmaker.Weight(TRatingInput::Tackling) = 1;
-  playmaker.Weight(TRatingInput::CurrentAbility) = 1;
-  TRatingClass &stopper = profile.Classes.emplace_back();
-  stopper.Name = "Stopper";
-  stopper.Code = "S";
-  stopper.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  stopper.Plays.Threshold = 15;
-  stopper.Weight(TRatingInput::Marking) = 1;
-  return profile;
+  return {.Name = "Test",
+          .Classes = {
+              OnePositionClass("Playmaker", "P", TPosition::Midfielder,
+                               {{TRatingInput::Passing, 3},
+                                {TRatingInput::Tackling, 1},
+                                {TRatingInput::CurrentAbility, 1}}),
+              OnePositionClass("Stopper", "S", TPosition::Defender, {{TRatingInput::Marking, 1}})}};
 }
 
-struct TValues {
-  int Passing = 10;
-  int Tackling = 10;
-  int Ability = 100;
-  int Marking = 10;
-  int Midfielder = 20;
-  int Defender = 1;
-};
-
-class SimilarPlayers : public ::testing::Test {
+class SimilarPlayers : public ::testing::Test, protected THandMadeWorld {
 protected:
-  const TStaffRecord &Add(const TValues &v) {
-    TPlayerRecord player;
-    player.Passing = static_cast<std::int8_t>(v.Passing);
-    player.Tackling = static_cast<std::int8_t>(v.Tackling);
-    player.CurrentAbility = static_cast<std::uint16_t>(v.Ability);
-    player.Marking = static_cast<std::int8_t>(v.Marking);
-    player.Midfielder = static_cast<std::int8_t>(v.Midfielder);
-    player.Defender = static_cast<std::int8_t>(v.Defender);
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    person.Player = &Access.AddPlayer(player);
-    return Access.AddStaff(person);
-  }
-  const TStaffRecord &AddNonPlayer() {
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    return Access.AddStaff(person);
-  }
-  std::vector<const TStaffRecord *> Everyone() const {
-    std::vector<const TStaffRecord *> all;
-    for (const TStaffRecord &person : Db.Staffs())
-      all.push_back(&person);
-    return all;
-  }
-  static std::vector<std::int32_t> Ids(const std::vector<TSimilarPlayer> &ranked) {
-    std::vector<std::int32_t> ids;
-    for (const TSimilarPlayer &entry : ranked)
-      ids.push_back(entry.Person->ID);
-    return ids;
-  }
-
-  TXelDatabase Db;
-  TDatabaseTestAccess Access{Db};
-  TRatingStore Ratings{Db, TestProfile()};
+  SimilarPlayers()
+      : THandMadeWorld(TestProfile(), {.Passing = 10,
+                                       .Tackling = 10,
+                                       .Ability = 100,
+                                       .Marking = 10,
+                                       .Midfielder = 20,
+                                       .Defender = 1}) {}
 };
 
 TEST_F(SimilarPlayers, CloneIsCompleteAndFirstAndThePlayerHimselfIsNeverListed) {

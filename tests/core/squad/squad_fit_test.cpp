@@ -11,6 +11,8 @@
 
 #include "data/database.h"
 #include "database_test_access.h"
+#include "hand_made_profile.h"
+#include "hand_made_world.h"
 #include "rating/rating_store.h"
 #include "squad/my_club.h"
 #include "squad/squad_depth.h"
@@ -23,56 +25,18 @@ constexpr int Wing = 0;
 constexpr int Defender = 1;
 
 TRatingProfile TestProfile() {
-  TRatingProfile profile;
-  profile.Name = "Test";
-  TRatingClass &wing = profile.Classes.emplace_back();
-  wing.Name = "Wing";
-  wing.Code = "W";
-  wing.Plays.Positions[static_cast<std::size_t>(TPosition::Midfielder)] = true;
-  wing.Weight(TRatingInput::Passing) = 1;
-  TRatingClass &defender = profile.Classes.emplace_back();
-  defender.Name = "Defender";
-  defender.Code = "D";
-  defender.Plays.Positions[static_cast<std::size_t>(TPosition::Defender)] = true;
-  defender.Weight(TRatingInput::Marking) = 1;
-  return profile;
+  return {
+      .Name = "Test",
+      .Classes = {
+          OnePositionClass("Wing", "W", TPosition::Midfielder, {{TRatingInput::Passing, 1}}),
+          OnePositionClass("Defender", "D", TPosition::Defender, {{TRatingInput::Marking, 1}})}};
 }
 
-struct TValues {
-  int Passing = 10;
-  int Marking = 10;
-  int Midfielder = 20;
-  int Defender = 1;
-};
-
-class Squad : public ::testing::Test {
+class Squad : public ::testing::Test, protected THandMadeWorld {
 protected:
-  const TStaffRecord &Add(const TValues &v) {
-    TPlayerRecord player;
-    player.Passing = static_cast<std::int8_t>(v.Passing);
-    player.Marking = static_cast<std::int8_t>(v.Marking);
-    player.Midfielder = static_cast<std::int8_t>(v.Midfielder);
-    player.Defender = static_cast<std::int8_t>(v.Defender);
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    person.Player = &Access.AddPlayer(player);
-    return Access.AddStaff(person);
-  }
-  const TStaffRecord &AddNonPlayer() {
-    TStaffRecord person;
-    person.ID = Db.Staffs().Count();
-    return Access.AddStaff(person);
-  }
-  static std::vector<std::int32_t> Ids(const std::vector<TDepthPlayer> &players) {
-    std::vector<std::int32_t> ids;
-    for (const TDepthPlayer &entry : players)
-      ids.push_back(entry.Person->ID);
-    return ids;
-  }
-
-  TXelDatabase Db;
-  TDatabaseTestAccess Access{Db};
-  TRatingStore Ratings{Db, TestProfile()};
+  Squad()
+      : THandMadeWorld(TestProfile(),
+                       {.Passing = 10, .Marking = 10, .Midfielder = 20, .Defender = 1}) {}
 };
 
 TEST_F(Squad, DepthRanksTheSquadPerClassBestFirst) {

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "app/app_windows.h"
+#include "app/game_session.h"
+#include "game_session_test_access.h"
 
 namespace talvoran::testing {
 
@@ -82,6 +84,18 @@ sample::TWorld ClubWorld() {
   return world;
 }
 
+sample::TWorld ClubCareer(int year) {
+  sample::TWorld world = ClubWorld();
+  world.CurrentDate = sample::MakeDate(180, static_cast<std::uint16_t>(year));
+  for (std::size_t s = 0; s < world.Staffs.size(); ++s)
+    world.Staffs[s].ID = 100 + static_cast<std::int32_t>(s);
+  return world;
+}
+
+sample::TWorldPlayer &PlayerOf(sample::TWorld &world, std::size_t staff) {
+  return world.Players[static_cast<std::size_t>(world.Staffs[staff].Player)];
+}
+
 sample::TWorld LargeWorld(int count) {
   sample::TWorld world;
   world.CurrentDate = sample::MakeDate(10, 2002);
@@ -122,6 +136,17 @@ std::unique_ptr<TAppWindows> StartShownProgram() {
   windows->Main().show();
   if (!QTest::qWaitForWindowExposed(&windows->Main()))
     return nullptr;
+  return windows;
+}
+
+std::unique_ptr<TAppWindows> StartWithPeople(TAddPeople addPeople, const TRatingProfile &profile,
+                                             std::vector<const TStaffRecord *> &people) {
+  auto windows = StartShownProgram();
+  if (!windows)
+    return nullptr;
+  TGameSession &session = windows->Main().Session();
+  addPeople(TGameSessionTestAccess::Database(session), people);
+  session.UseRatingProfile(profile, "");
   return windows;
 }
 

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "sample/save_writer.h"
 #include "sample/world.h"
@@ -16,7 +18,10 @@ class QTemporaryDir;
 
 namespace talvoran {
 class TAppWindows;
-}
+class TXelDatabase;
+struct TRatingProfile;
+struct TStaffRecord;
+} // namespace talvoran
 
 namespace talvoran::testing {
 
@@ -26,6 +31,11 @@ namespace talvoran::testing {
 // empty squad) and "Brimley" (reputation 4200, one player "Falk, Otto").
 // Current date: day 180 of 2001.
 sample::TWorld ClubWorld();
+// ClubWorld as a save of a career in year (still day 180), each person with
+// an ID (100 + his staff index) so that later saves find him again.
+sample::TWorld ClubCareer(int year);
+// The playing data of the world's person at staff index staff.
+sample::TWorldPlayer &PlayerOf(sample::TWorld &world, std::size_t staff);
 // A world of many players (for progress reporting): count players and
 // persons, each with a contract.
 sample::TWorld LargeWorld(int count);
@@ -38,6 +48,14 @@ QString WriteSave(const QTemporaryDir &folder, const QString &fileName, const sa
 // answered from the test's queue (cancelled when nothing is queued); null
 // when the window never shows.
 std::unique_ptr<TAppWindows> StartShownProgram();
+
+// Puts people straight into a database (as TDatabaseTestAccess does) and
+// appends them to the list given, in staff order.
+using TAddPeople = void (*)(TXelDatabase &database, std::vector<const TStaffRecord *> &people);
+// StartShownProgram with a game of people made by addPeople in the session
+// (appended to people), rated by profile; nothing listed yet.
+std::unique_ptr<TAppWindows> StartWithPeople(TAddPeople addPeople, const TRatingProfile &profile,
+                                             std::vector<const TStaffRecord *> &people);
 
 // Runs action on the next modal dialog as soon as it is shown (the test then
 // opens that dialog with a blocking call). With over given, the next one
