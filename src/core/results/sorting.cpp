@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -31,6 +32,26 @@ template <typename Key> struct TKeys {
   std::string Texts;
 };
 
+// An output iterator that appends the row of each keyed row it is given.
+template <typename Key, typename ToRow> struct TRowsOut {
+  using iterator_category = std::output_iterator_tag;
+  using value_type = void;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = void;
+
+  TRowsOut &operator=(const TKeyedRow<Key> &keyed) {
+    Rows->push_back(ToRowOf(keyed));
+    return *this;
+  }
+  TRowsOut &operator*() { return *this; }
+  TRowsOut &operator++() { return *this; }
+  TRowsOut operator++(int) { return *this; }
+
+  std::vector<std::int32_t> *Rows;
+  ToRow ToRowOf;
+};
+
 // Orders rows by keys that makeKeys(begin, end, keys) puts into keys for
 // rows[begin] to rows[end - 1]; precedes is the total order of keyed rows.
 // Making a key reads the row's records, which costs more than the sort, so a
@@ -55,11 +76,10 @@ void OrderRows(std::span<std::int32_t> rows, MakeKeys &makeKeys, Precedes preced
         std::async(std::launch::async, [&] { sortPart(half, rows.size(), second); });
     sortPart(0, half, first);
     other.get();
-    std::vector<TKeyedRow<Key>> merged(rows.size());
+    // Merged straight into the rows' order: the keys are not needed again.
+    const auto toRow = [&](const TKeyedRow<Key> &keyed) { return rows[keyed.Position]; };
     std::merge(first.Rows.begin(), first.Rows.end(), second.Rows.begin(), second.Rows.end(),
-               merged.begin(), precedes);
-    for (const TKeyedRow<Key> &row : merged)
-      sorted.push_back(rows[row.Position]);
+               TRowsOut<Key, decltype(toRow)>{&sorted, toRow}, precedes);
   } else {
     sortPart(0, rows.size(), first);
     for (const TKeyedRow<Key> &row : first.Rows)
@@ -130,22 +150,23 @@ bool TextBefore(const TTextKey &a, const TTextKey &b) {
 void SortByText(const TListContents &contents, std::span<std::int32_t> rows, int column,
                 TSortDirection direction) {
   const auto makeKeys = [&](std::size_t begin, std::size_t end, TKeys<TTextKey> &keys) {
-    std::vector<std::size_t> ends;
-    ends.reserve(end - begin);
+    // Room for most lists' texts at once: growing the buffer again and
+    // again would copy it and touch new memory each time.
+    keys.Texts.reserve(24 * (end - begin));
+    keys.Rows.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
+      const std::size_t from = keys.Texts.size();
       contents.AppendCellText(column, *contents.Items(rows[i]), keys.Texts);
-      ends.push_back(keys.Texts.size());
+      // Where the text starts, until the buffer stops moving.
+      keys.Rows.push_back({{from, std::string_view(nullptr, keys.Texts.size() - from)},
+                           static_cast<std::uint32_t>(i)});
     }
     // Upper-cased once for all rows, in place.
     for (char &c : keys.Texts)
       c = UpperAscii(c);
-    // The texts are complete: the views below stay valid.
-    keys.Rows.reserve(end - begin);
-    std::size_t from = 0;
-    for (std::size_t i = begin; i < end; ++i) {
-      const std::string_view text(keys.Texts.data() + from, ends[i - begin] - from);
-      keys.Rows.push_back({{PrefixOf(text), text}, static_cast<std::uint32_t>(i)});
-      from = ends[i - begin];
+    for (TKeyedRow<TTextKey> &row : keys.Rows) {
+      const std::string_view text(keys.Texts.data() + row.Value.Prefix, row.Value.Text.size());
+      row.Value = {PrefixOf(text), text};
     }
   };
   OrderRows<TTextKey>(rows, makeKeys, TextBefore, direction, true);
