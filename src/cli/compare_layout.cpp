@@ -33,8 +33,10 @@ std::string ComparisonTable(const TPlayerComparison &comparison) {
   for (const TComparisonRow &row : comparison.Rows) {
     if (row.Group != group) {
       group = row.Group;
-      text += (text.empty() ? "" : "\n") +
-              std::string(ComparisonGroupNames[static_cast<std::size_t>(row.Group)]) + "\n";
+      if (!text.empty())
+        text += '\n';
+      text += ComparisonGroupNames[static_cast<std::size_t>(row.Group)];
+      text += '\n';
     }
     text += table.Line(Cells(row, players));
   }

@@ -15,8 +15,11 @@ std::int32_t ParseChoice(const TCriteriaFlag &flag, std::string_view value) {
     if (value == flag.Words[i])
       return static_cast<std::int32_t>(i);
   std::string known;
-  for (const std::string_view word : flag.Words)
-    known += (known.empty() ? "" : "|") + std::string(word);
+  for (const std::string_view word : flag.Words) {
+    if (!known.empty())
+      known += '|';
+    known += word;
+  }
   throw TUsageError("--" + flag.Name + ": '" + std::string(value) + "' is not one of " + known);
 }
 
