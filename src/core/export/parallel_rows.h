@@ -59,7 +59,7 @@ class TChunks {
 public:
   static constexpr std::size_t InFlight = 4;
 
-  TChunks(std::size_t rows);
+  explicit TChunks(std::size_t rows);
 
   std::size_t Count() const { return Chunks; }
   std::size_t Begin(std::size_t chunk) const { return chunk * RowsPerChunk; }
