@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/utf8_path.h"
+#include "userfiles/json_whole_number.h"
 #include "userfiles/user_file.h"
 
 namespace talvoran {
@@ -54,13 +55,7 @@ public:
     const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
     if (!value.is_number_integer())
       Fault(where, "expected a whole number within " + range);
-    // Read wide, so that a number beyond 32 bits is out of range, not
-    // wrapped into it.
-    const std::int64_t number =
-        value.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                  value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
-            : value.get<std::int64_t>();
+    const std::int64_t number = WideWholeNumber(value);
     if (number < lowest || number > highest)
       Fault(where, value.dump() + " is not within " + range);
     return number;
