@@ -34,7 +34,8 @@ TUserFileResult<TScoutListFile> ParseScoutList(std::string_view bytes, std::stri
     return failure({}, "truncated: " + std::to_string(bytes.size()) + " bytes, fewer than the " +
                            std::to_string(RecordsOffset) + " before the first player");
 
-  // Every read below lies within the sizes checked above and below.
+  // The count lies within the size checked above and the records within the
+  // room checked below: the reader's own checks never fail here.
   const TByteReader reader(std::as_bytes(std::span(bytes.data(), bytes.size())));
   const std::int32_t count = reader.I32(CountOffset);
   const std::string countPlace = "byte " + std::to_string(CountOffset);
