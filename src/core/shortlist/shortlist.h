@@ -35,7 +35,7 @@ struct TShortlistEntry {
   TGameDate Added;  // the game's date when he was added
 
   bool SamePerson(std::int32_t id, const TGameDate &born) const {
-    return ID == id && CompareDates(DateOfBirth, born) == 0;
+    return ShortlistPersonKey(ID, DateOfBirth) == ShortlistPersonKey(id, born);
   }
 };
 
