@@ -294,7 +294,8 @@ void WriteStreamSeeds(const fs::path &dir) {
   WriteFile(dir / "plain-large-reads.bin", WriteStreamScript(plain));
 }
 
-void PutInt32(std::string &bytes, std::uint32_t value, int width = 4) {
+// value's width lowest bytes, little-endian.
+void PutLittleEndian(std::string &bytes, std::uint32_t value, int width = 4) {
   for (int i = 0; i < width; ++i)
     bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -307,15 +308,15 @@ std::string ScoutList(std::string_view title, std::string_view owner,
   bytes += std::string(title) + std::string(layout::TitleField - title.size(), '\0');
   bytes += std::string(owner) + std::string(layout::OwnerField - owner.size(), '\0');
   bytes += layout::BeforeCount;
-  PutInt32(bytes, static_cast<std::uint32_t>(ids.size()));
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(ids.size()));
   for (const std::int32_t id : ids) {
     const auto unsignedId = static_cast<std::uint32_t>(id);
     for (const std::uint32_t name : {unsignedId + 1, unsignedId + 2, 0xFFFF'FFFFu})
-      PutInt32(bytes, name);
-    PutInt32(bytes, static_cast<std::uint32_t>(id));
-    PutInt32(bytes, static_cast<std::uint32_t>(id % 366), 2);
-    PutInt32(bytes, 1980 + static_cast<std::uint32_t>(id % 20), 2);
-    PutInt32(bytes, id % 4 == 0 ? 1 : 0);
+      PutLittleEndian(bytes, name);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(id));
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(id % 366), 2);
+    PutLittleEndian(bytes, 1980 + static_cast<std::uint32_t>(id % 20), 2);
+    PutLittleEndian(bytes, id % 4 == 0 ? 1 : 0);
     bytes += std::string(layout::RecordPadding, '\0') + "\xFF";
   }
   if (closing > 0) { // 1: the plain block, 2: the interested one

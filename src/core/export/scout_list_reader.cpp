@@ -1,7 +1,9 @@
 #include "scout_list_reader.h"
 
 #include <algorithm>
+#include <span>
 
+#include "data/byte_reader.h"
 #include "platform/utf8_path.h"
 #include "scout_list_layout.h"
 #include "userfiles/user_file.h"
@@ -11,21 +13,6 @@ namespace talvoran {
 namespace {
 
 using namespace scoutlist;
-
-std::uint32_t LittleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < width; ++i)
-    value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
-  return value;
-}
-
-std::int32_t Int32At(std::string_view bytes, std::size_t offset) {
-  return static_cast<std::int32_t>(LittleEndian(bytes, offset, 4));
-}
-
-std::uint16_t UInt16At(std::string_view bytes, std::size_t offset) {
-  return static_cast<std::uint16_t>(LittleEndian(bytes, offset, 2));
-}
 
 std::string FieldText(std::string_view field) {
   return std::string(field.substr(0, field.find('\0')));
@@ -47,7 +34,10 @@ TUserFileResult<TScoutListFile> ParseScoutList(std::string_view bytes, std::stri
     return failure({}, "truncated: " + std::to_string(bytes.size()) + " bytes, fewer than the " +
                            std::to_string(RecordsOffset) + " before the first player");
 
-  const std::int32_t count = Int32At(bytes, CountOffset);
+  // The count lies within the size checked above and the records within the
+  // room checked below: the reader's own checks never fail here.
+  const TByteReader reader(std::as_bytes(std::span(bytes.data(), bytes.size())));
+  const std::int32_t count = reader.I32(CountOffset);
   const std::string countPlace = "byte " + std::to_string(CountOffset);
   if (count < 0 || count > MaxPersons)
     return failure(countPlace, "the count, " + std::to_string(count) + ", is not within 0.." +
@@ -64,12 +54,7 @@ TUserFileResult<TScoutListFile> ParseScoutList(std::string_view bytes, std::stri
   list.Persons.reserve(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
     const std::size_t at = RecordsOffset + i * RecordSize;
-    TScoutListPerson person;
-    person.ID = Int32At(bytes, at + PersonIDAt);
-    person.DateOfBirth.Day = UInt16At(bytes, at + DateOfBirthAt);
-    person.DateOfBirth.Year = UInt16At(bytes, at + DateOfBirthAt + 2);
-    person.DateOfBirth.LeapYear = Int32At(bytes, at + DateOfBirthAt + 4);
-    list.Persons.push_back(person);
+    list.Persons.push_back({reader.I32(at + PersonIDAt), reader.Date(at + DateOfBirthAt)});
   }
   const std::size_t closing = RecordsOffset + static_cast<std::size_t>(count) * RecordSize;
   if (bytes.size() >= closing + ClosingBlock.size()) {

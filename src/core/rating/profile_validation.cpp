@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "userfiles/user_file_error.h"
+
 namespace talvoran {
 
 namespace {
@@ -85,22 +87,6 @@ std::vector<TProfileFault> ValidateProfile(const TRatingProfile &profile) {
   for (int index = 0; index < count; ++index)
     CheckClass(profile, index, faults);
   return std::move(faults.Faults);
-}
-
-std::string JsonPointer(std::initializer_list<std::string_view> parts) {
-  std::string pointer;
-  for (const std::string_view part : parts) {
-    pointer += '/';
-    for (const char c : part) {
-      if (c == '~')
-        pointer += "~0";
-      else if (c == '/')
-        pointer += "~1";
-      else
-        pointer += c;
-    }
-  }
-  return pointer;
 }
 
 } // namespace talvoran

@@ -36,8 +36,4 @@ inline constexpr std::string_view WeightRangeFault = "weight must be a whole num
 inline constexpr std::string_view ThresholdRangeFault =
     "threshold must be a whole number from 1 to 20";
 
-// "/classes/3/plays" from the parts "classes", "3", "plays" (with ~ and /
-// escaped as a JSON pointer wants).
-std::string JsonPointer(std::initializer_list<std::string_view> parts);
-
 } // namespace talvoran

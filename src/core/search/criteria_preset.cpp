@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/utf8_path.h"
 #include "text/ansi.h"
+#include "userfiles/json_whole_number.h"
 #include "userfiles/user_file.h"
 
 namespace talvoran {
@@ -62,13 +62,7 @@ TPresetSetting ParseSetting(const TCriteriaFlag &flag, const TJson &value, const
   case TCriteriaFlagKind::Number: {
     if (!value.is_number_integer())
       faults.Key(flag.Name, "expected a whole number");
-    // Read wide, so that a number beyond 32 bits is out of range, not
-    // wrapped into it (unsigned beyond 63 bits: the highest, out of range too).
-    const std::int64_t number =
-        value.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                  value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
-            : value.get<std::int64_t>();
+    const std::int64_t number = WideWholeNumber(value);
     if (number < flag.Range.Lowest || number > flag.Range.Highest)
       faults.Key(flag.Name, value.dump() + " is not within " + std::to_string(flag.Range.Lowest) +
                                 ".." + std::to_string(flag.Range.Highest));

@@ -13,11 +13,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/records.h"
 
 namespace talvoran {
+
+// A person as a list tells him apart, ordered for a set or map: ID, then
+// year and day of birth (the leap-year flag takes no part).
+using TShortlistPersonKey = std::tuple<std::int32_t, std::uint16_t, std::uint16_t>;
+inline TShortlistPersonKey ShortlistPersonKey(std::int32_t id, const TGameDate &born) {
+  return {id, born.Year, born.Day};
+}
 
 struct TShortlistEntry {
   std::int32_t ID = 0;
@@ -27,7 +35,7 @@ struct TShortlistEntry {
   TGameDate Added;  // the game's date when he was added
 
   bool SamePerson(std::int32_t id, const TGameDate &born) const {
-    return ID == id && CompareDates(DateOfBirth, born) == 0;
+    return ShortlistPersonKey(ID, DateOfBirth) == ShortlistPersonKey(id, born);
   }
 };
 

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <utility>
 
 #include "platform/utf8_path.h"
+#include "userfiles/json_whole_number.h"
 #include "userfiles/user_file.h"
 
 namespace talvoran {
@@ -19,19 +19,11 @@ namespace {
 
 using TJson = nlohmann::ordered_json;
 
-// A key as one step of a JSON pointer, on one line whatever it holds.
-std::string PointerStep(const std::string &key) {
+// A key with what would break the error's line (a line break, bytes beyond
+// ASCII) written as JSON escapes.
+std::string OneLine(const std::string &key) {
   const std::string quoted = TJson(key).dump(-1, ' ', true, TJson::error_handler_t::replace);
-  std::string step;
-  for (const char c : std::string_view(quoted).substr(1, quoted.size() - 2)) {
-    if (c == '~')
-      step += "~0";
-    else if (c == '/')
-      step += "~1";
-    else
-      step += c;
-  }
-  return step;
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 // The first fault of a file, thrown out of the walk over its values.
@@ -55,7 +47,7 @@ public:
       Fault(where.empty() ? "/" : where, "expected an object");
     for (const auto &[key, value] : object.items())
       if (std::find(known.begin(), known.end(), key) == known.end())
-        Fault(where + "/" + PointerStep(key), "unknown key");
+        Fault(where + JsonPointer({OneLine(key)}), "unknown key");
   }
 
   std::int64_t Whole(const TJson &value, const std::string &where, std::int64_t lowest,
@@ -63,13 +55,7 @@ public:
     const std::string range = std::to_string(lowest) + ".." + std::to_string(highest);
     if (!value.is_number_integer())
       Fault(where, "expected a whole number within " + range);
-    // Read wide, so that a number beyond 32 bits is out of range, not
-    // wrapped into it.
-    const std::int64_t number =
-        value.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                  value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
-            : value.get<std::int64_t>();
+    const std::int64_t number = WideWholeNumber(value);
     if (number < lowest || number > highest)
       Fault(where, value.dump() + " is not within " + range);
     return number;
@@ -133,12 +119,12 @@ public:
     list.Entries.reserve(entries.size());
     // Who is listed where, to find a person listed twice without a quadratic
     // search: by ID, year and day.
-    std::map<std::tuple<std::int32_t, std::uint16_t, std::uint16_t>, std::size_t> listed;
+    std::map<TShortlistPersonKey, std::size_t> listed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const std::string where = "/entries/" + std::to_string(i);
       TShortlistEntry entry = Entry(entries[i], where);
-      const auto [at, added] = listed.try_emplace(
-          std::make_tuple(entry.ID, entry.DateOfBirth.Year, entry.DateOfBirth.Day), i);
+      const auto [at, added] =
+          listed.try_emplace(ShortlistPersonKey(entry.ID, entry.DateOfBirth), i);
       if (!added)
         Fault(where, "the same person as /entries/" + std::to_string(at->second));
       list.Entries.push_back(std::move(entry));

@@ -6,6 +6,7 @@
 
 #include "export/export_error.h"
 #include "shortlist_file.h"
+#include "userfiles/user_file.h"
 
 namespace talvoran {
 
@@ -18,7 +19,7 @@ std::string CheckedJson(const TShortlist &list, const TUserFileFolder::TFile &fi
   // A list the reader would refuse is not written.
   if (json.size() > MaxShortlistFileBytes)
     throw TExportError("Cannot write file " + file.Name + ": the shortlist \"" + list.Name +
-                           "\" would be larger than 32 MiB",
+                           "\" would be larger than " + SizeText(MaxShortlistFileBytes),
                        std::make_error_code(std::errc::file_too_large));
   return json;
 }

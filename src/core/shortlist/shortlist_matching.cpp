@@ -1,24 +1,12 @@
 #include "shortlist_matching.h"
 
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "text/ansi.h"
 #include "text/person_names.h"
 
 namespace talvoran {
-
-namespace {
-
-// A person as a list tells him apart: ID and date of birth.
-using TPersonKey = std::tuple<std::int32_t, std::uint16_t, std::uint16_t>;
-
-TPersonKey KeyOf(std::int32_t id, const TGameDate &born) {
-  return {id, born.Year, born.Day};
-}
-
-} // namespace
 
 std::vector<const TStaffRecord *> FindShortlistEntries(const TShortlist &list,
                                                        const TPersonIndex &save) {
@@ -49,14 +37,14 @@ TShortlistEntry ShortlistEntryOf(const TStaffRecord &person, const TGameDate &to
 TScoutListImport AddScoutListPersons(TShortlist &list, const TScoutListFile &file,
                                      const TPersonIndex &save, const TGameDate &today) {
   TScoutListImport counts;
-  std::set<TPersonKey> listed;
+  std::set<TShortlistPersonKey> listed;
   for (const TShortlistEntry &entry : list.Entries)
-    listed.insert(KeyOf(entry.ID, entry.DateOfBirth));
+    listed.insert(ShortlistPersonKey(entry.ID, entry.DateOfBirth));
   for (const TScoutListPerson &person : file.Persons) {
     const TStaffRecord *found = save.Find(person.ID, person.DateOfBirth);
     if (!found)
       ++counts.NotFound;
-    else if (!listed.insert(KeyOf(found->ID, found->DateOfBirth)).second)
+    else if (!listed.insert(ShortlistPersonKey(found->ID, found->DateOfBirth)).second)
       ++counts.AlreadyListed;
     else {
       list.Entries.push_back(ShortlistEntryOf(*found, today));

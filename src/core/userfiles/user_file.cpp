@@ -9,9 +9,6 @@
 
 namespace talvoran {
 
-namespace {
-
-// "1 MiB", "256 KiB", "300 bytes".
 std::string SizeText(std::size_t bytes) {
   if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
     return std::to_string(bytes / (1024 * 1024)) + " MiB";
@@ -19,8 +16,6 @@ std::string SizeText(std::size_t bytes) {
     return std::to_string(bytes / 1024) + " KiB";
   return std::to_string(bytes) + " bytes";
 }
-
-} // namespace
 
 TUserFileResult<std::string> ReadUserFile(const std::filesystem::path &path, std::size_t maxBytes,
                                           std::string_view kind) {

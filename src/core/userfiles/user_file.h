@@ -19,4 +19,7 @@ namespace talvoran {
 TUserFileResult<std::string> ReadUserFile(const std::filesystem::path &path, std::size_t maxBytes,
                                           std::string_view kind);
 
+// A file size as those errors give it: "1 MiB", "256 KiB", "300 bytes".
+std::string SizeText(std::size_t bytes);
+
 } // namespace talvoran

@@ -65,4 +65,20 @@ TUserFileError JsonSyntaxError(std::string file, std::string_view text, std::siz
   return error;
 }
 
+std::string JsonPointer(std::initializer_list<std::string_view> parts) {
+  std::string pointer;
+  for (const std::string_view part : parts) {
+    pointer += '/';
+    for (const char c : part) {
+      if (c == '~')
+        pointer += "~0";
+      else if (c == '/')
+        pointer += "~1";
+      else
+        pointer += c;
+    }
+  }
+  return pointer;
+}
+
 } // namespace talvoran

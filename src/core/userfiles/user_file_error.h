@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ struct TUserFileError {
 // the user's ("a value was expected", "a colon was expected"...).
 TUserFileError JsonSyntaxError(std::string file, std::string_view text, std::size_t byte,
                                std::string_view message);
+
+// "/classes/3/plays" from the parts "classes", "3", "plays" (with ~ and /
+// escaped as a JSON pointer wants): a TUserFileError's Where.
+std::string JsonPointer(std::initializer_list<std::string_view> parts);
 
 template <typename T> class TUserFileResult {
 public:

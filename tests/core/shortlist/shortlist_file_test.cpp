@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{WithEntry("{\"id\": 2}"), "s.json: /entries/1: \"born\" is missing"},
         TBadFile{WithEntry("{\"id\": 2147483648, \"born\": {\"year\": 1990, \"day\": 1}}"),
                  "s.json: /entries/1/id: 2147483648 is not within -2147483648..2147483647"},
+        TBadFile{
+            WithEntry("{\"id\": 18446744073709551615, \"born\": {\"year\": 1990, \"day\": 1}}"),
+            "s.json: /entries/1/id: 18446744073709551615 is not within "
+            "-2147483648..2147483647"},
         TBadFile{WithEntry("{\"id\": \"2\", \"born\": {\"year\": 1990, \"day\": 1}}"),
                  "s.json: /entries/1/id: expected a whole number within -2147483648..2147483647"},
         TBadFile{WithEntry("{\"id\": 2, \"born\": {\"year\": 1990, \"day\": 366}}"),

@@ -100,6 +100,13 @@ TEST_F(ShortlistLibrary, AListIsNotWrittenWithoutANameOrBeyondWhatCanBeReadBack)
   EXPECT_THROW(Library.Create({"", {}}), std::invalid_argument);
   TShortlist huge{"Huge", {{1, {1, 1990, 0}, "", std::string(MaxShortlistFileBytes, 'x'), {}}}};
   EXPECT_THROW(Library.Create(huge), TExportError);
+  try {
+    Library.Save({huge, {"huge.json", Dir / "huge.json"}});
+    ADD_FAILURE() << "a list beyond what can be read back was written";
+  } catch (const TExportError &error) {
+    EXPECT_EQ(error.what(), std::string("Cannot write file huge.json: the shortlist \"Huge\" "
+                                        "would be larger than 32 MiB"));
+  }
   EXPECT_TRUE(Library.ReadAll().Lists.empty());
 }
 
