@@ -118,11 +118,7 @@ int RunList(std::span<const std::string> args, const TCliContext &context) {
     std::vector<std::vector<std::string>> rows = {{"Name", "Entries"}};
     for (const TStored &stored : contents.Lists)
       rows.push_back({stored.List.Name, std::to_string(stored.List.Entries.size())});
-    for (const auto &row : rows)
-      table.Measure(row);
-    context.Out << table.Line(rows.front()) << table.Rule();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-      context.Out << table.Line(rows[i]);
+    context.Out << table.HeadedLines(rows);
   }
   ReportUnreadable(contents.Unreadable, context);
   return ExitSuccess;
