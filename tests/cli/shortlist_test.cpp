@@ -82,6 +82,11 @@ TEST_F(ShortlistSamples,
   const TProcessResult imported = Shortlist({"import", Save, Pls, "--name", "Old hands"});
   ASSERT_EQ(imported.Status, 0) << imported.Err;
   EXPECT_EQ(imported.Out, std::to_string(count) + " added, 0 not found in " + Save + "\n");
+  // Imported again, nobody is listed twice.
+  const TProcessResult twice = Shortlist({"import", Save, Pls, "--name", "Old hands"});
+  ASSERT_EQ(twice.Status, 0) << twice.Err;
+  EXPECT_EQ(twice.Out, "0 added, 0 not found in " + Save + ", " + std::to_string(count) +
+                           " already on Old hands\n");
 
   // The list written as a scout list again is the very file it came from.
   const std::string again = (ListsDir / "again.pls").string();
