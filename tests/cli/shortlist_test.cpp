@@ -288,6 +288,21 @@ TEST_F(ShortlistHand, AddNoteRemoveAndDelete) {
   EXPECT_EQ(Shortlist({"delete", "Watch"}).Status, 2);
 }
 
+TEST_F(ShortlistHand, APersonWhoseIDAnotherHoldsTooIsNotAdded) {
+  sample::TWorld world = HandWorld();
+  world.Staffs[4].ID = world.Staffs[0].ID; // Lars takes Jörg's ID
+  const std::string clash = WriteWorld(*Dir, "clash.sav", world);
+  for (const char *index : {"0", "4"}) {
+    const TProcessResult added = Shortlist({"add", clash, "Watch", "--staff-index", index});
+    EXPECT_EQ(added.Status, 2) << index;
+    EXPECT_NE(added.Err.find("--staff-index: " + std::string(index) + " shares his ID " +
+                             std::to_string(world.Staffs[0].ID)),
+              std::string::npos)
+        << added.Err;
+  }
+  EXPECT_FALSE(fs::exists(Lists / "Watch.json"));
+}
+
 TEST_F(ShortlistHand, AListFileThatCannotBeReadIsNamedAndLeftAsItIs) {
   fs::create_directories(Lists);
   const std::string damaged = "{\"name\": \"Watch\", \"entries\": [{\"id\": 1}]}";
