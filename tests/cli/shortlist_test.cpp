@@ -37,10 +37,23 @@ nlohmann::ordered_json WithoutNotes(nlohmann::ordered_json rows) {
   return rows;
 }
 
+// A suite whose every test keeps its lists in a folder of its own.
+template <class Base> class TOwnListsFolder : public Base {
+protected:
+  // talvoran-cli shortlist with args, on that folder.
+  TProcessResult Shortlist(std::vector<std::string> args) const {
+    args.insert(args.begin(), "shortlist");
+    args.insert(args.end(), {"--shortlists", Lists.string()});
+    return RunCli(args);
+  }
+  TTempDir ListsDir;
+  const fs::path Lists = ListsDir / "lists";
+};
+
 // The small sample saved game and the same career twelve months on, as
 // make-sample-save writes them; older players (some retire within the year)
 // exported from the first as a scout list.
-class ShortlistSamples : public ::testing::Test {
+class ShortlistSamples : public TOwnListsFolder<::testing::Test> {
 protected:
   static void SetUpTestSuite() {
     Dir = std::make_unique<TTempDir>();
@@ -60,16 +73,8 @@ protected:
   }
   static void TearDownTestSuite() { Dir.reset(); }
 
-  TProcessResult Shortlist(std::vector<std::string> args) const {
-    args.insert(args.begin(), "shortlist");
-    args.insert(args.end(), {"--shortlists", Lists.string()});
-    return RunCli(args);
-  }
-
   static inline std::unique_ptr<TTempDir> Dir;
   static inline std::string Save, Later, Pls;
-  TTempDir ListsDir;
-  const fs::path Lists = ListsDir / "lists";
 };
 
 TEST_F(ShortlistSamples,
@@ -212,16 +217,7 @@ TEST_F(ShortlistSamples, UsageErrorsExitWithTwo) {
 
 // The hand-made world: a list made by adding, with notes, shown, changed
 // and emptied.
-class ShortlistHand : public THandSaveSuite<> {
-protected:
-  TProcessResult Shortlist(std::vector<std::string> args) const {
-    args.insert(args.begin(), "shortlist");
-    args.insert(args.end(), {"--shortlists", Lists.string()});
-    return RunCli(args);
-  }
-  TTempDir ListsDir;
-  const fs::path Lists = ListsDir / "lists";
-};
+class ShortlistHand : public TOwnListsFolder<THandSaveSuite<>> {};
 
 TEST_F(ShortlistHand, AddNoteRemoveAndDelete) {
   const std::string note = "\u00D8lsen: \"fast\"\nwatch him";
