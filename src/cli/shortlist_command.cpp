@@ -262,21 +262,19 @@ int RunRemove(std::span<const std::string> args, const TCliContext &context) {
   const std::vector<std::string> positional = Positional(line.Parse(args), {"SAVE", "NAME"});
   const std::int32_t staffIndex = flags.StaffIndex();
   const TShortlistLibrary library = flags.Folder.Library();
-  std::optional<TStored> stored = ExistingList(library, positional[1], context);
+  TStored stored = ExistingList(library, positional[1], context);
 
   TXelDatabase database;
   LoadSavedGame(database, positional[0], flags.Trace, context);
   // A player who retired is still in the save, without playing data, and can
   // be taken off.
   const TStaffRecord &person = ChosenStaff(database, staffIndex, false);
-  TShortlist list = stored->List;
   const std::string shown = ShortlistEntryOf(person, database.CurrentDate()).Name;
-  if (!list.Remove(person.ID, person.DateOfBirth))
-    throw TUsageError(shown + " is not on " + list.Name);
-  const std::size_t count = list.Entries.size();
-  Store(library, stored, std::move(list));
-  context.Out << "Removed " << shown << " from " << positional[1] << " (" << Entries(count)
-              << ")\n";
+  if (!stored.List.Remove(person.ID, person.DateOfBirth))
+    throw TUsageError(shown + " is not on " + stored.List.Name);
+  library.Save(stored);
+  context.Out << "Removed " << shown << " from " << positional[1] << " ("
+              << Entries(stored.List.Entries.size()) << ")\n";
   return ExitSuccess;
 }
 
