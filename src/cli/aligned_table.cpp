@@ -39,4 +39,16 @@ std::string_view TAlignedTable::Rule() {
   return EndLine();
 }
 
+std::string TAlignedTable::HeadedLines(const std::vector<std::vector<std::string>> &rows) {
+  for (const std::vector<std::string> &row : rows)
+    Measure(row);
+  std::string lines;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    lines += Line(rows[i]);
+    if (i == 0)
+      lines += Rule();
+  }
+  return lines;
+}
+
 } // namespace talvoran::cli

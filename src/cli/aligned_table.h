@@ -53,6 +53,10 @@ public:
   // A line of dashes as wide as each column.
   std::string_view Rule();
 
+  // A small table kept whole: every row measured, then written, the first
+  // as the heading over a rule.
+  std::string HeadedLines(const std::vector<std::vector<std::string>> &rows);
+
 private:
   void AddCell(std::size_t column, std::string_view text);
   std::string_view EndLine();

@@ -77,11 +77,7 @@ void WriteTable(std::ostream &out, const TRatingProfile &profile,
                        Windows1252ToUtf8(ListName(*entry.Players[rank].Person)),
                        FormatRating(entry.Players[rank].Rating, format)});
   }
-  for (const auto &line : lines)
-    table.Measure(line);
-  out << table.Line(lines.front()) << table.Rule();
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    out << table.Line(lines[i]);
+  out << table.HeadedLines(lines);
 }
 
 } // namespace

@@ -68,6 +68,9 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
   const std::optional<TSquadFit> fit = myClub.Fit(database, ratings);
   TListContents contents(ratings, output.ListFormat(context.Format));
   SearchSavedGame(database, criteria, contents, trace, context);
+  std::vector<TExtraColumn> extras;
+  if (fit)
+    extras.push_back(SquadFitColumn(*fit, ratings.Scheme(), contents.NumberFormat()));
   if (scoutList) {
     const std::unordered_set<const TStaffRecord *> found(contents.List().begin(),
                                                          contents.List().end());
@@ -76,13 +79,9 @@ int RunSearch(std::span<const std::string> args, const TCliContext &context) {
          FindScoutListPersons(*scoutList, TPersonIndex(database.Staffs())))
       if (found.contains(person))
         listed.Add(person);
-    WriteList(listed, output, context.Out);
+    WriteList(listed, output, context.Out, extras);
     return ExitSuccess;
   }
-
-  std::vector<TExtraColumn> extras;
-  if (fit)
-    extras.push_back(SquadFitColumn(*fit, ratings.Scheme(), contents.NumberFormat()));
   WriteList(contents, output, context.Out, extras);
   return ExitSuccess;
 }

@@ -118,11 +118,7 @@ int RunList(std::span<const std::string> args, const TCliContext &context) {
     std::vector<std::vector<std::string>> rows = {{"Name", "Entries"}};
     for (const TStored &stored : contents.Lists)
       rows.push_back({stored.List.Name, std::to_string(stored.List.Entries.size())});
-    for (const auto &row : rows)
-      table.Measure(row);
-    context.Out << table.Line(rows.front()) << table.Rule();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-      context.Out << table.Line(rows[i]);
+    context.Out << table.HeadedLines(rows);
   }
   ReportUnreadable(contents.Unreadable, context);
   return ExitSuccess;
@@ -194,33 +190,44 @@ int RunShow(std::span<const std::string> args, const TCliContext &context) {
   return ExitSuccess;
 }
 
-std::int32_t StaffIndex(const std::optional<std::int32_t> &index) {
-  if (!index)
-    throw TUsageError("--staff-index is missing");
-  return *index;
-}
+// The flags add and remove share: the folder, --trace and the person.
+struct TPersonFlags {
+  TShortlistsOption Folder;
+  TTrace Trace;
+  std::optional<std::int32_t> Index;
+
+  // Registers them on line; this object must outlive line's Parse.
+  void AddTo(TCommandLine &line) {
+    Folder.AddFlag(line);
+    line.AddFlag("trace", [this] { Trace.Enabled = true; });
+    line.AddValue("staff-index", [this](std::string_view value) {
+      Index = ParseWholeNumber("--staff-index", value);
+    });
+  }
+
+  std::int32_t StaffIndex() const {
+    if (!Index)
+      throw TUsageError("--staff-index is missing");
+    return *Index;
+  }
+};
 
 int RunAdd(std::span<const std::string> args, const TCliContext &context) {
-  TShortlistsOption folder;
-  TTrace trace;
-  std::optional<std::int32_t> index;
+  TPersonFlags flags;
   std::optional<std::string> note;
   TCommandLine line;
-  folder.AddFlag(line);
-  line.AddFlag("trace", [&] { trace.Enabled = true; });
-  line.AddValue("staff-index",
-                [&](std::string_view value) { index = ParseWholeNumber("--staff-index", value); });
+  flags.AddTo(line);
   line.AddValue("note", [&](std::string_view value) { note = std::string(value); });
   const std::vector<std::string> positional = Positional(line.Parse(args), {"SAVE", "NAME"});
-  const std::int32_t staffIndex = StaffIndex(index);
+  const std::int32_t staffIndex = flags.StaffIndex();
   const std::string &name = positional[1];
   if (name.empty())
     throw TUsageError("a shortlist needs a name");
-  const TShortlistLibrary library = folder.Library();
+  const TShortlistLibrary library = flags.Folder.Library();
   std::optional<TStored> stored = ListToChange(library, name, context);
 
   TXelDatabase database;
-  LoadSavedGame(database, positional[0], trace, context);
+  LoadSavedGame(database, positional[0], flags.Trace, context);
   const TStaffRecord &person = ChosenStaff(database, staffIndex, true);
   // Someone whose ID another person of the save shares could not be found
   // again in a later save.
@@ -249,32 +256,25 @@ int RunAdd(std::span<const std::string> args, const TCliContext &context) {
 }
 
 int RunRemove(std::span<const std::string> args, const TCliContext &context) {
-  TShortlistsOption folder;
-  TTrace trace;
-  std::optional<std::int32_t> index;
+  TPersonFlags flags;
   TCommandLine line;
-  folder.AddFlag(line);
-  line.AddFlag("trace", [&] { trace.Enabled = true; });
-  line.AddValue("staff-index",
-                [&](std::string_view value) { index = ParseWholeNumber("--staff-index", value); });
+  flags.AddTo(line);
   const std::vector<std::string> positional = Positional(line.Parse(args), {"SAVE", "NAME"});
-  const std::int32_t staffIndex = StaffIndex(index);
-  const TShortlistLibrary library = folder.Library();
-  std::optional<TStored> stored = ExistingList(library, positional[1], context);
+  const std::int32_t staffIndex = flags.StaffIndex();
+  const TShortlistLibrary library = flags.Folder.Library();
+  TStored stored = ExistingList(library, positional[1], context);
 
   TXelDatabase database;
-  LoadSavedGame(database, positional[0], trace, context);
+  LoadSavedGame(database, positional[0], flags.Trace, context);
   // A player who retired is still in the save, without playing data, and can
   // be taken off.
   const TStaffRecord &person = ChosenStaff(database, staffIndex, false);
-  TShortlist list = stored->List;
   const std::string shown = ShortlistEntryOf(person, database.CurrentDate()).Name;
-  if (!list.Remove(person.ID, person.DateOfBirth))
-    throw TUsageError(shown + " is not on " + list.Name);
-  const std::size_t count = list.Entries.size();
-  Store(library, stored, std::move(list));
-  context.Out << "Removed " << shown << " from " << positional[1] << " (" << Entries(count)
-              << ")\n";
+  if (!stored.List.Remove(person.ID, person.DateOfBirth))
+    throw TUsageError(shown + " is not on " + stored.List.Name);
+  library.Save(stored);
+  context.Out << "Removed " << shown << " from " << positional[1] << " ("
+              << Entries(stored.List.Entries.size()) << ")\n";
   return ExitSuccess;
 }
 

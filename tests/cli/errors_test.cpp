@@ -93,7 +93,7 @@ TEST_F(CliErrors, HelpForTheToolAndEveryCommand) {
   const TProcessResult tool = RunCli({"--help"});
   EXPECT_EQ(tool.Status, 0);
   EXPECT_TRUE(tool.Out.starts_with("Usage: talvoran-cli COMMAND")) << tool.Out;
-  for (const std::string command : {"info", "search", "team", "player", "progress"}) {
+  for (const std::string command : {"info", "search", "team", "player", "progress", "shortlist"}) {
     // Help wins over everything else on the line, even a missing save.
     const TProcessResult help = RunCli({command, "--bogus", "--help"});
     EXPECT_EQ(help.Status, 0) << command;

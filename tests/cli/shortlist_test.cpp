@@ -37,10 +37,23 @@ nlohmann::ordered_json WithoutNotes(nlohmann::ordered_json rows) {
   return rows;
 }
 
+// A suite whose every test keeps its lists in a folder of its own.
+template <class Base> class TOwnListsFolder : public Base {
+protected:
+  // talvoran-cli shortlist with args, on that folder.
+  TProcessResult Shortlist(std::vector<std::string> args) const {
+    args.insert(args.begin(), "shortlist");
+    args.insert(args.end(), {"--shortlists", Lists.string()});
+    return RunCli(args);
+  }
+  TTempDir ListsDir;
+  const fs::path Lists = ListsDir / "lists";
+};
+
 // The small sample saved game and the same career twelve months on, as
 // make-sample-save writes them; older players (some retire within the year)
 // exported from the first as a scout list.
-class ShortlistSamples : public ::testing::Test {
+class ShortlistSamples : public TOwnListsFolder<::testing::Test> {
 protected:
   static void SetUpTestSuite() {
     Dir = std::make_unique<TTempDir>();
@@ -60,16 +73,8 @@ protected:
   }
   static void TearDownTestSuite() { Dir.reset(); }
 
-  TProcessResult Shortlist(std::vector<std::string> args) const {
-    args.insert(args.begin(), "shortlist");
-    args.insert(args.end(), {"--shortlists", Lists.string()});
-    return RunCli(args);
-  }
-
   static inline std::unique_ptr<TTempDir> Dir;
   static inline std::string Save, Later, Pls;
-  TTempDir ListsDir;
-  const fs::path Lists = ListsDir / "lists";
 };
 
 TEST_F(ShortlistSamples,
@@ -82,6 +87,11 @@ TEST_F(ShortlistSamples,
   const TProcessResult imported = Shortlist({"import", Save, Pls, "--name", "Old hands"});
   ASSERT_EQ(imported.Status, 0) << imported.Err;
   EXPECT_EQ(imported.Out, std::to_string(count) + " added, 0 not found in " + Save + "\n");
+  // Imported again, nobody is listed twice.
+  const TProcessResult twice = Shortlist({"import", Save, Pls, "--name", "Old hands"});
+  ASSERT_EQ(twice.Status, 0) << twice.Err;
+  EXPECT_EQ(twice.Out, "0 added, 0 not found in " + Save + ", " + std::to_string(count) +
+                           " already on Old hands\n");
 
   // The list written as a scout list again is the very file it came from.
   const std::string again = (ListsDir / "again.pls").string();
@@ -207,16 +217,7 @@ TEST_F(ShortlistSamples, UsageErrorsExitWithTwo) {
 
 // The hand-made world: a list made by adding, with notes, shown, changed
 // and emptied.
-class ShortlistHand : public THandSaveSuite<> {
-protected:
-  TProcessResult Shortlist(std::vector<std::string> args) const {
-    args.insert(args.begin(), "shortlist");
-    args.insert(args.end(), {"--shortlists", Lists.string()});
-    return RunCli(args);
-  }
-  TTempDir ListsDir;
-  const fs::path Lists = ListsDir / "lists";
-};
+class ShortlistHand : public TOwnListsFolder<THandSaveSuite<>> {};
 
 TEST_F(ShortlistHand, AddNoteRemoveAndDelete) {
   const std::string note = "\u00D8lsen: \"fast\"\nwatch him";
@@ -281,6 +282,21 @@ TEST_F(ShortlistHand, AddNoteRemoveAndDelete) {
   EXPECT_EQ(deleted.Status, 0) << deleted.Err;
   EXPECT_FALSE(fs::exists(Lists / "Watch.json"));
   EXPECT_EQ(Shortlist({"delete", "Watch"}).Status, 2);
+}
+
+TEST_F(ShortlistHand, APersonWhoseIDAnotherHoldsTooIsNotAdded) {
+  sample::TWorld world = HandWorld();
+  world.Staffs[4].ID = world.Staffs[0].ID; // Lars takes Jörg's ID
+  const std::string clash = WriteWorld(*Dir, "clash.sav", world);
+  for (const char *index : {"0", "4"}) {
+    const TProcessResult added = Shortlist({"add", clash, "Watch", "--staff-index", index});
+    EXPECT_EQ(added.Status, 2) << index;
+    EXPECT_NE(added.Err.find("--staff-index: " + std::string(index) + " shares his ID " +
+                             std::to_string(world.Staffs[0].ID)),
+              std::string::npos)
+        << added.Err;
+  }
+  EXPECT_FALSE(fs::exists(Lists / "Watch.json"));
 }
 
 TEST_F(ShortlistHand, AListFileThatCannotBeReadIsNamedAndLeftAsItIs) {

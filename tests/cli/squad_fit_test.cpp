@@ -60,6 +60,15 @@ TEST_F(SquadFitCommand, JsonHoldsTheFitAsANumberAndNullWithoutAClass) {
   EXPECT_EQ(fits.at(Lars), 0.0);    // the club's best is his own measure
   EXPECT_TRUE(fits.at("Kick, Free").is_null());
   EXPECT_TRUE(fits.at("One, Rover").is_null());
+
+  // The players of a scout list, shown by search, have the column too.
+  const std::string pls = (*Dir / "everyone.pls").string();
+  const TProcessResult exported = Run({"search", Save, "--format", "pls", "--out", pls});
+  ASSERT_EQ(exported.Status, 0) << exported.Err;
+  const TProcessResult listed = Run({"search", Save, "--scout-list", pls, "--my-club", "K\u00F8lby",
+                                     "--columns", "Name", "--format", "json"});
+  ASSERT_EQ(listed.Status, 0) << listed.Err;
+  EXPECT_EQ(Fits(listed.Out), fits);
 }
 
 TEST_F(SquadFitCommand, TableAndCsvShowTheTextAfterTheColumns) {
