@@ -91,10 +91,9 @@ TShortlistsCommand::TShortlistsCommand(TGameSession &session, TUserSettings &set
   Act.EditNote = MakeAction(this, {.Name = "FactEditNote", .Text = "Edit &Note"}, [this] {
     const QModelIndex current = List.currentIndex();
     const TPlayerListModel &model = *List.PlayerModel();
-    const std::vector<int> numbers = model.ColumnNumbers();
-    const auto at = std::find(numbers.begin(), numbers.end(), NoteColumnNumbers);
-    if (current.isValid() && at != numbers.end())
-      List.edit(model.index(current.row(), static_cast<int>(at - numbers.begin())));
+    const int column = model.ColumnOfNumber(NoteColumnNumbers);
+    if (current.isValid() && column >= 0)
+      List.edit(model.index(current.row(), column));
   });
   Act.Mark = MakeAction(this, {.Name = "FactMarkShortlisted", .Text = "&Mark Shortlisted Players"},
                         [this] {
