@@ -406,22 +406,24 @@ bool TShortlistsCommand::Write(const TShortlistLibrary::TStored &stored) {
   }
 }
 
-bool TShortlistsCommand::Create(const QString &name, TShortlist list) {
-  list.Name = name.toStdString();
+std::optional<QString> TShortlistsCommand::CreateAsked(const QString &caption, TShortlist list) {
+  const std::optional<QString> name = AskNewName(caption, {});
+  if (!name)
+    return std::nullopt;
+  list.Name = name->toStdString();
   try {
     Library.Create(std::move(list));
   } catch (const std::exception &error) {
     Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Shortlist Not Saved",
                         QString::fromStdString(error.what()));
-    return false;
+    return std::nullopt;
   }
   Reload();
-  return true;
+  return name;
 }
 
 void TShortlistsCommand::NewShortlist() {
-  const std::optional<QString> name = AskNewName("New Shortlist", {});
-  if (name && Create(*name, {}))
+  if (const std::optional<QString> name = CreateAsked("New Shortlist"))
     ShowShortlist(*name);
 }
 
@@ -491,8 +493,7 @@ bool TShortlistsCommand::AddSelectedTo(const QString &name) {
 }
 
 void TShortlistsCommand::AddSelectedToNew() {
-  const std::optional<QString> name = AskNewName("New Shortlist", {});
-  if (name && Create(*name, {}))
+  if (const std::optional<QString> name = CreateAsked("New Shortlist"))
     AddSelectedTo(*name);
 }
 
@@ -581,12 +582,9 @@ void TShortlistsCommand::OpenScoutListFile(const QString &path) {
 void TShortlistsCommand::KeepAsShortlist() {
   if (!Scout || !Session.GameOpen())
     return;
-  const std::optional<QString> name = AskNewName("Keep as Shortlist", {});
-  if (!name)
-    return;
   TShortlist list;
   AddScoutListPersons(list, *Scout, Index(), Session.Database().CurrentDate());
-  if (Create(*name, std::move(list)))
+  if (const std::optional<QString> name = CreateAsked("Keep as Shortlist", std::move(list)))
     ShowShortlist(*name);
 }
 
