@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/ansi_codec.h"
@@ -113,6 +114,8 @@ private:
   TGroupColumn GroupColumn(int column) const;
   // The index of the group's first column; -1 when it is not there.
   int FirstColumnOf(const TListColumns &group) const;
+  // A text of group's (a cell's or its caption) as shown.
+  QString TextOf(const TListColumns &group, std::string_view text) const;
 
   void Resort();
   // The sorted rows that pass the filter.
