@@ -108,9 +108,6 @@ public:
   void OpenScoutListFile(const QString &path);
   void KeepAsShortlist();
 
-  const TNoteColumn &NoteColumns() const { return Notes; }
-  const TShortlistMarkColumn &MarkColumns() const { return Marks; }
-
 signals:
   // A note on the list shown changed (the details window shows it).
   void NotesChanged();
