@@ -326,16 +326,23 @@ private slots:
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const auto toldNotSaved = [&] {
-      const TDialogService::TRequest &told = dialogs.Requests().back();
-      return told.Icon == QMessageBox::Critical && told.Caption == "Shortlist Not Saved";
+    const auto told = [&](const QString &caption) {
+      const TDialogService::TRequest &last = dialogs.Requests().back();
+      return last.Icon == QMessageBox::Critical && last.Caption == caption;
     };
     Select({"Corr, Emil"});
     QVERIFY(!Lists().AddSelectedTo("Kept"));
-    QVERIFY(toldNotSaved());
+    QVERIFY(told("Shortlist Not Saved"));
     dialogs.QueueText("Fresh");
     Lists().NewShortlist();
-    QVERIFY(toldNotSaved());
+    QVERIFY(told("Shortlist Not Saved"));
+    Panel().SetCurrent("Kept");
+    dialogs.QueueText("Renamed");
+    Lists().RenameShortlist();
+    QVERIFY(told("Shortlist Not Renamed"));
+    dialogs.QueueMessageAnswer(QMessageBox::Yes);
+    Lists().DeleteShortlist();
+    QVERIFY(told("Shortlist Not Deleted"));
     QCOMPARE(Items(), QStringList({"Kept (1)"}));
     QVERIFY(Lists().Shown().isEmpty());
   }
