@@ -44,9 +44,13 @@ QString Utf8(const std::string &text) {
   return QString::fromStdString(text);
 }
 
+QString DateText(const TGameDate &date) {
+  return TAnsiCodec().ToQString(GameDateToStr(date));
+}
+
 // How an entry no game holds is listed: its name and date of birth.
 QString AbsentEntryText(const std::string &name, const TGameDate &born) {
-  const QString date = TAnsiCodec().ToQString(GameDateToStr(born));
+  const QString date = DateText(born);
   return name.empty() ? QString("(no name), born %1").arg(date)
                       : QString("%1, born %2").arg(Utf8(name), date);
 }
@@ -329,9 +333,7 @@ void TShortlistsCommand::ShowScoutList() {
   // The file's persons the game does not hold are those found by no one.
   for (const TScoutListPerson &person : Scout->Persons)
     if (!Index().Find(person.ID, person.DateOfBirth))
-      Missing << QString("ID %1, born %2")
-                     .arg(person.ID)
-                     .arg(TAnsiCodec().ToQString(GameDateToStr(person.DateOfBirth)));
+      Missing << QString("ID %1, born %2").arg(person.ID).arg(DateText(person.DateOfBirth));
   ShowPersons(found, TAnsiCodec().FromQString(QFileInfo(ScoutFile).completeBaseName()), false);
 }
 
