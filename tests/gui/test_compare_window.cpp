@@ -106,6 +106,19 @@ QTreeWidgetItem *Line(QTreeWidget &table, const QString &key) {
   return nullptr;
 }
 
+void GiveLongName(TXelDatabase &database, const TStaffRecord &player, const char *first,
+                  const char *second) {
+  TDatabaseTestAccess access(database);
+  auto &person = const_cast<TStaffRecord &>(player);
+  person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name(first));
+  person.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name(second));
+}
+
+void GiveLongPositions(const TStaffRecord &person) {
+  auto &player = const_cast<TPlayerRecord &>(*person.Player);
+  player.Defender = player.DefensiveMidfielder = player.RightSide = player.Central = 20;
+}
+
 } // namespace
 
 class TestCompareWindow : public QObject {
@@ -416,15 +429,9 @@ private:
                                                     QItemSelectionModel::Rows);
   }
   void GiveLongName(std::size_t p, const char *first, const char *second) {
-    TDatabaseTestAccess access(TGameSessionTestAccess::Database(Main().Session()));
-    auto &person = const_cast<TStaffRecord &>(*Players[p]);
-    person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name(first));
-    person.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name(second));
+    ::GiveLongName(TGameSessionTestAccess::Database(Main().Session()), *Players[p], first, second);
   }
-  void GiveLongPositions(std::size_t p) {
-    auto &player = const_cast<TPlayerRecord &>(*Players[p]->Player);
-    player.Defender = player.DefensiveMidfielder = player.RightSide = player.Central = 20;
-  }
+  void GiveLongPositions(std::size_t p) { ::GiveLongPositions(*Players[p]); }
   // The header names keep every letter (their tooltips hold them whole) and
   // fit their sections; every cell fits its column.
   static void CheckNothingCut(QTreeWidget &table) {
@@ -480,11 +487,8 @@ int SaveCompareScreenshot(const QString &folder) {
   const std::pair<const char *, const char *> longNames[] = {{"Miloino", "Alada-Jolowski"},
                                                              {"Bartholomew", "Featherstonehaugh"}};
   for (std::size_t p = 0; p < 2; ++p) {
-    auto &person = const_cast<TStaffRecord &>(*players[p]);
-    person.FirstName = &access.AddFirstName(TDatabaseTestAccess::Name(longNames[p].first));
-    person.SecondName = &access.AddSecondName(TDatabaseTestAccess::Name(longNames[p].second));
-    auto &player = const_cast<TPlayerRecord &>(*person.Player);
-    player.Defender = player.DefensiveMidfielder = player.RightSide = player.Central = 20;
+    GiveLongName(database, *players[p], longNames[p].first, longNames[p].second);
+    GiveLongPositions(*players[p]);
   }
   TCompareWindow window(&main);
   window.ShowPlayers({players.begin(), players.begin() + 6}, {180, 2001, 0}, TRatingScheme(),

@@ -4,7 +4,6 @@
 // window's "Ratings" page; the choice is remembered in the settings; the
 // profile dialog keeps the built-in profile read-only, copies, edits with the
 // faults shown before saving, saves, imports and deletes profile files.
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -47,6 +46,7 @@
 #include "screenshot_main.h"
 #include "search/player_search_command.h"
 #include "search/player_search_dialog.h"
+#include "shown_program.h"
 
 using namespace talvoran;
 using namespace talvoran::testing;
@@ -76,17 +76,13 @@ private slots:
     Profiles = Folder.filePath("profiles");
     QVERIFY(QDir().mkpath(Profiles));
     WriteFile(Profiles + "/Ability.json", AbilityProfile);
-    Windows = StartShownProgram();
-    QVERIFY(Windows);
+    QVERIFY(Program.Start());
     Main().Commands().RatingProfiles->SetFolder(Profiles);
     Main().Commands().Open->OpenFile(WriteSave(Folder, "Spring.sav", ClubWorld()));
     QVERIFY(Main().Session().Database().Loaded());
-    Tester = std::make_unique<QAbstractItemModelTester>(
-        &Main().PlayerModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   }
   void cleanup() {
-    Tester.reset();
-    Windows.reset();
+    Program.Stop();
     QDir(Profiles).removeRecursively();
   }
 
@@ -160,7 +156,7 @@ private slots:
     Main().Commands().RatingProfiles->UseRatingProfile(
         Main().Commands().RatingProfiles->Library().FindFile("Ability.json"));
     ListSquad();
-    TPlayerWindow &window = *Windows->Dialogs().Player;
+    TPlayerWindow &window = *Program.Windows().Dialogs().Player;
     window.ShowPlayer(*Main().PlayerModel().Person(0), TPlayerWindow::TShowMode::NonBlocking);
     TRatingExplanationView &view = *window.Explanation();
     QCOMPARE(window.Pages()->tabText(window.Pages()->indexOf(&view)), QString("&Ratings"));
@@ -559,7 +555,7 @@ private slots:
   }
 
 private:
-  TMainWindow &Main() { return Windows->Main(); }
+  TMainWindow &Main() { return Program.Main(); }
 
   void ListSquad() {
     Main().Session().ReplaceResults([this](TListContents &list) {
@@ -578,8 +574,7 @@ private:
 
   QTemporaryDir Folder;
   QString Profiles;
-  std::unique_ptr<TAppWindows> Windows;
-  std::unique_ptr<QAbstractItemModelTester> Tester;
+  TShownProgram Program;
 };
 
 namespace {

@@ -3,8 +3,9 @@
 // all written to the list's file at once; a list shown again when a later save
 // of the career is opened, the entries it no longer holds counted and listed
 // but kept; New, Rename and Delete from the panel; a scout list file opened
-// and kept as a shortlist, a damaged one refused with nothing changed; the
-// mark column, off by default.
+// and kept as a shortlist, a damaged one refused with nothing changed; files
+// that cannot be read or written changing nothing; the mark column, off by
+// default; sorting by note and by mark.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -291,6 +292,106 @@ private slots:
     QCOMPARE(model.columnCount(), ColumnCount);
   }
 
+  void filesThatFailChangeNothing() {
+    Open(Earlier);
+    FillList();
+    // A file of the folder that is no list: counted in the panel, and no new
+    // name is taken while it may be that name's list.
+    const QString folder = Folder.filePath("failing");
+    QVERIFY(QDir().mkpath(folder));
+    QFile bad(folder + "/bad.json");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a list");
+    bad.close();
+    Lists().SetFolder(folder);
+    QVERIFY(Panel().UnreadableLabel()->isVisibleTo(&Panel()));
+    QCOMPARE(Panel().UnreadableLabel()->text(), QString("1 file could not be read"));
+    TDialogService &dialogs = Main().DialogService();
+    dialogs.QueueText("Fresh");
+    dialogs.QueueText(std::nullopt);
+    Lists().NewShortlist();
+    QVERIFY(dialogs.Requests().end()[-2].Text.contains("could not be read"));
+    QVERIFY(Items().isEmpty());
+    QVERIFY(bad.remove());
+    Lists().Reload();
+    QVERIFY(!Panel().UnreadableLabel()->isVisibleTo(&Panel()));
+
+    // The folder turned into a file: no list can be written, each failure
+    // says why, and the lists stay as they were.
+    Select({"Berg, Anton"});
+    dialogs.QueueText("Kept");
+    Lists().AddSelectedToNew();
+    QCOMPARE(Items(), QStringList({"Kept (1)"}));
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto told = [&](const QString &caption) {
+      const TDialogService::TRequest &last = dialogs.Requests().back();
+      return last.Icon == QMessageBox::Critical && last.Caption == caption;
+    };
+    Select({"Corr, Emil"});
+    QVERIFY(!Lists().AddSelectedTo("Kept"));
+    QVERIFY(told("Shortlist Not Saved"));
+    dialogs.QueueText("Fresh");
+    Lists().NewShortlist();
+    QVERIFY(told("Shortlist Not Saved"));
+    Panel().SetCurrent("Kept");
+    dialogs.QueueText("Renamed");
+    Lists().RenameShortlist();
+    QVERIFY(told("Shortlist Not Renamed"));
+    dialogs.QueueMessageAnswer(QMessageBox::Yes);
+    Lists().DeleteShortlist();
+    QVERIFY(told("Shortlist Not Deleted"));
+    QCOMPARE(Items(), QStringList({"Kept (1)"}));
+    QVERIFY(Lists().Shown().isEmpty());
+  }
+
+  void notesAndMarksSort() {
+    Open(Earlier);
+    FillList();
+    Select({"Adler, J\u00f6rg", "Berg, Anton", "Corr, Emil", "Falk, Otto"});
+    QVERIFY(MakeList("Sorted"));
+    QVERIFY(Lists().ShowShortlist("Sorted"));
+    TPlayerListModel &model = Main().PlayerModel();
+    const int noteColumn = model.ColumnOfNumber(NoteColumnNumbers);
+    QVERIFY(noteColumn >= 0);
+    // Case does not count; Berg and Falk have no note.
+    QVERIFY(model.setData(model.index(RowOf("Corr, Emil"), noteColumn), "Beta"));
+    QVERIFY(model.setData(model.index(RowOf("Adler, J\u00f6rg"), noteColumn), "alpha"));
+    const QStringList withoutNote = {"Berg, Anton", "Falk, Otto"};
+    const struct {
+      TSortDirection Direction;
+      QStringList NotedFirst;
+    } noteSorts[] = {{TSortDirection::Ascending, {"Adler, J\u00f6rg", "Corr, Emil"}},
+                     {TSortDirection::Descending, {"Corr, Emil", "Adler, J\u00f6rg"}}};
+    for (const auto &sort : noteSorts) {
+      model.SetSort(noteColumn, sort.Direction);
+      const QStringList names = Names();
+      QCOMPARE(names.mid(0, 2), sort.NotedFirst);
+      // Those without a note stay below both ways.
+      QVERIFY2(names.mid(2).contains(withoutNote[0]) && names.mid(2).contains(withoutNote[1]),
+               qPrintable(names.join("; ")));
+    }
+
+    // The mark: descending puts the listed players first, ascending last.
+    FillList();
+    Lists().Actions().Mark->trigger();
+    const int markColumn = model.ColumnOfNumber(ShortlistMarkColumnNumbers);
+    QVERIFY(markColumn >= 0);
+    const int listed = 4;
+    QVERIFY(model.rowCount() > listed);
+    const QString mark = "\u2605";
+    model.SetSort(markColumn, TSortDirection::Descending);
+    QStringList marks = ColumnTexts(model, markColumn);
+    QCOMPARE(marks.mid(0, listed), QStringList(listed, mark));
+    QVERIFY(!marks.mid(listed).contains(mark));
+    model.SetSort(markColumn, TSortDirection::Ascending);
+    marks = ColumnTexts(model, markColumn);
+    QCOMPARE(marks.mid(model.rowCount() - listed), QStringList(listed, mark));
+    QVERIFY(!marks.mid(0, model.rowCount() - listed).contains(mark));
+  }
+
   void panelMarkAndLastListAreKept() {
     const QString ini = Folder.filePath("program.ini");
     const auto stores = [&] {
@@ -336,13 +437,7 @@ private:
   }
   void Open(const QString &path) { Main().Commands().Open->OpenFile(path); }
   void FillList() { ListEveryPerson(Main()); }
-  int RowOf(const QString &name) {
-    const TPlayerListModel &model = Main().PlayerModel();
-    for (int row = 0; row < model.rowCount(); ++row)
-      if (model.data(model.index(row, NameColumn)).toString() == name)
-        return row;
-    return -1;
-  }
+  int RowOf(const QString &name) { return Names().indexOf(name); }
   void Select(const QStringList &names) {
     QItemSelectionModel &selection = *Main().ListView()->selectionModel();
     selection.clearSelection();

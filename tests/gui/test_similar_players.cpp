@@ -170,7 +170,7 @@ private:
     return rows;
   }
   QStringList Cells(int column) { return testing::ColumnTexts(Main().PlayerModel(), column); }
-  int SimilarityColumn() { return testing::ColumnOf(Main().PlayerModel(), SimilarColumnNumbers); }
+  int SimilarityColumn() { return Main().PlayerModel().ColumnOfNumber(SimilarColumnNumbers); }
 
   std::unique_ptr<TAppWindows> Windows;
   std::vector<const TStaffRecord *> People;

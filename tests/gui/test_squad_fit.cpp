@@ -202,7 +202,7 @@ private:
   TMainWindow &Main() { return Windows->Main(); }
   TSquadCommand &Command() { return *Main().Commands().Squad; }
   QStringList Cells(int column) { return testing::ColumnTexts(Main().PlayerModel(), column); }
-  int FitColumn() { return testing::ColumnOf(Main().PlayerModel(), SquadFitColumnNumbers); }
+  int FitColumn() { return Main().PlayerModel().ColumnOfNumber(SquadFitColumnNumbers); }
 
   std::unique_ptr<TAppWindows> Windows;
   std::vector<const TStaffRecord *> People;
@@ -221,7 +221,7 @@ int SaveSquadScreenshots(const QString &folder) {
   main.UserSettings().SetMyClub({1, "Rovers"});
   main.Commands().Squad->Follow();
   main.ListView()->ShowColumns(SquadFitColumnNumbers, 1);
-  main.PlayerModel().SetSort(testing::ColumnOf(main.PlayerModel(), SquadFitColumnNumbers),
+  main.PlayerModel().SetSort(main.PlayerModel().ColumnOfNumber(SquadFitColumnNumbers),
                              TSortDirection::Descending);
   main.resize(1100, 300);
   QApplication::processEvents();

@@ -112,6 +112,10 @@ int TPlayerListModel::ColumnOfNumber(int number) const {
   return -1;
 }
 
+QString TPlayerListModel::TextOf(const TListColumns &group, std::string_view text) const {
+  return group.TextIsUtf8() ? QString::fromUtf8(text) : Codec.ToQString(text);
+}
+
 TColumnHeading TPlayerListModel::Heading(int column) const {
   const TGroupColumn at = GroupColumn(column);
   return at.Group ? at.Group->Heading(at.Column) : TColumnHeading{};
@@ -272,8 +276,7 @@ QVariant TPlayerListModel::data(const QModelIndex &index, int role) const {
     const TStaffRecord *person = Person(index.row());
     if (!person)
       return QString();
-    const std::string text = at.Group->Text(at.Column, *person);
-    return at.Group->TextIsUtf8() ? QString::fromStdString(text) : Codec.ToQString(text);
+    return TextOf(*at.Group, at.Group->Text(at.Column, *person));
   }
   case Qt::TextAlignmentRole:
     return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
@@ -311,8 +314,7 @@ QVariant TPlayerListModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
   case Qt::DisplayRole:
-    return at.Group->TextIsUtf8() ? QString::fromUtf8(at.Group->Heading(at.Column).Caption)
-                                  : Codec.ToQString(at.Group->Heading(at.Column).Caption);
+    return TextOf(*at.Group, at.Group->Heading(at.Column).Caption);
   case Qt::TextAlignmentRole:
     return QVariant::fromValue(AlignmentOf(at.Group->Heading(at.Column)));
   default:

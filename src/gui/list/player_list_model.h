@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/ansi_codec.h"
@@ -59,6 +60,8 @@ public:
   int ColumnNumber(int column) const;
   // Every column's number, by column index.
   std::vector<int> ColumnNumbers() const;
+  // The index of the column numbered number; -1 when the list lacks it.
+  int ColumnOfNumber(int number) const;
   TColumnHeading Heading(int column) const;
 
   int SortColumn() const;
@@ -111,7 +114,8 @@ private:
   TGroupColumn GroupColumn(int column) const;
   // The index of the group's first column; -1 when it is not there.
   int FirstColumnOf(const TListColumns &group) const;
-  int ColumnOfNumber(int number) const;
+  // A text of group's (a cell's or its caption) as shown.
+  QString TextOf(const TListColumns &group, std::string_view text) const;
 
   void Resort();
   // The sorted rows that pass the filter.

@@ -28,16 +28,17 @@ void TNoteColumn::Update(const TStaffRecord &person, const std::string &note) {
 
 void TNoteColumn::Sort(std::span<std::int32_t> rows, int, TSortDirection direction) const {
   // Notes are the user's own words: compared as a reader would, ignoring
-  // case; players without one stay below the others both ways.
+  // case; players without one stay below the others both ways. Folded once
+  // here rather than in every comparison.
   std::vector<std::pair<QString, std::int32_t>> keyed;
   keyed.reserve(rows.size());
   for (const std::int32_t row : rows)
-    keyed.emplace_back(QString::fromStdString(Text(0, *List.Items(row))), row);
+    keyed.emplace_back(QString::fromStdString(Text(0, *List.Items(row))).toCaseFolded(), row);
   const bool ascending = direction == TSortDirection::Ascending;
   std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
     if (a.first.isEmpty() != b.first.isEmpty())
       return b.first.isEmpty();
-    const int order = QString::localeAwareCompare(a.first.toCaseFolded(), b.first.toCaseFolded());
+    const int order = QString::localeAwareCompare(a.first, b.first);
     return ascending ? order < 0 : order > 0;
   });
   std::transform(keyed.begin(), keyed.end(), rows.begin(),

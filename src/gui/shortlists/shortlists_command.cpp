@@ -44,9 +44,13 @@ QString Utf8(const std::string &text) {
   return QString::fromStdString(text);
 }
 
+QString DateText(const TGameDate &date) {
+  return TAnsiCodec().ToQString(GameDateToStr(date));
+}
+
 // How an entry no game holds is listed: its name and date of birth.
 QString AbsentEntryText(const std::string &name, const TGameDate &born) {
-  const QString date = TAnsiCodec().ToQString(GameDateToStr(born));
+  const QString date = DateText(born);
   return name.empty() ? QString("(no name), born %1").arg(date)
                       : QString("%1, born %2").arg(Utf8(name), date);
 }
@@ -91,10 +95,9 @@ TShortlistsCommand::TShortlistsCommand(TGameSession &session, TUserSettings &set
   Act.EditNote = MakeAction(this, {.Name = "FactEditNote", .Text = "Edit &Note"}, [this] {
     const QModelIndex current = List.currentIndex();
     const TPlayerListModel &model = *List.PlayerModel();
-    const std::vector<int> numbers = model.ColumnNumbers();
-    const auto at = std::find(numbers.begin(), numbers.end(), NoteColumnNumbers);
-    if (current.isValid() && at != numbers.end())
-      List.edit(model.index(current.row(), static_cast<int>(at - numbers.begin())));
+    const int column = model.ColumnOfNumber(NoteColumnNumbers);
+    if (current.isValid() && column >= 0)
+      List.edit(model.index(current.row(), column));
   });
   Act.Mark = MakeAction(this, {.Name = "FactMarkShortlisted", .Text = "&Mark Shortlisted Players"},
                         [this] {
@@ -330,9 +333,7 @@ void TShortlistsCommand::ShowScoutList() {
   // The file's persons the game does not hold are those found by no one.
   for (const TScoutListPerson &person : Scout->Persons)
     if (!Index().Find(person.ID, person.DateOfBirth))
-      Missing << QString("ID %1, born %2")
-                     .arg(person.ID)
-                     .arg(TAnsiCodec().ToQString(GameDateToStr(person.DateOfBirth)));
+      Missing << QString("ID %1, born %2").arg(person.ID).arg(DateText(person.DateOfBirth));
   ShowPersons(found, TAnsiCodec().FromQString(QFileInfo(ScoutFile).completeBaseName()), false);
 }
 
@@ -407,22 +408,24 @@ bool TShortlistsCommand::Write(const TShortlistLibrary::TStored &stored) {
   }
 }
 
-bool TShortlistsCommand::Create(const QString &name, TShortlist list) {
-  list.Name = name.toStdString();
+std::optional<QString> TShortlistsCommand::CreateAsked(const QString &caption, TShortlist list) {
+  const std::optional<QString> name = AskNewName(caption, {});
+  if (!name)
+    return std::nullopt;
+  list.Name = name->toStdString();
   try {
     Library.Create(std::move(list));
   } catch (const std::exception &error) {
     Dialogs.ShowMessage(&Window, QMessageBox::Critical, "Shortlist Not Saved",
                         QString::fromStdString(error.what()));
-    return false;
+    return std::nullopt;
   }
   Reload();
-  return true;
+  return name;
 }
 
 void TShortlistsCommand::NewShortlist() {
-  const std::optional<QString> name = AskNewName("New Shortlist", {});
-  if (name && Create(*name, {}))
+  if (const std::optional<QString> name = CreateAsked("New Shortlist"))
     ShowShortlist(*name);
 }
 
@@ -492,8 +495,7 @@ bool TShortlistsCommand::AddSelectedTo(const QString &name) {
 }
 
 void TShortlistsCommand::AddSelectedToNew() {
-  const std::optional<QString> name = AskNewName("New Shortlist", {});
-  if (name && Create(*name, {}))
+  if (const std::optional<QString> name = CreateAsked("New Shortlist"))
     AddSelectedTo(*name);
 }
 
@@ -582,12 +584,9 @@ void TShortlistsCommand::OpenScoutListFile(const QString &path) {
 void TShortlistsCommand::KeepAsShortlist() {
   if (!Scout || !Session.GameOpen())
     return;
-  const std::optional<QString> name = AskNewName("Keep as Shortlist", {});
-  if (!name)
-    return;
   TShortlist list;
   AddScoutListPersons(list, *Scout, Index(), Session.Database().CurrentDate());
-  if (Create(*name, std::move(list)))
+  if (const std::optional<QString> name = CreateAsked("Keep as Shortlist", std::move(list)))
     ShowShortlist(*name);
 }
 

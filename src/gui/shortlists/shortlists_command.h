@@ -108,9 +108,6 @@ public:
   void OpenScoutListFile(const QString &path);
   void KeepAsShortlist();
 
-  const TNoteColumn &NoteColumns() const { return Notes; }
-  const TShortlistMarkColumn &MarkColumns() const { return Marks; }
-
 signals:
   // A note on the list shown changed (the details window shows it).
   void NotesChanged();
@@ -135,8 +132,9 @@ private:
   std::optional<QString> AskNewName(const QString &caption, const QString &start);
   // Writes stored's list; false (after saying why) when it could not.
   bool Write(const TShortlistLibrary::TStored &stored);
-  // Creates a list from entries; false (after saying why) when it could not.
-  bool Create(const QString &name, TShortlist list);
+  // Asks for a new list's name and creates list under it: the name, or none
+  // when cancelled or (after saying why) it could not be created.
+  std::optional<QString> CreateAsked(const QString &caption, TShortlist list = {});
 
   TGameSession &Session;
   TUserSettings &Settings;

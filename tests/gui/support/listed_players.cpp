@@ -1,7 +1,5 @@
 #include "listed_players.h"
 
-#include <algorithm>
-
 #include "app/game_session.h"
 #include "app/main_window.h"
 #include "list/player_list_model.h"
@@ -27,12 +25,6 @@ QStringList ColumnTexts(const TPlayerListModel &model, int column) {
   for (int row = 0; row < model.rowCount(); ++row)
     texts << model.data(model.index(row, column)).toString();
   return texts;
-}
-
-int ColumnOf(const TPlayerListModel &model, int number) {
-  const std::vector<int> numbers = model.ColumnNumbers();
-  const auto found = std::find(numbers.begin(), numbers.end(), number);
-  return found == numbers.end() ? -1 : static_cast<int>(found - numbers.begin());
 }
 
 } // namespace talvoran::testing

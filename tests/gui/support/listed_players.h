@@ -21,8 +21,5 @@ void ListPeople(TMainWindow &main, const std::vector<const TStaffRecord *> &peop
 
 // The texts of the list's column, top row first.
 QStringList ColumnTexts(const TPlayerListModel &model, int column);
-// The list's column showing the column numbered number (e.g. a group's
-// first, SimilarColumnNumbers); -1 when the list does not have it.
-int ColumnOf(const TPlayerListModel &model, int number);
 
 } // namespace talvoran::testing
